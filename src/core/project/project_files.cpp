@@ -1,0 +1,131 @@
+#include "project/project_files.h"
+
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "store/file_helpers.h"
+#include "store/gb2312.h"
+#include "store/store_error.h"
+
+namespace qinglan {
+
+namespace fs = std::filesystem;
+
+std::string windowTitle(const ProjectContext& context) {
+    if (!context.isOpen()) return "青岚空调负荷计算 QTZ3.00-[无名字]";
+    return "青岚空调负荷计算QTZ3.00-[" + context.projectFile.filename().string() + "]";
+}
+
+Expected<std::string> readProjectLine(const fs::path& projectFile) {
+    std::ifstream in(projectFile, std::ios::binary);
+    if (!in) throw StoreError(fmt::format("无法打开文件 {}", projectFile.string()));
+    std::string line;
+    std::getline(in, line);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::string name = fromGb2312(line);
+    if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos || name == ".." ||
+        name == ".")
+        return Expected<std::string>::failure(
+            fmt::format("项目文件 {} 中的工程名“{}”不是文件名，无法打开。", projectFile.string(), name));
+    return name;
+}
+
+void writeProjectLine(const fs::path& projectFile, const std::string& baseName) {
+    std::ofstream out(projectFile, std::ios::binary | std::ios::trunc);
+    if (!out) throw StoreError(fmt::format("无法创建文件 {}", projectFile.string()));
+    out << toGb2312Replacing(baseName) << "\r\n";
+    if (!out.flush()) throw StoreError(fmt::format("写文件 {} 失败", projectFile.string()));
+}
+
+namespace {
+
+// Temporary files of one command; removed unless the command commits them.
+class StagedFiles {
+public:
+    ~StagedFiles() {
+        std::error_code ignored;
+        for (const auto& [temporary, target] : staged_) fs::remove(temporary, ignored);
+    }
+    void copy(const fs::path& source, const fs::path& target) { staged_.push_back({copyToTemporary(source, target), target}); }
+    void line(const fs::path& projectFile, const std::string& baseName) {
+        fs::path temporary = temporaryBeside(projectFile);
+        staged_.push_back({temporary, projectFile});
+        writeProjectLine(temporary, baseName);
+    }
+    void commit() {
+        for (const auto& [temporary, target] : staged_) moveIntoPlace(temporary, target);
+        staged_.clear();
+    }
+
+private:
+    std::vector<std::pair<fs::path, fs::path>> staged_;
+};
+
+void makeCurrent(ProjectContext& context, const fs::path& projectFile, const fs::path& base) {
+    context.projectFile = projectFile;
+    context.paths = ProjectPaths::fromBase(base);
+    context.outputBase = base;
+}
+
+template <class Work>
+Result reportingStoreErrors(Reporter& report, Work&& work) {
+    try {
+        return work();
+    } catch (const StoreError& e) {
+        return report.error(e.what());
+    }
+}
+
+}  // namespace
+
+Result newProject(ProjectContext& context, const fs::path& chosen, Reporter& report, bool confirmed) {
+    fs::path projectFile = fs::absolute(chosen);
+    if (!confirmed && fs::exists(projectFile) && !report.question("该文件已经存在，确实要覆盖该文件码?"))
+        return Result::stopped();
+    std::string baseName = CutAtFirstDot(projectFile.filename().string());
+    fs::path base = basePathOf(projectFile, baseName);
+    ProjectPaths paths = ProjectPaths::fromBase(base);
+    return reportingStoreErrors(report, [&] {
+        StagedFiles staged;
+        staged.line(projectFile, baseName);
+        for (const auto& s : siblings()) staged.copy(context.data(s.templateFile), paths.bySuffix(s.suffix));
+        staged.commit();
+        makeCurrent(context, projectFile, base);
+        return Result::done();
+    });
+}
+
+Result openProject(ProjectContext& context, const fs::path& chosen, Reporter& report) {
+    fs::path projectFile = fs::absolute(chosen);
+    return reportingStoreErrors(report, [&] {
+        auto baseName = readProjectLine(projectFile);
+        if (!baseName) return report.error(baseName.error());
+        makeCurrent(context, projectFile, basePathOf(projectFile, *baseName));
+        return Result::done();
+    });
+}
+
+Result saveProjectAs(ProjectContext& context, const fs::path& chosen, Reporter& report) {
+    fs::path projectFile = fs::absolute(chosen);
+    std::string baseName = CutAtFirstDot(projectFile.filename().string());
+    fs::path base = basePathOf(projectFile, baseName);
+    if (base.lexically_normal() == context.paths.base.lexically_normal())
+        return report.error(fmt::format("“{}”与当前工程使用同一组数据文件，不能另存为它。请换一个文件名。",
+                                        projectFile.filename().string()));
+    ProjectPaths target = ProjectPaths::fromBase(base);
+    static const char* order[] = {"facec.DB", "def.dat", "sys.dat", "fac.dat", "rom.dat",
+                                  "Add.DB",   "LA.DB",   "HAC.DB",  "H.DB",    "PRG.DB"};
+    return reportingStoreErrors(report, [&] {
+        StagedFiles staged;
+        staged.line(projectFile, baseName);
+        for (const char* suffix : order) staged.copy(context.paths.bySuffix(suffix), target.bySuffix(suffix));
+        staged.commit();
+        makeCurrent(context, projectFile, base);
+        return Result::done();
+    });
+}
+
+}  // namespace qinglan

@@ -1,0 +1,31 @@
+// New, Open and Save As of a project. The current project, its paths and the
+// title change only after every file of the new one is in place.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "project/project_paths.h"
+#include "store/reporter.h"
+
+namespace qinglan {
+
+// The title of the main window for the context's project.
+std::string windowTitle(const ProjectContext& context);
+
+// The one line of a .QTZ file: read in GB2312 with either line end; refuses a
+// line that names another folder.
+Expected<std::string> readProjectLine(const std::filesystem::path& projectFile);
+// Writes `baseName` as the one line, GB2312 with CR LF.
+void writeProjectLine(const std::filesystem::path& projectFile, const std::string& baseName);
+
+// New: asks before replacing an existing project file (unless `confirmed`),
+// copies the ten templates and makes the project current.
+Result newProject(ProjectContext& context, const std::filesystem::path& chosen, Reporter& report,
+                  bool confirmed = false);
+// Open: reads the base name and makes the project current; sibling files are not looked for.
+Result openProject(ProjectContext& context, const std::filesystem::path& chosen, Reporter& report);
+// Save As: copies the current ten sibling files under the new base path and makes the copy current.
+Result saveProjectAs(ProjectContext& context, const std::filesystem::path& chosen, Reporter& report);
+
+}  // namespace qinglan

@@ -1,0 +1,68 @@
+#include "project/project_paths.h"
+
+#include <stdexcept>
+
+#include "store/catalogue.h"
+
+namespace qinglan {
+
+namespace fs = std::filesystem;
+
+const std::array<Sibling, 10>& siblings() {
+    static const std::array<Sibling, 10> list = {{
+        {"def.dat", files::templateDefaults},
+        {"sys.dat", files::templateSystem},
+        {"fac.dat", files::templateFaceResults},
+        {"rom.dat", files::templateRoomResults},
+        {"facec.DB", files::templateSurfaces},
+        {"Add.DB", files::templateAddDate},
+        {"LA.DB", files::templateFloors},
+        {"HAC.DB", files::templateHeatAC},
+        {"H.DB", files::templateHeat},
+        {"PRG.DB", files::templateLibrary},
+    }};
+    return list;
+}
+
+ProjectPaths ProjectPaths::fromBase(const fs::path& base) {
+    auto sibling = [&](const char* suffix) {
+        fs::path p = base;
+        p += suffix;
+        return p;
+    };
+    ProjectPaths p;
+    p.base = base;
+    p.def = sibling("def.dat");
+    p.sys = sibling("sys.dat");
+    p.fac = sibling("fac.dat");
+    p.rom = sibling("rom.dat");
+    p.facec = sibling("facec.DB");
+    p.add = sibling("Add.DB");
+    p.la = sibling("LA.DB");
+    p.hac = sibling("HAC.DB");
+    p.h = sibling("H.DB");
+    p.prg = sibling("PRG.DB");
+    return p;
+}
+
+const fs::path& ProjectPaths::bySuffix(const std::string& suffix) const {
+    if (suffix == "def.dat") return def;
+    if (suffix == "sys.dat") return sys;
+    if (suffix == "fac.dat") return fac;
+    if (suffix == "rom.dat") return rom;
+    if (suffix == "facec.DB") return facec;
+    if (suffix == "Add.DB") return add;
+    if (suffix == "LA.DB") return la;
+    if (suffix == "HAC.DB") return hac;
+    if (suffix == "H.DB") return h;
+    if (suffix == "PRG.DB") return prg;
+    throw std::logic_error("no sibling " + suffix);
+}
+
+fs::path basePathOf(const fs::path& projectFile, const std::string& baseName) {
+    fs::path folder = projectFile.parent_path();
+    if (baseName.empty()) return folder / "";
+    return folder / baseName;
+}
+
+}  // namespace qinglan

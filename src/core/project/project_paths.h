@@ -1,0 +1,42 @@
+// The remembered paths of the current project: its base path, the output
+// name base and the ten sibling files. Nothing else forms a sibling path.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string>
+
+namespace qinglan {
+
+struct Sibling {
+    const char* suffix;
+    const char* templateFile;  // relative to the data directory
+};
+
+// In the order New creates them.
+const std::array<Sibling, 10>& siblings();
+
+struct ProjectPaths {
+    std::filesystem::path base;  // project folder + base name
+    std::filesystem::path def, sys, fac, rom, facec, add, la, hac, h, prg;
+
+    static ProjectPaths fromBase(const std::filesystem::path& base);
+    const std::filesystem::path& bySuffix(const std::string& suffix) const;
+    bool empty() const { return base.empty() && sys.empty(); }
+};
+
+// What New, Open and Save As set and every dialog and engine reads.
+struct ProjectContext {
+    std::filesystem::path dataDir;       // the data directory
+    std::filesystem::path projectFile;   // the .QTZ file, empty before New or Open
+    std::filesystem::path outputBase;    // proposal for result file names
+    ProjectPaths paths;
+
+    bool isOpen() const { return !projectFile.empty(); }
+    std::filesystem::path data(const std::string& relative) const { return dataDir / relative; }
+};
+
+// Base path of a project file: its folder joined with the line it holds.
+std::filesystem::path basePathOf(const std::filesystem::path& projectFile, const std::string& baseName);
+
+}  // namespace qinglan

@@ -1,0 +1,70 @@
+#include "store/data_dir.h"
+
+#include <cstdlib>
+#include <unistd.h>
+
+#include <fmt/format.h>
+
+#include "store/catalogue.h"
+#include "store/file_helpers.h"
+#include "store/store_error.h"
+
+namespace qinglan {
+
+namespace fs = std::filesystem;
+
+fs::path dataDirectory() {
+    if (const char* dir = std::getenv("QTDB_DIR"); dir && *dir) return fs::path(dir);
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "qinglan" / "QTDB";
+    const char* home = std::getenv("HOME");
+    return fs::path(home ? home : ".") / ".local" / "share" / "qinglan" / "QTDB";
+}
+
+fs::path shippedDataDirectory() {
+    if (const char* dir = std::getenv("QINGLAN_SHIPPED_DIR"); dir && *dir) return fs::path(dir);
+    std::error_code ec;
+    fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        fs::path beside = self.parent_path().parent_path() / "share" / "qinglan" / "QTDB";
+        if (fs::exists(beside / files::templateSystem)) return beside;
+    }
+    return fs::path(QINGLAN_SHIPPED_DIR);
+}
+
+namespace {
+
+void installFile(const fs::path& from, const fs::path& to, ShippedRule rule) {
+    bool present = fs::exists(to);
+    if (present && (rule == ShippedRule::CopyIfMissing || sameFileContent(from, to))) return;
+    fs::create_directories(to.parent_path());
+    moveIntoPlace(copyToTemporary(from, to), to);
+}
+
+}  // namespace
+
+void installDataDirectory(const fs::path& shipped, const fs::path& target) {
+    if (!fs::exists(shipped / files::templateSystem))
+        throw StoreError(fmt::format("随程序提供的数据目录 {} 不完整", shipped.string()));
+    std::error_code ec;
+    fs::create_directories(target, ec);
+    if (ec) throw StoreError(fmt::format("无法创建数据目录 {}：{}", target.string(), ec.message()));
+    for (const auto& entry : catalogue()) {
+        fs::path from = shipped / entry.path, to = target / entry.path;
+        if (entry.kind == FileKind::HelpPages) {
+            if (!fs::is_directory(from)) continue;
+            for (const auto& page : fs::directory_iterator(from))
+                installFile(page.path(), to / page.path().filename(), entry.rule);
+            continue;
+        }
+        if (!fs::exists(from)) continue;
+        installFile(from, to, entry.rule);
+    }
+}
+
+fs::path prepareDataDirectory() {
+    fs::path target = dataDirectory();
+    installDataDirectory(shippedDataDirectory(), target);
+    return target;
+}
+
+}  // namespace qinglan

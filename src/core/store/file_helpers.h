@@ -1,0 +1,27 @@
+// The shared file helpers of project handling.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace qinglan {
+
+// The characters before the first '.'; all of it when there is none.
+std::string CutAtFirstDot(std::string_view text);
+
+// Byte copy; the destination is created or replaced. Throws StoreError naming
+// the file that cannot be opened or created.
+void CopyWholeFile(const std::filesystem::path& source, const std::filesystem::path& destination);
+
+// Copies into a temporary file beside the destination; the caller renames it
+// into place once every file of an operation is ready.
+std::filesystem::path copyToTemporary(const std::filesystem::path& source, const std::filesystem::path& destination);
+// A temporary name beside `destination` that no other file has.
+std::filesystem::path temporaryBeside(const std::filesystem::path& destination);
+// Renames `temporary` onto `destination`, replacing it; throws StoreError on failure.
+void moveIntoPlace(const std::filesystem::path& temporary, const std::filesystem::path& destination);
+
+bool sameFileContent(const std::filesystem::path& a, const std::filesystem::path& b);
+
+}  // namespace qinglan

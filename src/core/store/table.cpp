@@ -1,0 +1,236 @@
+#include "store/table.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
+#include <fmt/format.h>
+
+#include "store/store_error.h"
+
+namespace qinglan {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int busyTimeoutMs = 5000;
+
+const char* sqlType(FieldType t) {
+    switch (t) {
+        case FieldType::Integer: return "INTEGER";
+        case FieldType::Real: return "REAL";
+        case FieldType::Text: return "TEXT";
+    }
+    return "";
+}
+
+// Identifiers come from the schemas compiled into the program, never from input.
+std::string sqlName(std::string_view identifier) { return fmt::format("\"{}\"", identifier); }
+
+std::string columnList(const Schema& schema) {
+    std::string list;
+    for (const auto& f : schema.fields) list += (list.empty() ? "" : ",") + sqlName(f.name);
+    return list;
+}
+
+Value coerce(const Value& v, FieldType type) {
+    if (std::holds_alternative<std::monostate>(v)) return v;
+    switch (type) {
+        case FieldType::Integer:
+            if (auto d = std::get_if<double>(&v)) return static_cast<int64_t>(*d);
+            return v;
+        case FieldType::Real:
+            if (auto i = std::get_if<int64_t>(&v)) return static_cast<double>(*i);
+            return v;
+        case FieldType::Text:
+            return v;
+    }
+    return v;
+}
+
+}  // namespace
+
+bool Row::isEmpty(std::string_view field) const { return std::holds_alternative<std::monostate>(value(field)); }
+
+int64_t Row::integer(std::string_view field) const {
+    const Value& v = value(field);
+    if (auto i = std::get_if<int64_t>(&v)) return *i;
+    if (auto d = std::get_if<double>(&v)) return static_cast<int64_t>(*d);
+    if (auto s = std::get_if<std::string>(&v)) return std::atoll(s->c_str());
+    return 0;
+}
+
+double Row::real(std::string_view field) const {
+    const Value& v = value(field);
+    if (auto d = std::get_if<double>(&v)) return *d;
+    if (auto i = std::get_if<int64_t>(&v)) return static_cast<double>(*i);
+    if (auto s = std::get_if<std::string>(&v)) return std::atof(s->c_str());
+    return 0;
+}
+
+std::string Row::text(std::string_view field) const {
+    const Value& v = value(field);
+    if (auto s = std::get_if<std::string>(&v)) return *s;
+    if (auto i = std::get_if<int64_t>(&v)) return std::to_string(*i);
+    if (auto d = std::get_if<double>(&v)) return fmt::format("{}", *d);
+    return "";
+}
+
+Row& Row::set(std::string_view field, Value v) { return set(schema_->at(field), std::move(v)); }
+
+Row& Row::set(size_t index, Value v) {
+    values_[index] = coerce(v, schema_->fields[index].type);
+    return *this;
+}
+
+template <class F>
+auto Table::guarded(F&& f) const -> decltype(f()) {
+    try {
+        return f();
+    } catch (const SQLite::Exception& e) {
+        throw StoreError(fmt::format("表文件 {} 出错：{}", file_.string(), e.what()));
+    }
+}
+
+Table::Table(const fs::path& file, const Schema& schema) : file_(file), schema_(schema) {
+    if (!fs::exists(file)) throw StoreError(fmt::format("表文件 {} 不存在", file.string()));
+    guarded([&] {
+        db_ = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE, busyTimeoutMs);
+        SQLite::Statement probe(*db_, "SELECT count(*) FROM sqlite_master WHERE type='table' AND name=?");
+        probe.bind(1, schema.name);
+        probe.executeStep();
+        if (probe.getColumn(0).getInt() == 0)
+            throw StoreError(fmt::format("表文件 {} 中没有表 {}", file.string(), schema.name));
+        return 0;
+    });
+}
+
+Table::~Table() = default;
+Table::Table(Table&&) noexcept = default;
+
+void Table::create(const fs::path& file, const Schema& schema) {
+    std::error_code ignored;
+    fs::remove(file, ignored);
+    try {
+        SQLite::Database db(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyTimeoutMs);
+        std::string columns;
+        for (const auto& f : schema.fields)
+            columns += (columns.empty() ? "" : ", ") + sqlName(f.name) + " " + sqlType(f.type);
+        db.exec(fmt::format("CREATE TABLE {} ({})", sqlName(schema.name), columns));
+    } catch (const SQLite::Exception& e) {
+        throw StoreError(fmt::format("无法创建表文件 {}：{}", file.string(), e.what()));
+    }
+}
+
+std::vector<Row> Table::rows() const {
+    return guarded([&] {
+        std::vector<Row> out;
+        SQLite::Statement q(*db_, fmt::format("SELECT rowid, {} FROM {} ORDER BY rowid", columnList(schema_),
+                                              sqlName(schema_.name)));
+        while (q.executeStep()) {
+            Row row(schema_);
+            row.rowid = q.getColumn(0).getInt64();
+            for (size_t i = 0; i < schema_.fields.size(); ++i) {
+                auto c = q.getColumn(static_cast<int>(i + 1));
+                switch (c.getType()) {
+                    case SQLITE_INTEGER: row.set(i, c.getInt64()); break;
+                    case SQLITE_FLOAT: row.set(i, c.getDouble()); break;
+                    case SQLITE_TEXT: row.set(i, c.getString()); break;
+                    default: break;
+                }
+            }
+            out.push_back(std::move(row));
+        }
+        return out;
+    });
+}
+
+namespace {
+
+void bindValue(SQLite::Statement& s, int index, const Value& v) {
+    if (auto i = std::get_if<int64_t>(&v)) s.bind(index, *i);
+    else if (auto d = std::get_if<double>(&v)) s.bind(index, *d);
+    else if (auto t = std::get_if<std::string>(&v)) s.bind(index, *t);
+    else s.bind(index);
+}
+
+}  // namespace
+
+void Table::insert(const Row& row) {
+    std::string marks;
+    for (size_t i = 0; i < schema_.fields.size(); ++i) marks += i ? ",?" : "?";
+    SQLite::Statement s(*db_, fmt::format("INSERT INTO {} ({}) VALUES ({})", sqlName(schema_.name),
+                                          columnList(schema_), marks));
+    for (size_t i = 0; i < schema_.fields.size(); ++i) bindValue(s, static_cast<int>(i + 1), row.value(i));
+    s.exec();
+}
+
+void Table::transaction(const std::function<void(Table&)>& work) {
+    if (transactionDepth_ > 0) {
+        work(*this);
+        return;
+    }
+    guarded([&] {
+        SQLite::Transaction t(*db_);
+        ++transactionDepth_;
+        try {
+            work(*this);
+        } catch (...) {
+            --transactionDepth_;
+            throw;
+        }
+        --transactionDepth_;
+        t.commit();
+        return 0;
+    });
+}
+
+void Table::append(const Row& row) {
+    transaction([&](Table&) { insert(row); });
+}
+
+void Table::appendAll(const std::vector<Row>& rows) {
+    transaction([&](Table&) {
+        std::string marks;
+        for (size_t i = 0; i < schema_.fields.size(); ++i) marks += i ? ",?" : "?";
+        SQLite::Statement s(*db_, fmt::format("INSERT INTO {} ({}) VALUES ({})", sqlName(schema_.name),
+                                              columnList(schema_), marks));
+        for (const auto& row : rows) {
+            for (size_t i = 0; i < schema_.fields.size(); ++i) bindValue(s, static_cast<int>(i + 1), row.value(i));
+            s.exec();
+            s.reset();
+        }
+    });
+}
+
+void Table::replaceAll(const std::vector<Row>& rows) {
+    transaction([&](Table&) {
+        db_->exec(fmt::format("DELETE FROM {}", sqlName(schema_.name)));
+        appendAll(rows);
+    });
+}
+
+void Table::update(const Row& row) {
+    transaction([&](Table&) {
+        std::string sets;
+        for (const auto& f : schema_.fields) sets += (sets.empty() ? "" : ",") + sqlName(f.name) + "=?";
+        SQLite::Statement s(*db_, fmt::format("UPDATE {} SET {} WHERE rowid=?", sqlName(schema_.name), sets));
+        size_t n = schema_.fields.size();
+        for (size_t i = 0; i < n; ++i) bindValue(s, static_cast<int>(i + 1), row.value(i));
+        s.bind(static_cast<int>(n + 1), row.rowid);
+        s.exec();
+    });
+}
+
+void Table::remove(int64_t rowid) {
+    transaction([&](Table&) {
+        SQLite::Statement s(*db_, fmt::format("DELETE FROM {} WHERE rowid=?", sqlName(schema_.name)));
+        s.bind(1, rowid);
+        s.exec();
+    });
+}
+
+void Table::clear() {
+    transaction([&](Table&) { db_->exec(fmt::format("DELETE FROM {}", sqlName(schema_.name))); });
+}
+
+}  // namespace qinglan

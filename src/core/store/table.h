@@ -1,0 +1,87 @@
+// A table file: one SQLite database holding one table named as its schema,
+// rows in insertion order. Every failure throws StoreError naming the file.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "store/schema.h"
+
+namespace SQLite {
+class Database;
+}
+
+namespace qinglan {
+
+// An empty field is NULL: it reads as 0 or "".
+using Value = std::variant<std::monostate, int64_t, double, std::string>;
+
+class Row {
+public:
+    explicit Row(const Schema& schema) : schema_(&schema), values_(schema.fields.size()) {}
+
+    const Schema& schema() const { return *schema_; }
+    int64_t rowid = 0;  // position key in the file; 0 for a row not yet stored
+
+    bool isEmpty(std::string_view field) const;
+    int64_t integer(std::string_view field) const;
+    double real(std::string_view field) const;
+    std::string text(std::string_view field) const;
+    const Value& value(size_t index) const { return values_[index]; }
+    const Value& value(std::string_view field) const { return values_[schema_->at(field)]; }
+
+    Row& set(std::string_view field, Value v);
+    Row& set(size_t index, Value v);
+    Row& clear(std::string_view field) { return set(field, std::monostate{}); }
+
+private:
+    const Schema* schema_;
+    std::vector<Value> values_;
+};
+
+class Table {
+public:
+    // Opens an existing table file; a missing file is an error, never created here.
+    Table(const std::filesystem::path& file, const Schema& schema);
+    ~Table();
+    Table(Table&&) noexcept;
+    Table& operator=(Table&&) = delete;
+
+    // Creates a new table file with the empty table (replacing any file of that name).
+    static void create(const std::filesystem::path& file, const Schema& schema);
+
+    const Schema& schema() const { return schema_; }
+    const std::filesystem::path& file() const { return file_; }
+
+    std::vector<Row> rows() const;
+    Row newRow() const { return Row(schema_); }
+
+    // Each of these is one transaction.
+    void append(const Row& row);
+    void appendAll(const std::vector<Row>& rows);
+    void replaceAll(const std::vector<Row>& rows);
+    void update(const Row& row);  // by rowid
+    void remove(int64_t rowid);
+    void clear();
+
+    // Runs `work` inside one transaction: all of it is stored or none of it.
+    void transaction(const std::function<void(Table&)>& work);
+
+private:
+    void insert(const Row& row);
+    template <class F>
+    auto guarded(F&& f) const -> decltype(f());
+
+    std::filesystem::path file_;
+    const Schema& schema_;
+    std::unique_ptr<SQLite::Database> db_;
+    int transactionDepth_ = 0;
+};
+
+}  // namespace qinglan
