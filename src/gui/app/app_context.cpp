@@ -1,0 +1,22 @@
+#include "app/app_context.h"
+
+namespace gui {
+
+AppContext& AppContext::instance() {
+    static AppContext context;
+    return context;
+}
+
+void AppContext::setStatus(const QString& text) const {
+    if (onStatus) onStatus(text);
+}
+
+void AppContext::showHelp(int context) const {
+    if (onHelp) onHelp(context);
+}
+
+void AppContext::reached(RunState state) const {
+    if (onReached) onReached(state);
+}
+
+}  // namespace gui

@@ -1,0 +1,36 @@
+// What every dialog shares with the main window: the current project, the
+// status bar's first panel, the help viewer and the run states.
+#pragma once
+
+#include <functional>
+
+#include <QString>
+
+#include "project/project_paths.h"
+
+namespace gui {
+
+// The states of Part "results present": each enables its output commands.
+enum class RunState { CoolingRun, AcHeatRun, HeatingRun };
+
+class AppContext {
+public:
+    static AppContext& instance();
+
+    qinglan::ProjectContext project;
+
+    // Panel 0 of the main window's status bar.
+    void setStatus(const QString& text) const;
+    static QString idleStatus() { return QStringLiteral(" 青岚空调负荷计算"); }
+    // Opens the help viewer at a context number (0 = contents).
+    void showHelp(int context) const;
+    // A calculation has run: its output commands become enabled.
+    void reached(RunState state) const;
+
+    // Installed by the main window; left empty in tests without one.
+    std::function<void(const QString&)> onStatus;
+    std::function<void(int)> onHelp;
+    std::function<void(RunState)> onReached;
+};
+
+}  // namespace gui

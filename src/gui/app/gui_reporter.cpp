@@ -1,0 +1,60 @@
+#include "app/gui_reporter.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStringList>
+
+#include "app/message_window.h"
+
+namespace gui {
+
+namespace {
+
+QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+void box(QWidget* parent, QMessageBox::Icon icon, std::string_view message) {
+    QMessageBox m(icon, QStringLiteral("青岚空调负荷计算"), q(message), QMessageBox::NoButton, parent);
+    m.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
+    m.exec();
+}
+
+}  // namespace
+
+std::function<std::string(QWidget*, std::string_view, const std::vector<std::string>&, std::string_view)>&
+GuiReporter::chooser() {
+    static std::function<std::string(QWidget*, std::string_view, const std::vector<std::string>&, std::string_view)>
+        ask = [](QWidget* parent, std::string_view title, const std::vector<std::string>& choices,
+                 std::string_view initial) -> std::string {
+        QStringList items;
+        for (const auto& c : choices) items << QString::fromStdString(c);
+        bool ok = false;
+        int current = std::max<qsizetype>(0, items.indexOf(q(initial)));
+        QString picked = QInputDialog::getItem(parent, q(title), q(title), items, current, false, &ok);
+        return ok ? picked.toStdString() : std::string();
+    };
+    return ask;
+}
+
+std::string GuiReporter::choose(std::string_view title, const std::vector<std::string>& choices,
+                                std::string_view initial) {
+    return chooser()(parent_, title, choices, initial);
+}
+
+void GuiReporter::showBusy(std::string_view text) { MessageWindow::instance().showText(q(text)); }
+void GuiReporter::hideBusy() { MessageWindow::instance().hide(); }
+
+void GuiReporter::showError(std::string_view message) { box(parent_, QMessageBox::Critical, message); }
+void GuiReporter::showWarning(std::string_view message) { box(parent_, QMessageBox::Warning, message); }
+
+bool GuiReporter::askYesNo(std::string_view message) {
+    QMessageBox m(QMessageBox::Question, QStringLiteral("青岚空调负荷计算"), q(message), QMessageBox::NoButton,
+                  parent_);
+    auto* yes = m.addButton(QStringLiteral("是"), QMessageBox::YesRole);
+    m.addButton(QStringLiteral("否"), QMessageBox::NoRole);
+    m.exec();
+    return m.clickedButton() == yes;
+}
+
+}  // namespace gui
