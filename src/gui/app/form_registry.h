@@ -7,6 +7,7 @@
 #include <map>
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 namespace gui {
@@ -18,5 +19,11 @@ std::map<QString, FormFactory>& formFactories();
 struct RegisterForm {
     RegisterForm(const QString& name, FormFactory factory) { formFactories()[name] = std::move(factory); }
 };
+
+bool formExists(const QString& name);
+// Creates the registered dialogs named in `order` (once each), children of `parent`.
+void createForms(QWidget* parent, const QStringList& order);
+// The one instance of a dialog, created on first use when createForms has not made it; nullptr when not registered.
+QWidget* formInstance(const QString& name);
 
 }  // namespace gui
