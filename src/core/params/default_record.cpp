@@ -32,69 +32,42 @@ DefaultRecord DefaultRecord::defaults() {
     return r;
 }
 
-DefaultRecord DefaultRecord::fromBytes(const RecordBuffer& b) {
-    DefaultRecord r;
-    r.WallK = b.getReal(0);
-    r.InnerWallK = b.getReal(8);
-    r.WallType = b.getText(16, 4);
-    r.RoofK = b.getReal(24);
-    r.RoofType = b.getText(32, 4);
-    r.WindowSpec = b.getText(37, 16);
-    r.WindowHeight = b.getReal(56);
-    r.WindowWidth = b.getReal(64);
-    r.GlassThickness = b.getReal(72);
-    r.WindowType = b.getText(80, 16);
-    r.InnerShade = b.getText(97, 16);
-    r.OuterShade = b.getText(114, 16);
-    r.DesignTemp = b.getReal(136);
-    r.DesignRH = b.getReal(144);
-    r.FreshAirRate = b.getReal(152);
-    r.PeopleDensity = b.getReal(160);
-    r.PeopleIn = b.getReal(168);
-    r.PeopleOut = b.getReal(176);
-    r.ClusterFactor = b.getReal(184);
-    r.Labour = b.getText(192, 10);
-    r.LightPower = b.getReal(208);
-    r.LightOn = b.getReal(216);
-    r.LightOff = b.getReal(224);
-    r.LampType = b.getText(232, 12);
-    r.EquipType = b.getText(245, 10);
-    r.EquipOn = b.getReal(256);
-    r.EquipOff = b.getReal(264);
-    return r;
+const Layout<DefaultRecord>& DefaultRecord::layout() {
+    static const Layout<DefaultRecord> fields = {
+        {"WallK", 0, &DefaultRecord::WallK},
+        {"InnerWallK", 8, &DefaultRecord::InnerWallK},
+        {"WallType", 16, &DefaultRecord::WallType, 4},
+        {"RoofK", 24, &DefaultRecord::RoofK},
+        {"RoofType", 32, &DefaultRecord::RoofType, 4},
+        {"WindowSpec", 37, &DefaultRecord::WindowSpec, 16},
+        {"WindowHeight", 56, &DefaultRecord::WindowHeight},
+        {"WindowWidth", 64, &DefaultRecord::WindowWidth},
+        {"GlassThickness", 72, &DefaultRecord::GlassThickness},
+        {"WindowType", 80, &DefaultRecord::WindowType, 16},
+        {"InnerShade", 97, &DefaultRecord::InnerShade, 16},
+        {"OuterShade", 114, &DefaultRecord::OuterShade, 16},
+        {"DesignTemp", 136, &DefaultRecord::DesignTemp},
+        {"DesignRH", 144, &DefaultRecord::DesignRH},
+        {"FreshAirRate", 152, &DefaultRecord::FreshAirRate},
+        {"PeopleDensity", 160, &DefaultRecord::PeopleDensity},
+        {"PeopleIn", 168, &DefaultRecord::PeopleIn},
+        {"PeopleOut", 176, &DefaultRecord::PeopleOut},
+        {"ClusterFactor", 184, &DefaultRecord::ClusterFactor},
+        {"Labour", 192, &DefaultRecord::Labour, 10},
+        {"LightPower", 208, &DefaultRecord::LightPower},
+        {"LightOn", 216, &DefaultRecord::LightOn},
+        {"LightOff", 224, &DefaultRecord::LightOff},
+        {"LampType", 232, &DefaultRecord::LampType, 12},
+        {"EquipType", 245, &DefaultRecord::EquipType, 10},
+        {"EquipOn", 256, &DefaultRecord::EquipOn},
+        {"EquipOff", 264, &DefaultRecord::EquipOff},
+    };
+    return fields;
 }
 
-RecordBuffer DefaultRecord::toBytes(const RecordBuffer& base) const {
-    RecordBuffer b = base;
-    b.putReal(0, WallK);
-    b.putReal(8, InnerWallK);
-    b.putText(16, 4, WallType);
-    b.putReal(24, RoofK);
-    b.putText(32, 4, RoofType);
-    b.putText(37, 16, WindowSpec);
-    b.putReal(56, WindowHeight);
-    b.putReal(64, WindowWidth);
-    b.putReal(72, GlassThickness);
-    b.putText(80, 16, WindowType);
-    b.putText(97, 16, InnerShade);
-    b.putText(114, 16, OuterShade);
-    b.putReal(136, DesignTemp);
-    b.putReal(144, DesignRH);
-    b.putReal(152, FreshAirRate);
-    b.putReal(160, PeopleDensity);
-    b.putReal(168, PeopleIn);
-    b.putReal(176, PeopleOut);
-    b.putReal(184, ClusterFactor);
-    b.putText(192, 10, Labour);
-    b.putReal(208, LightPower);
-    b.putReal(216, LightOn);
-    b.putReal(224, LightOff);
-    b.putText(232, 12, LampType);
-    b.putText(245, 10, EquipType);
-    b.putReal(256, EquipOn);
-    b.putReal(264, EquipOff);
-    return b;
-}
+DefaultRecord DefaultRecord::fromBytes(const RecordBuffer& b) { return readLayout(b, layout()); }
+
+RecordBuffer DefaultRecord::toBytes(const RecordBuffer& base) const { return writeLayout(base, *this, layout()); }
 
 DefaultRecord DefaultRecord::read(const std::filesystem::path& file) { return fromBytes(readRecord(file, size)); }
 

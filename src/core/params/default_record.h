@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "store/record_buffer.h"
+#include "store/record_layout.h"
 
 namespace qinglan {
 
@@ -41,6 +41,9 @@ struct DefaultRecord {
 
     // The initial texts of the defaults dialog, as the template adefValue holds them.
     static DefaultRecord defaults();
+
+    // Every field by name, offset and type, in the order of the record.
+    static const Layout<DefaultRecord>& layout();
 
     static DefaultRecord fromBytes(const RecordBuffer& bytes);
     RecordBuffer toBytes(const RecordBuffer& base = RecordBuffer(size)) const;

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "store/record_buffer.h"
+#include "store/record_layout.h"
 
 namespace qinglan {
 
@@ -45,6 +45,9 @@ struct SystemRecord {
 
     // The natural defaults of the template asysValue.
     static SystemRecord defaults();
+
+    // Every field by name, offset and type, in the order of the record.
+    static const Layout<SystemRecord>& layout();
 
     static SystemRecord fromBytes(const RecordBuffer& bytes);
     // Writes the fields over `base`, keeping its padding bytes.

@@ -1,0 +1,234 @@
+#include "project/interchange.h"
+
+#include <cmath>
+#include <set>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "params/default_record.h"
+#include "params/system_record.h"
+#include "project/project_files.h"
+#include "store/file_helpers.h"
+#include "store/gb2312.h"
+#include "store/record_file.h"
+#include "store/schema.h"
+#include "store/store_error.h"
+#include "store/table.h"
+
+namespace qinglan {
+
+namespace fs = std::filesystem;
+using json = nlohmann::ordered_json;
+
+namespace {
+
+// A refused interchange file; the message names the key or field.
+struct Refused {
+    std::string message;
+};
+
+[[noreturn]] void refuse(std::string message) { throw Refused{std::move(message)}; }
+
+// --- export -----------------------------------------------------------------
+
+template <class Record>
+json recordToJson(const Record& record, const Layout<Record>& layout) {
+    json out = json::object();
+    for (const auto& f : layout) {
+        if (auto d = std::get_if<double Record::*>(&f.member)) out[f.name] = record.*(*d);
+        else if (auto i = std::get_if<int32_t Record::*>(&f.member)) out[f.name] = record.*(*i);
+        else out[f.name] = record.*std::get<std::string Record::*>(f.member);
+    }
+    return out;
+}
+
+json rowToJson(const Row& row) {
+    json out = json::object();
+    const auto& fields = row.schema().fields;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const Value& v = row.value(i);
+        if (auto n = std::get_if<int64_t>(&v)) out[fields[i].name] = *n;
+        else if (auto d = std::get_if<double>(&v)) out[fields[i].name] = *d;
+        else if (auto s = std::get_if<std::string>(&v)) out[fields[i].name] = *s;
+    }
+    return out;
+}
+
+json tableToJson(const fs::path& file, const Schema& schema) {
+    json rows = json::array();
+    for (const auto& row : Table(file, schema).rows()) rows.push_back(rowToJson(row));
+    return rows;
+}
+
+// --- import -----------------------------------------------------------------
+
+std::string where(const std::string& section, const std::string& field) { return section + "." + field; }
+
+double numberOf(const json& v, const std::string& at) {
+    if (!v.is_number()) refuse(fmt::format("{} 应为数值", at));
+    return v.get<double>();
+}
+
+int64_t integerOf(const json& v, const std::string& at) {
+    if (v.is_number_integer()) return v.get<int64_t>();
+    double d = numberOf(v, at);
+    if (d != std::floor(d) || std::fabs(d) > 9.2e18) refuse(fmt::format("{} 应为整数", at));
+    return static_cast<int64_t>(d);
+}
+
+std::string textOf(const json& v, const std::string& at) {
+    if (!v.is_string()) refuse(fmt::format("{} 应为文字", at));
+    std::string text = v.get<std::string>();
+    if (!toGb2312(text).ok()) refuse(fmt::format("{} 的文字“{}”含有GB2312不能表示的字符", at, text));
+    return text;
+}
+
+template <class Record>
+void applyRecord(Record& record, const json& values, const Layout<Record>& layout, const std::string& section,
+                 Reporter& report) {
+    if (!values.is_object()) refuse(fmt::format("{} 应为对象", section));
+    for (const auto& [name, v] : values.items()) {
+        auto f = std::find_if(layout.begin(), layout.end(), [&](const auto& l) { return name == l.name; });
+        if (f == layout.end()) refuse(fmt::format("{} 中没有字段 {}", section, name));
+        std::string at = where(section, name);
+        if (v.is_null()) {
+            if (auto d = std::get_if<double Record::*>(&f->member)) record.*(*d) = 0;
+            else if (auto i = std::get_if<int32_t Record::*>(&f->member)) record.*(*i) = 0;
+            else record.*std::get<std::string Record::*>(f->member) = "";
+        } else if (auto d = std::get_if<double Record::*>(&f->member)) {
+            record.*(*d) = numberOf(v, at);
+        } else if (auto i = std::get_if<int32_t Record::*>(&f->member)) {
+            int64_t n = integerOf(v, at);
+            if (n < INT32_MIN || n > INT32_MAX) refuse(fmt::format("{} 超出整数范围", at));
+            record.*(*i) = static_cast<int32_t>(n);
+        } else {
+            std::string text = textOf(v, at);
+            std::string gb = *toGb2312(text);
+            if (gb.size() > f->capacity)
+                report.warning(fmt::format("{} 的文字“{}”超过 {} 个字节，已截断", at, text, f->capacity));
+            record.*std::get<std::string Record::*>(f->member) = fromGb2312(cutGb2312(gb, f->capacity));
+        }
+    }
+}
+
+void applyRow(Row& row, const json& values, const std::string& at) {
+    if (!values.is_object()) refuse(fmt::format("{} 应为对象", at));
+    const Schema& schema = row.schema();
+    for (const auto& [name, v] : values.items()) {
+        auto f = std::find_if(schema.fields.begin(), schema.fields.end(), [&](const FieldDef& d) { return d.name == name; });
+        if (f == schema.fields.end()) refuse(fmt::format("{} 中没有字段 {}", at, name));
+        size_t index = static_cast<size_t>(f - schema.fields.begin());
+        std::string fieldAt = where(at, name);
+        if (v.is_null()) row.set(index, std::monostate{});
+        else if (f->type == FieldType::Integer) row.set(index, integerOf(v, fieldAt));
+        else if (f->type == FieldType::Real) row.set(index, numberOf(v, fieldAt));
+        else row.set(index, textOf(v, fieldAt));
+    }
+}
+
+std::vector<Row> rowsOf(const json& values, const Schema& schema, const std::string& section) {
+    if (!values.is_array()) refuse(fmt::format("{} 应为数组", section));
+    std::vector<Row> rows;
+    rows.reserve(values.size());
+    for (size_t i = 0; i < values.size(); ++i) {
+        Row row(schema);
+        applyRow(row, values[i], fmt::format("{}[{}]", section, i));
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+void fillTable(const fs::path& file, const Schema& schema, const std::vector<Row>& rows) {
+    Table(file, schema).replaceAll(rows);
+}
+
+void fillHeating(const fs::path& file, const json& values) {
+    Table table(file, schemas::AddDate());
+    auto rows = table.rows();
+    if (rows.empty()) rows.push_back(table.newRow());
+    applyRow(rows.front(), values, "heating");
+    if (rows.front().rowid) table.update(rows.front());
+    else table.append(rows.front());
+}
+
+const std::set<std::string>& sections() {
+    static const std::set<std::string> keys = {"system", "defaults", "floors", "surfaces", "heating", "library"};
+    return keys;
+}
+
+// Every file of the project, built in `folder` under the target's own file name.
+void buildProject(const ProjectContext& context, const fs::path& folder, const fs::path& projectName,
+                  const json& doc, Reporter& report) {
+    ProjectContext staged = context;
+    if (!newProject(staged, folder / projectName, report, true).ok()) throw Refused{""};
+    const ProjectPaths& paths = staged.paths;
+    if (doc.contains("system")) {
+        auto record = SystemRecord::read(paths.sys);
+        applyRecord(record, doc["system"], SystemRecord::layout(), "system", report);
+        record.write(paths.sys);
+    }
+    if (doc.contains("defaults")) {
+        auto record = DefaultRecord::read(paths.def);
+        applyRecord(record, doc["defaults"], DefaultRecord::layout(), "defaults", report);
+        record.create(paths.def);
+    }
+    if (doc.contains("floors")) fillTable(paths.la, schemas::Building_Layer(), rowsOf(doc["floors"], schemas::Building_Layer(), "floors"));
+    fillTable(paths.facec, schemas::AC_Face(), rowsOf(doc["surfaces"], schemas::AC_Face(), "surfaces"));
+    if (doc.contains("heating")) fillHeating(paths.add, doc["heating"]);
+    if (doc.contains("library")) fillTable(paths.prg, schemas::Lib_Project(), rowsOf(doc["library"], schemas::Lib_Project(), "library"));
+}
+
+}  // namespace
+
+std::string exportProject(const ProjectContext& context) {
+    const ProjectPaths& p = context.paths;
+    json doc = json::object();
+    doc["system"] = recordToJson(SystemRecord::read(p.sys), SystemRecord::layout());
+    doc["defaults"] = recordToJson(DefaultRecord::read(p.def), DefaultRecord::layout());
+    doc["floors"] = tableToJson(p.la, schemas::Building_Layer());
+    doc["surfaces"] = tableToJson(p.facec, schemas::AC_Face());
+    auto heating = Table(p.add, schemas::AddDate()).rows();
+    if (!heating.empty()) doc["heating"] = rowToJson(heating.front());
+    doc["library"] = tableToJson(p.prg, schemas::Lib_Project());
+    return doc.dump(2) + "\n";
+}
+
+Result importProject(const ProjectContext& context, const fs::path& projectFile, const std::string& interchange,
+                     Reporter& report) {
+    json doc;
+    try {
+        doc = json::parse(interchange);
+    } catch (const json::parse_error& e) {
+        return report.error(fmt::format("交换文件不是有效的JSON：{}", e.what()));
+    }
+    if (!doc.is_object()) return report.error("交换文件应为一个JSON对象");
+    for (const auto& [key, value] : doc.items())
+        if (!sections().count(key)) return report.error(fmt::format("交换文件中有未知的键 {}", key));
+    if (!doc.contains("surfaces")) return report.error("交换文件缺少键 surfaces");
+
+    fs::path target = fs::absolute(projectFile);
+    fs::path staging = temporaryBeside(target);
+    std::error_code ec;
+    fs::create_directories(staging, ec);
+    if (ec) return report.error(fmt::format("无法创建目录 {}：{}", staging.string(), ec.message()));
+    struct RemoveStaging {
+        fs::path dir;
+        ~RemoveStaging() {
+            std::error_code ignored;
+            fs::remove_all(dir, ignored);
+        }
+    } cleanup{staging};
+
+    try {
+        buildProject(context, staging, target.filename(), doc, report);
+        for (const auto& file : fs::directory_iterator(staging)) moveIntoPlace(file.path(), target.parent_path() / file.path().filename());
+    } catch (const Refused& r) {
+        return r.message.empty() ? Result::stopped() : report.error(r.message);
+    } catch (const StoreError& e) {
+        return report.error(e.what());
+    }
+    return Result::done();
+}
+
+}  // namespace qinglan

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "params/system_record.h"
+#include "project/interchange.h"
+#include "project/project_files.h"
+#include "store/file_helpers.h"
+#include "store/recording_reporter.h"
+#include "store/table.h"
+#include "support/temp_dir.h"
+
+using namespace qinglan;
+using qinglan::testing::TempDataDir;
+using qinglan::testing::TempDir;
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* sample = R"({
+  "system": {"Province": "北京", "City": "北京", "BuildingName": "办公楼", "TotalArea": 1200, "FloorHeight": 3.6,
+             "FloorCount": 3, "SafetyFactor": 1.1, "Orientation": "南"},
+  "defaults": {"WallK": 0.6, "Labour": "静坐"},
+  "floors": [{"Layer": 1, "Height": 4.2}, {"Layer": 2, "Height": 3.6}],
+  "surfaces": [
+    {"RoomNo": 1001, "FaceNo": 0, "RoomName": "办公室", "Width": 6, "Height": 3.6, "K": 8, "K1": 26, "K2": 60, "K3": 30},
+    {"RoomNo": 1001, "FaceNo": 1, "Width": 6, "Height": 3.6, "K": 0.6, "Direction": "南", "Type1": "Ⅱ"},
+    {"RoomNo": 40001, "FaceNo": 0, "RoomName": null, "K4": 12.5}
+  ],
+  "heating": {"X_Wind": 5, "Building_F": "1200"},
+  "library": [{"TY": 3, "Name": "240砖墙", "K": 1.95, "Type": "Ⅲ"}]
+})";
+
+struct InterchangeFixture : ::testing::Test {
+    TempDataDir data;
+    TempDir work;
+    ProjectContext context;
+    RecordingReporter report;
+    InterchangeFixture() { context.dataDir = data.path(); }
+
+    ProjectContext opened(const fs::path& file) {
+        ProjectContext c = context;
+        EXPECT_TRUE(openProject(c, file, report).ok());
+        return c;
+    }
+};
+
+}  // namespace
+
+TEST_F(InterchangeFixture, ImportFillsTheSiblingsAndExportImportReproducesThem) {
+    ASSERT_TRUE(importProject(context, work / "a.QTZ", sample, report).ok()) << report.errors().at(0);
+    auto a = opened(work / "a.QTZ");
+    auto sys = SystemRecord::read(a.paths.sys);
+    EXPECT_EQ(sys.City, "北京");
+    EXPECT_EQ(sys.Orientation, "南");
+    EXPECT_EQ(sys.GroundType, 3) << "an absent record field keeps the template value";
+    auto rows = Table(a.paths.facec, schemas::AC_Face()).rows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[2].integer("RoomNo"), 40001);
+    EXPECT_TRUE(rows[2].isEmpty("RoomName"));
+    EXPECT_EQ(Table(a.paths.add, schemas::AddDate()).rows().at(0).real("Dir_S"), -15) << "template value kept";
+
+    std::string exported = exportProject(a);
+    ASSERT_TRUE(importProject(context, work / "b.QTZ", exported, report).ok());
+    auto b = opened(work / "b.QTZ");
+    for (const char* suffix : {"sys.dat", "def.dat", "fac.dat", "rom.dat"})
+        EXPECT_TRUE(sameFileContent(a.paths.bySuffix(suffix), b.paths.bySuffix(suffix))) << suffix;
+    EXPECT_EQ(exportProject(b), exported) << "tables row for row";
+}
+
+TEST_F(InterchangeFixture, RefusalsNameTheKeyOrFieldAndLeaveNothingBehind) {
+    struct Case { const char* doc; const char* named; };
+    for (auto [doc, named] : {
+             Case{R"({"surfaces": [], "extra": 1})", "extra"},
+             Case{R"({"system": {}})", "surfaces"},
+             Case{R"({"surfaces": [{"roomno": 1001}]})", "roomno"},
+             Case{R"({"surfaces": [{"RoomNo": 1001.5}]})", "surfaces[0].RoomNo"},
+             Case{R"({"surfaces": [{"Width": "3"}]})", "surfaces[0].Width"},
+             Case{R"({"surfaces": [{"RoomName": "😀"}]})", "surfaces[0].RoomName"},
+             Case{R"({"surfaces": [], "system": {"Town": "x"}})", "Town"},
+             Case{R"({"surfaces": [], "system": {"GroundType": 2.5}})", "system.GroundType"},
+         }) {
+        RecordingReporter r;
+        EXPECT_FALSE(importProject(context, work / "x.QTZ", doc, r).ok()) << doc;
+        ASSERT_EQ(r.errors().size(), 1u) << doc;
+        EXPECT_NE(r.errors()[0].find(named), std::string::npos) << r.errors()[0];
+        EXPECT_TRUE(fs::is_empty(work.path())) << "nothing half-filled after " << doc;
+    }
+}
+
+TEST_F(InterchangeFixture, LongRecordTextIsCutWithAWarningAndWholeNumbersFillReals) {
+    const char* doc = R"({"surfaces": [{"RoomNo": 1001.0, "Width": 3}],
+                          "system": {"City": "乌鲁木齐乌鲁木齐乌鲁木齐", "TotalArea": 100}})";
+    ASSERT_TRUE(importProject(context, work / "a.QTZ", doc, report).ok());
+    EXPECT_EQ(report.warnings().size(), 1u);
+    auto a = opened(work / "a.QTZ");
+    EXPECT_EQ(SystemRecord::read(a.paths.sys).City, "乌鲁木齐乌鲁木齐乌鲁");
+    EXPECT_EQ(Table(a.paths.facec, schemas::AC_Face()).rows().at(0).real("Width"), 3);
+}

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "store/catalogue.h"
+#include "store/data_dir.h"
+#include "store/file_helpers.h"
+#include "support/temp_dir.h"
+
+using namespace qinglan;
+using qinglan::testing::TempDataDir;
+using qinglan::testing::TempDir;
+
+namespace {
+
+void scribble(const std::filesystem::path& file) { std::ofstream(file, std::ios::binary | std::ios::app) << "x"; }
+
+}  // namespace
+
+TEST(DataDirectory, FirstStartCopiesEveryShippedFile) {
+    TempDataDir shipped;
+    TempDir target;
+    installDataDirectory(shipped.path(), target.path() / "QTDB");
+    for (const auto& e : catalogue())
+        if (e.kind != FileKind::HelpPages && std::filesystem::exists(shipped / e.path))
+            EXPECT_TRUE(sameFileContent(shipped / e.path, target.path() / "QTDB" / e.path)) << e.path;
+}
+
+TEST(DataDirectory, LaterStartsRestoreTemplatesButKeepUserTables) {
+    TempDataDir shipped;
+    TempDir target;
+    installDataDirectory(shipped.path(), target.path());
+    scribble(target / files::templateSystem);
+    scribble(target / files::climate);
+    std::filesystem::remove(target / files::roomNames);
+
+    installDataDirectory(shipped.path(), target.path());
+    EXPECT_TRUE(sameFileContent(shipped / files::templateSystem, target / files::templateSystem))
+        << "a template differing from the shipped one is replaced";
+    EXPECT_FALSE(sameFileContent(shipped / files::climate, target / files::climate))
+        << "a table the user edits is never replaced";
+    EXPECT_TRUE(std::filesystem::exists(target / files::roomNames)) << "a missing file is copied in";
+}
+
+TEST(DataDirectory, QtdbDirNamesTheDirectory) {
+    setenv("QTDB_DIR", "/some/where/QTDB", 1);
+    EXPECT_EQ(dataDirectory(), std::filesystem::path("/some/where/QTDB"));
+    unsetenv("QTDB_DIR");
+    EXPECT_EQ(dataDirectory().filename(), "QTDB");
+}
+
+TEST(FileHelpers, CutAtFirstDot) {
+    EXPECT_EQ(CutAtFirstDot("office.old.QTZ"), "office");
+    EXPECT_EQ(CutAtFirstDot("office"), "office");
+    EXPECT_EQ(CutAtFirstDot(".QTZ"), "");
+}

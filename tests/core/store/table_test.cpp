@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "store/schema.h"
+#include "store/store_error.h"
+#include "store/table.h"
+#include "support/temp_dir.h"
+
+using namespace qinglan;
+using qinglan::testing::TempDir;
+
+namespace {
+
+Row room(int64_t no, const char* name) {
+    Row r(schemas::AC_Face());
+    r.set("RoomNo", no).set("FaceNo", int64_t{0}).set("RoomName", std::string(name));
+    return r;
+}
+
+}  // namespace
+
+TEST(Table, RowsComeBackInInsertionOrderWithEmptyFieldsAsZero) {
+    TempDir dir;
+    Table::create(dir / "facec.DB", schemas::AC_Face());
+    Table t(dir / "facec.DB", schemas::AC_Face());
+    t.appendAll({room(2001, "乙"), room(1001, "甲"), room(40001, "丙")});
+    auto rows = t.rows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].integer("RoomNo"), 2001);
+    EXPECT_EQ(rows[2].integer("roomno"), 40001) << "field names match without regard to case";
+    EXPECT_EQ(rows[1].text("RoomName"), "甲");
+    EXPECT_TRUE(rows[0].isEmpty("Width"));
+    EXPECT_EQ(rows[0].real("Width"), 0);
+    EXPECT_EQ(rows[0].text("Type1"), "");
+
+    t.remove(rows[1].rowid);
+    t.append(room(3001, "丁"));
+    rows = t.rows();
+    EXPECT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows.back().integer("RoomNo"), 3001) << "an appended row is the last row";
+}
+
+TEST(Table, AFailedTransactionLeavesTheTableAsItWas) {
+    TempDir dir;
+    Table::create(dir / "t.DB", schemas::AC_Face());
+    Table t(dir / "t.DB", schemas::AC_Face());
+    t.append(room(1001, "甲"));
+    EXPECT_THROW(t.transaction([&](Table& inner) {
+        inner.clear();
+        inner.append(room(1002, "乙"));
+        throw StoreError("stop");
+    }),
+                 StoreError);
+    auto rows = t.rows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].integer("RoomNo"), 1001);
+}
+
+TEST(Table, MissingFileOrTableIsAnErrorNamingTheFile) {
+    TempDir dir;
+    try {
+        Table t(dir / "none.DB", schemas::wea());
+        FAIL();
+    } catch (const StoreError& e) {
+        EXPECT_NE(std::string(e.what()).find("none.DB"), std::string::npos);
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "none.DB")) << "opening never creates a table file";
+    Table::create(dir / "other.DB", schemas::RoomName());
+    EXPECT_THROW(Table(dir / "other.DB", schemas::wea()), StoreError);
+}
+
+TEST(Table, TextThatLooksLikeSqlIsStoredAsText) {
+    TempDir dir;
+    Table::create(dir / "r.DB", schemas::RoomName());
+    Table t(dir / "r.DB", schemas::RoomName());
+    Row r = t.newRow();
+    r.set("Building", std::string("x'); DROP TABLE RoomName; --")).set("RoomName", std::string("\"办公室\""));
+    t.append(r);
+    EXPECT_EQ(t.rows().at(0).text("Building"), "x'); DROP TABLE RoomName; --");
+}
