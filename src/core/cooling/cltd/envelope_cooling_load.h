@@ -1,0 +1,29 @@
+// Hourly cooling load per m² of an external wall or roof by the cooling-load
+// temperature method.
+#pragma once
+
+#include <string_view>
+
+#include "cooling/cltd/cltd_tables.h"
+#include "cooling/cltd/place_choice.h"
+#include "cooling/solar/hourly_series.h"
+#include "store/reporter.h"
+
+namespace qinglan {
+
+// kα: correction for an outer surface coefficient other than 18.6 W/(m²·°C).
+double kAlpha(double alphaW);
+// kρ: colour 1 "中色", any other value "浅色"; orientation 9 is a roof.
+double kRho(int colour, int orientation);
+// Δ in °C for a type class 1..6 and orientation 1..9; 0 without a record.
+double placeCorrection(const PlaceCorrection* place, int typeClass, int orientation);
+
+// city: `City` of the system record (UTF-8); colour: `WallColour` or
+// `RoofColour`; typeClass 1..6 ("Ⅰ".."Ⅵ"); orientation 1..8 for a wall, 9 for
+// a roof; alphaW `AlphaOut`; K of the surface. W/m², negative when the
+// corrected cooling-load temperature is below the room temperature.
+HourlySeries EnvelopeCoolingLoad(const CltdTables& tables, PlaceChoice& choice, Reporter& report,
+                                 std::string_view city, int colour, int typeClass, int orientation,
+                                 double alphaW, double roomTemperature, double K);
+
+}  // namespace qinglan

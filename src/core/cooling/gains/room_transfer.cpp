@@ -1,0 +1,53 @@
+#include "cooling/gains/room_transfer.h"
+
+#include <array>
+#include <stdexcept>
+#include <vector>
+
+namespace qinglan {
+
+namespace {
+
+// By `FloorType` 1..5.
+constexpr std::array<double, 5> floorW1{-0.84, -0.90, -0.94, -0.96, -0.97};
+// v0 by `RoomStructure` 1..3, for radiant and for conduction gains.
+constexpr std::array<double, 3> radiantV0{0.224, 0.197, 0.187};
+constexpr std::array<double, 3> conductionV0{0.703, 0.681, 0.676};
+// v1 of lighting by `FurnitureType` 1..4.
+constexpr std::array<double, 4> lightingV1{0.45, 0.55, 0.65, 0.75};
+
+bool within(int value, size_t count) { return value >= 1 && static_cast<size_t>(value) <= count; }
+
+}  // namespace
+
+TransferCoefficients RoomTransferCoefficients(int gainKind, int selector, int floorType,
+                                              TransferCoefficients c) {
+    if (within(floorType, floorW1.size())) c.w1 = floorW1[floorType - 1];
+    if (gainKind == RadiantGain || gainKind == ConductionGain) {
+        const auto& v0 = gainKind == RadiantGain ? radiantV0 : conductionV0;
+        if (within(selector, v0.size())) c.v0 = v0[selector - 1];
+        c.v1 = 1 + c.w1 - c.v0;
+        c.v2 = 0;
+    } else if (gainKind == LightingGain) {
+        c.v0 = 0;
+        if (within(selector, lightingV1.size())) c.v1 = lightingV1[selector - 1];
+        c.v2 = 1 + c.w1 - c.v1;
+    }
+    return c;
+}
+
+HourlySeries RunRoomTransfer(const TransferCoefficients& c, const HourlySeries& x, const TransferRun& run) {
+    if (run.firstStep < 3 || run.resultDay < 1 || run.resultDay > run.days)
+        throw std::invalid_argument("room transfer run out of range");
+    const int last = run.resultDay * 24;
+    auto gain = [&x](int k) { return x[(k - 1) % 24]; };
+    std::vector<double> Q(last + 1, 0.0);
+    Q[run.firstStep - 1] = run.startValue;
+    for (int k = run.firstStep; k <= last; ++k)
+        Q[k] = c.v0 * gain(k) + c.v1 * gain(k - 1) + c.v2 * gain(k - 2) - c.w1 * Q[k - 1];
+    HourlySeries out;
+    for (int h = 1; h <= 24; ++h) out[h - 1] = Q[last - 24 + h];
+    return out;
+}
+
+}  // namespace qinglan
