@@ -1,0 +1,53 @@
+// Build step: the cooling-load temperature files of the shipped data
+// directory, computed from the climate reference data. The same input always
+// gives the same bytes.
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "csv_file.h"
+#include "markdown.h"
+#include "sites.h"
+#include "store/catalogue.h"
+#include "table_files.h"
+#include "tables.h"
+
+namespace {
+
+constexpr const char* usage =
+    "usage: qinglan-cltd CLIMATE_CSV OUTPUT_DIR   write wall_t.dat and Place_t.dat\n"
+    "       qinglan-cltd --markdown CLIMATE_CSV   print the tables of the documentation\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace qinglan;
+    using namespace qinglan::cltd;
+    if (argc != 3) {
+        std::fputs(usage, stderr);
+        return 2;
+    }
+    const bool markdown = std::string(argv[1]) == "--markdown";
+    try {
+        const auto climate = refdata::CsvFile::read(markdown ? argv[2] : argv[1], {"City", "Bw", "Dj", "Txk", "Txd"});
+        const Site reference = referenceSite(climate);
+        const SiteTables referenceTables = siteTables(reference);
+        const std::vector<Site> sites = correctionSites(climate);
+        std::vector<Correction> corrections;
+        for (const Site& site : sites) corrections.push_back(placeCorrection(siteTables(site), referenceTables));
+
+        if (markdown) {
+            std::fputs(markdownTables(reference, referenceTables, sites, corrections).c_str(), stdout);
+            return 0;
+        }
+        const std::filesystem::path out = argv[2];
+        writeWallTable(out / files::wallTemperatures, referenceTables);
+        writePlaceTable(out / files::placeCorrections, sites, corrections);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "qinglan-cltd: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

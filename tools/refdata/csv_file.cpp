@@ -1,0 +1,84 @@
+#include "csv_file.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+namespace qinglan::refdata {
+
+namespace {
+
+// Splits one line into fields; a quoted field may hold commas and doubled quotes.
+std::vector<std::string> splitFields(const std::string& line) {
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        char c = line[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') fields.back() += line[++i];
+            else if (c == '"') quoted = false;
+            else fields.back() += c;
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            fields.emplace_back();
+        } else {
+            fields.back() += c;
+        }
+    }
+    return fields;
+}
+
+}  // namespace
+
+const std::string& CsvRecord::operator[](const std::string& column) const {
+    auto it = cells.find(column);
+    if (it == cells.end()) throw std::logic_error("no column " + column);
+    return it->second;
+}
+
+CsvFile CsvFile::read(const std::filesystem::path& path, const std::vector<std::string>& requiredColumns) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error(fmt::format("cannot open {}", path.string()));
+    CsvFile file;
+    file.path = path;
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (number == 1) {
+            file.columns = splitFields(line);
+            for (const auto& column : requiredColumns)
+                if (std::find(file.columns.begin(), file.columns.end(), column) == file.columns.end())
+                    throw std::runtime_error(fmt::format("{}: no column {}", path.filename().string(), column));
+            continue;
+        }
+        if (line.empty()) continue;
+        auto fields = splitFields(line);
+        if (fields.size() != file.columns.size())
+            throw std::runtime_error(fmt::format("{} line {}: {} fields, the header has {}", path.filename().string(),
+                                                 number, fields.size(), file.columns.size()));
+        CsvRecord record;
+        record.line = number;
+        for (size_t i = 0; i < fields.size(); ++i) record.cells[file.columns[i]] = fields[i];
+        file.records.push_back(std::move(record));
+    }
+    if (number == 0) throw std::runtime_error(fmt::format("{}: no header line", path.filename().string()));
+    return file;
+}
+
+const CsvRecord* CsvFile::find(const std::string& column, const std::string& text) const {
+    for (const auto& record : records)
+        if (record[column] == text) return &record;
+    return nullptr;
+}
+
+std::string CsvFile::where(const CsvRecord& record) const {
+    return fmt::format("{} line {}: ", path.filename().string(), record.line);
+}
+
+}  // namespace qinglan::refdata

@@ -1,0 +1,36 @@
+// A CSV file of the reference data: a header line naming the columns and one
+// record per line, fields quoted with '"' where they hold a comma.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace qinglan::refdata {
+
+struct CsvRecord {
+    int line = 0;  // line number in the file, for messages
+    std::map<std::string, std::string> cells;
+
+    // The text of a column the header names; throws when it does not.
+    const std::string& operator[](const std::string& column) const;
+};
+
+struct CsvFile {
+    std::filesystem::path path;
+    std::vector<std::string> columns;
+    std::vector<CsvRecord> records;
+
+    // Every record in file order; throws std::runtime_error on a missing
+    // file, a missing column or a record whose field count differs from the header's.
+    static CsvFile read(const std::filesystem::path& path, const std::vector<std::string>& requiredColumns);
+
+    // The first record whose `column` holds `text`; nullptr when none does.
+    const CsvRecord* find(const std::string& column, const std::string& text) const;
+
+    // "climate.csv line 12: " for messages about one record.
+    std::string where(const CsvRecord& record) const;
+};
+
+}  // namespace qinglan::refdata
