@@ -4,7 +4,17 @@
 #include <QHBoxLayout>
 #include <QStyle>
 
+#include "app/form_registry.h"
+
 namespace gui {
+
+namespace {
+
+// One process-wide instance; registered so that the start-up and the picture
+// taker reach it by name like every other window.
+static RegisterForm reg("Form_message", [](QWidget*) { return &MessageWindow::instance(); });
+
+}  // namespace
 
 MessageWindow& MessageWindow::instance() {
     static MessageWindow* window = new MessageWindow;

@@ -24,7 +24,7 @@ void QinglanDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;
     reload();
-    AppContext::instance().setStatus(info_.status);
+    if (!info_.status.isEmpty()) AppContext::instance().setStatus(info_.status);
 }
 
 void QinglanDialog::keyPressEvent(QKeyEvent* event) {

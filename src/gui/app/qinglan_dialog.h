@@ -10,7 +10,7 @@ namespace gui {
 
 struct DialogInfo {
     QString caption;      // window title
-    QString status;       // panel 0 while shown
+    QString status;       // panel 0 while shown; empty leaves panel 0 as it is
     int f1Context;        // help context of F1; 0 = none (F1 then opens the main context 1)
     int helpContext;      // help context of its "帮助" button
 };

@@ -1,0 +1,94 @@
+// qtz cool: the cooling run of the calculation dialog.
+#include <iostream>
+
+#include <nlohmann/json.hpp>
+
+#include "cli_context.h"
+#include "command_registry.h"
+#include "cooling/cltd/place_choice.h"
+#include "cooling/cltd/place_names.h"
+#include "cooling/engine/cooling_run.h"
+#include "cooling/results/result_columns.h"
+#include "store/numbers.h"
+
+namespace qtz {
+
+namespace {
+
+struct CoolArguments {
+    std::string project;
+    bool hourlyFreshAir = false;
+    std::string place;
+    bool json = false;
+};
+
+void printTable(const qinglan::RoomResults& results) {
+    const auto& columns = qinglan::coolingResultColumns();
+    std::string line;
+    for (const auto& c : columns) line += (line.empty() ? "" : "\t") + std::string(qinglan::trim(c.title));
+    std::cout << line << '\n';
+    for (const auto& row : results.rows) {
+        line.clear();
+        for (const auto& c : columns) line += (line.empty() ? "" : "\t") + qinglan::cellText(row, c);
+        std::cout << line << '\n';
+    }
+    const auto t = qinglan::summaryTexts(results.summary);
+    std::cout << "建筑物名称: " << t.buildingName << '\n';
+    std::cout << "建筑总面积: " << t.totalArea << " m2\n";
+    std::cout << "空调面积: " << t.airConditionedArea << " m2\n";
+    std::cout << "逐时负荷之和的最大值: " << t.hourlyMaximum << " kw\n";
+    std::cout << "单位面积冷负荷: " << t.loadPerArea << " w/m2\n";
+    std::cout << "各房间最大负荷之和: " << t.sumOfRoomMaxima << " kw\n";
+}
+
+nlohmann::ordered_json asJson(const qinglan::RoomResults& results) {
+    nlohmann::ordered_json rooms = nlohmann::ordered_json::array();
+    for (const auto& row : results.rows) {
+        nlohmann::ordered_json room;
+        for (const auto& c : qinglan::coolingResultColumns()) {
+            const std::string_view field = c.field;
+            if (field == "RoomName") room[c.field] = row.text(c.field);
+            else if (field == "RoomNo") room[c.field] = row.integer(c.field);
+            else room[c.field] = row.real(c.field);
+        }
+        rooms.push_back(std::move(room));
+    }
+    const auto& s = results.summary;
+    nlohmann::ordered_json building = {{"BuildingName", s.BuildingName},
+                                       {"TotalArea", s.TotalArea},
+                                       {"AirConditionedArea", s.AirConditionedArea},
+                                       {"HourlyMaximum", s.HourlyMaximum},
+                                       {"LoadPerArea", s.LoadPerArea},
+                                       {"SumOfRoomMaxima", s.SumOfRoomMaxima}};
+    return {{"rooms", rooms}, {"building", building}};
+}
+
+int run(const CoolArguments& args) {
+    TerminalReporter report;
+    report.choiceAnswer = args.place;
+    auto context = dataContext();
+    if (!openExisting(context, args.project, report)) return Stopped;
+    qinglan::PlaceChoice place;
+    auto results = qinglan::runCoolingCalculation(context, {args.hourlyFreshAir}, place, report);
+    if (!results) return Stopped;
+    if (args.json) std::cout << asJson(*results).dump(2) << '\n';
+    else printTable(*results);
+    return Done;
+}
+
+void setupCool(CLI::App& app, int& exitCode) {
+    static CoolArguments args;
+    auto* cmd = app.add_subcommand("cool", "计算各房间空调冷负荷（结果写入工程的 fac.dat、rom.dat 和 ACLoading）");
+    cmd->add_option("project", args.project, "工程项目文件 (.QTZ)")->required();
+    cmd->add_flag("--hourly-fresh-air", args.hourlyFreshAir, "逐时计算新风负荷");
+    cmd->add_option("--place", args.place, "城市没有冷负荷计算温度修正值时所取的最近城市（缺省为北京）")
+        ->check(CLI::IsMember(qinglan::placeNames()));
+    cmd->add_flag("--json", args.json, "以 JSON 输出结果");
+    cmd->callback([&exitCode] { exitCode = run(args); });
+}
+
+RegisterCommand registerCool(setupCool);
+
+}  // namespace
+
+}  // namespace qtz

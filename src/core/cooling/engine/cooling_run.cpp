@@ -1,0 +1,148 @@
+#include "cooling/engine/cooling_run.h"
+
+#include <set>
+#include <chrono>
+#include <cstdio>
+static auto T0 = std::chrono::steady_clock::now();
+static void lap(const char* w){auto n=std::chrono::steady_clock::now();std::fprintf(stderr,"%s %.1f ms\n",w,std::chrono::duration<double,std::milli>(n-T0).count());T0=n;}
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "cooling/engine/run_inputs.h"
+#include "cooling/engine/surface_loads.h"
+#include "cooling/engine/surface_rows.h"
+#include "cooling/outdoor_temperature.h"
+#include "cooling/psychro/moist_air.h"
+#include "cooling/results/face_record.h"
+#include "store/catalogue.h"
+#include "store/record_file.h"
+#include "store/store_error.h"
+
+namespace qinglan {
+
+namespace {
+
+const char* kindName(int64_t faceNo) {
+    static const char* names[] = {"房间", "外墙", "外窗", "屋面", "内墙", "天窗",
+                                  "人员", "灯光", "设备", "其它", "水槽"};
+    return names[faceNo];
+}
+
+// The rows the run could not compute, named once each in one warning per reason.
+class SkippedRows {
+public:
+    void roomWithoutRoomRow(int64_t roomNo) { add("没有房间数据，下列房间的传热面未计算", std::to_string(roomNo)); }
+    void row(const std::string& reason, const SurfaceRow& row) {
+        add(reason + "，下列传热面未计算", fmt::format("{} {}", row.RoomNo, kindName(row.FaceNo)));
+    }
+    void warn(Reporter& report) const {
+        for (const auto& [reason, names] : reasons_) report.warning(reason + "：" + fmt::format("{}", fmt::join(names, "、")));
+    }
+
+private:
+    void add(const std::string& reason, const std::string& name) {
+        if (!seen_.insert({reason, name}).second) return;
+        for (auto& [r, names] : reasons_)
+            if (r == reason) return names.push_back(name);
+        reasons_.push_back({reason, {name}});
+    }
+    std::vector<std::pair<std::string, std::vector<std::string>>> reasons_;
+    std::set<std::pair<std::string, std::string>> seen_;
+};
+
+FaceRecord faceRecord(const SurfaceRow& row, const RoomValues& room, const SurfaceLoad& load, double safetyFactor) {
+    FaceRecord r;
+    r.RoomNo = static_cast<int32_t>(row.RoomNo);
+    r.FaceNo = static_cast<int32_t>(row.FaceNo);
+    r.RoomName = room.name;
+    r.RoomArea = room.area;
+    r.RoomT = room.temperature;
+    r.RoomRH = room.humidity;
+    // The safety factor applies to the hourly loads only.
+    for (size_t h = 0; h < 24; ++h) r.Load[h] = load.q[h] * safetyFactor;
+    r.FreshAirLoad = load.freshAir;
+    r.Moisture = load.moisture;
+    r.FreshAir = load.freshAirVolume;
+    r.LatentHeat = load.latentHeat;
+    return r;
+}
+
+// The outdoor values of the design day; empty when the hourly outdoor air is
+// above saturation (reported).
+std::optional<RunConditions> outdoorConditions(const SystemRecord& sys, const ClimateValues& climate,
+                                               bool hourlyFreshAir, MoistAir& air, Reporter& report) {
+    RunConditions run;
+    run.sys = sys;
+    run.climate = climate;
+    run.tOut = outdoorTemperatures(climate.Txk, climate.Txd);
+    air.B = climate.Px * 100;
+    air.StateFromDryWet(climate.Txk, climate.Twx);
+    run.hOutDesign = air.h;
+    const double dOut = air.d;
+    if (hourlyFreshAir) {
+        HourlySeries hOut;
+        for (size_t h = 0; h < 24; ++h) {
+            if (!air.StateFromDryD(run.tOut[h], dOut)) {
+                report.error("计算新风负荷出错，请检查室外空气干球和湿球温度！");
+                return std::nullopt;
+            }
+            hOut[h] = air.h;
+        }
+        run.hOutHourly = hOut;
+    }
+    return run;
+}
+
+std::optional<RoomResults> calculate(const ProjectContext& project, const CoolingRunOptions& options,
+                                     PlaceChoice& place, MoistAir& air, Reporter& report) {
+    const SystemRecord sys = SystemRecord::read(project.paths.sys);
+    if (!checkSystemRecord(sys, report)) return std::nullopt;
+    auto climate = findClimate(project.data(files::climate), sys.City, report);
+    if (!climate) return std::nullopt;
+    auto run = outdoorConditions(sys, *climate, options.hourlyFreshAir, air, report);
+    if (!run) return std::nullopt;
+
+    lap("start");createRecordFile(project.paths.fac, {});
+    const std::vector<SurfaceRow> rows = readSurfaceRows(project.paths.facec);
+    lap("read rows");const SurfaceIndex index(rows);lap("index");
+    SurfaceLoads loads(*run, index, air, place, project.dataDir, report);
+    SkippedRows skipped;
+    std::vector<FaceRecord> records;
+    records.reserve(rows.size());
+    for (const auto& row : rows) {
+        if (row.FaceNo < 1 || row.FaceNo > 10) continue;
+        const RoomValues* room = index.room(row.RoomNo);
+        if (!room) {
+            skipped.roomWithoutRoomRow(row.RoomNo);
+            continue;
+        }
+        auto load = loads.of(row, *room);
+        if (!load) {
+            skipped.row(load.error(), row);
+            continue;
+        }
+        records.push_back(faceRecord(row, *room, *load, sys.SafetyFactor));
+    }
+    lap("compute");writeFaceRecords(project.paths.fac, records);lap("write fac");
+    skipped.warn(report);
+
+    auto rr= writeRoomResults(project, records, sys.BuildingName, sys.TotalArea, run->tOut);lap("room pass");return rr;
+}
+
+}  // namespace
+
+std::optional<RoomResults> runCoolingCalculation(const ProjectContext& project, const CoolingRunOptions& options,
+                                                 PlaceChoice& place, Reporter& report) {
+    MoistAir air(psychrometerCoefficient, standardPressure, report);
+    BusyScope busy(report, coolingBusyText);
+    try {
+        return calculate(project, options, place, air, report);
+    } catch (const StoreError& e) {
+        report.error(e.what());
+        return std::nullopt;
+    }
+}
+
+}  // namespace qinglan

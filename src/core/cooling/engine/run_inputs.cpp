@@ -1,0 +1,42 @@
+#include "cooling/engine/run_inputs.h"
+
+#include <cmath>
+
+#include "store/table.h"
+
+namespace qinglan {
+
+Result checkSystemRecord(const SystemRecord& sys, Reporter& report) {
+    if (sys.FloorHeight == 0 || sys.TotalArea == 0) return report.error("请首先输入建筑物基本参数！");
+    if (sys.City.empty()) return report.error("请首先输入城市名称！");
+    if (sys.SafetyFactor == 0) return report.error("请输入安全系数！");
+    return Result::done();
+}
+
+std::optional<ClimateValues> findClimate(const std::filesystem::path& wea, const std::string& city,
+                                         Reporter& report) {
+    for (const Row& row : Table(wea, schemas::wea()).rows()) {
+        if (row.text("City") != city) continue;
+        if (row.isEmpty("Txk") || row.isEmpty("Twx")) {
+            report.error("该城市的室外空调计算温度为0，请添加！");
+            return std::nullopt;
+        }
+        ClimateValues c;
+        c.Txk = row.real("Txk");
+        c.Twx = row.real("Twx");
+        c.Txd = row.real("Txd");
+        c.Px = row.real("Px");
+        c.latitude = decimalDegrees(row.real("Bw"));
+        c.longitude = decimalDegrees(row.real("Dj"));
+        return c;
+    }
+    report.error("没有该城市的气象参数,请添加！");
+    return std::nullopt;
+}
+
+double decimalDegrees(double degreesMinutes) {
+    const double whole = std::trunc(degreesMinutes);
+    return whole + (degreesMinutes - whole) / 0.6;
+}
+
+}  // namespace qinglan

@@ -1,0 +1,250 @@
+#include "cooling/engine/surface_loads.h"
+
+#include "cooling/cltd/envelope_cooling_load.h"
+#include "cooling/engine/sunlit_area.h"
+#include "cooling/engine/surface_values.h"
+#include "cooling/gains/people_heat.h"
+
+namespace qinglan {
+
+namespace {
+
+Expected<SurfaceLoad> unlisted() { return Expected<SurfaceLoad>::failure(unlistedValueReason); }
+
+// Scheduled hours compare the whole hour with the row's start and end, both included.
+bool scheduled(int hour, double start, double end) { return start <= hour && hour <= end; }
+
+// The area of a wall or roof: its override, else width × height.
+double grossArea(const SurfaceRow& row) { return row.K4 != 0 ? row.K4 : row.Width * row.Height; }
+
+// Whole millimetres of glass.
+int glassThickness(double K) { return static_cast<int>(K); }
+
+constexpr double verticalTilt = 90;
+constexpr double horizontalTilt = 0;
+constexpr double northAzimuth = 180;
+
+}  // namespace
+
+SurfaceLoads::SurfaceLoads(const RunConditions& run, const SurfaceIndex& index, MoistAir& air, PlaceChoice& place,
+                           std::filesystem::path dataDir, Reporter& report)
+    : run_(run), index_(index), air_(air), place_(place), dataDir_(std::move(dataDir)), report_(report) {}
+
+Expected<SurfaceLoad> SurfaceLoads::of(const SurfaceRow& row, const RoomValues& room) {
+    switch (row.FaceNo) {
+        case 1: return externalWall(row, room);
+        case 2: return window(row, room);
+        case 3: return roof(row, room);
+        case 4: return internalWall(row, room);
+        case 5: return skylight(row, room);
+        case 6: return people(row, room);
+        case 7: return lighting(row);
+        case 8: return equipment(row);
+        case 9: return otherLoad(row);
+        case 10: return waterSurface(row, room);
+        default: return SurfaceLoad{};
+    }
+}
+
+Expected<SurfaceLoad> SurfaceLoads::externalWall(const SurfaceRow& row, const RoomValues& room) {
+    auto orientation = orientationOf(row.Direction);
+    if (!orientation) return unlisted();
+    double A = grossArea(row);
+    for (double windows : index_.windowAreas(row.RoomNo, row.Direction)) A -= windows;
+    auto perM2 = envelopePerSquareMetre(run_.sys.WallColour, row.Type1, orientation->index, room, row.K);
+    if (!perM2) return unlisted();
+    SurfaceLoad load;
+    for (size_t h = 0; h < 24; ++h) load.q[h] = (*perM2)[h] * A;
+    return load;
+}
+
+Expected<SurfaceLoad> SurfaceLoads::window(const SurfaceRow& row, const RoomValues& room) {
+    auto type = windowTypeOf(row.Type1);
+    auto innerShade = innerShadeOf(row.Type2);
+    auto orientation = orientationOf(row.Direction);
+    if (!type || !innerShade || !orientation) return unlisted();
+
+    const int L = glassThickness(row.K);
+    const auto& own = glassGain(L, type->panes, verticalTilt, orientation->azimuth, room.temperature);
+    if (!own) return Expected<SurfaceLoad>::failure(own.error());
+    // Shaded glass gains what north-facing glass gains; its transmitted solar
+    // does not depend on the room temperature.
+    const auto& north = glassGain(L, type->panes, verticalTilt, northAzimuth, 0);
+    if (!north) return Expected<SurfaceLoad>::failure(north.error());
+    const HourlySeries& shaded = north->solar;
+
+    const double WH = row.Width * row.Height;
+    HourlySeries S;
+    S.fill(WH);
+    if (row.Type3 == withOuterShade) {
+        const ShadingBoards boards{run_.sys.ShadeL, run_.sys.ShadeM, run_.sys.ShadeF, run_.sys.ShadeG};
+        S = sunlitArea(row.Width, row.Height, boards, sunAngles(orientation->azimuth));
+    }
+
+    HourlySeries solar, conduction;
+    for (size_t h = 0; h < 24; ++h) {
+        solar[h] = (S[h] * own->solar[h] + (WH - S[h]) * shaded[h]) * *innerShade * type->coefficient;
+        conduction[h] = own->conduction[h] * WH;
+    }
+    const int solarKind = row.Type2 == noInnerShade ? RadiantGain : ConductionGain;
+    const HourlySeries Qs = transfer(solarKind, solar, glassRun);
+    const HourlySeries Qc = transfer(ConductionGain, conduction, glassRun);
+    SurfaceLoad load;
+    for (size_t h = 0; h < 24; ++h) load.q[h] = (Qs[h] + Qc[h]) * row.K1;
+    return load;
+}
+
+Expected<SurfaceLoad> SurfaceLoads::roof(const SurfaceRow& row, const RoomValues& room) {
+    double A = grossArea(row);
+    for (double skylight : index_.skylightAreas(row.RoomNo)) A -= skylight;
+    auto perM2 = envelopePerSquareMetre(run_.sys.RoofColour, row.Type1, horizontalOrientation, room, row.K);
+    if (!perM2) return unlisted();
+    SurfaceLoad load;
+    for (size_t h = 0; h < 24; ++h) load.q[h] = (*perM2)[h] * A;
+    return load;
+}
+
+SurfaceLoad SurfaceLoads::internalWall(const SurfaceRow& row, const RoomValues& room) {
+    // K1 is the neighbour's temperature: a cooler neighbour gives a negative load.
+    SurfaceLoad load;
+    load.q.fill(row.Width * row.Height * row.K * (row.K1 - room.temperature));
+    return load;
+}
+
+Expected<SurfaceLoad> SurfaceLoads::skylight(const SurfaceRow& row, const RoomValues& room) {
+    const auto& gain =
+        glassGain(glassThickness(row.K), static_cast<int>(row.K1), horizontalTilt, 0, room.temperature);
+    if (!gain) return Expected<SurfaceLoad>::failure(gain.error());
+    // Only the transmitted solar is delayed; neither window coefficient nor inner shade applies.
+    const HourlySeries Qs = transfer(RadiantGain, gain->solar, glassRun);
+    SurfaceLoad load;
+    for (size_t h = 0; h < 24; ++h) load.q[h] = (Qs[h] + gain->conduction[h]) * row.Width * row.Height;
+    return load;
+}
+
+Expected<SurfaceLoad> SurfaceLoads::people(const SurfaceRow& row, const RoomValues& room) {
+    auto activity = activityOf(row.Direction);
+    if (!activity) return unlisted();
+    auto heat = PeopleHeat(*activity, room.temperature);
+    if (!heat) return Expected<SurfaceLoad>::failure(heat.error());
+    const double n = row.Width, cl = row.K1, start = row.Height, end = row.K;
+    const double s = heat->sensible, l = heat->latent, m = heat->moisture;
+
+    HourlySeries radiant{};
+    for (int h = 1; h <= 24; ++h)
+        if (scheduled(h, start, end)) radiant[h - 1] = n * cl * s * 0.8;
+    const HourlySeries Qr = transfer(RadiantGain, radiant, peopleRun);
+
+    SurfaceLoad load;
+    for (int h = 1; h <= 24; ++h)
+        load.q[h - 1] = scheduled(h, start, end) ? (0.2 * s + l) * n * cl + Qr[h - 1] : Qr[h - 1];
+    load.moisture = m * n * cl;
+    load.freshAirVolume = cl * n * room.freshAirStandard;
+    load.latentHeat = cl * n * l;
+
+    const double hRoom = roomAir(room.temperature, room.humidity).h;
+    // 1.2 kg/m³ of air; enthalpies in kJ/kg.
+    for (size_t h = 0; h < 24; ++h) {
+        const double hOut = run_.hOutHourly ? (*run_.hOutHourly)[h] : run_.hOutDesign;
+        load.freshAir[h] = (hOut - hRoom) * room.freshAirStandard * n * cl * 1000 / 3600 * 1.2;
+    }
+    return load;
+}
+
+Expected<SurfaceLoad> SurfaceLoads::lighting(const SurfaceRow& row) {
+    auto lamp = lampFractionsOf(row.Direction);
+    if (!lamp) return unlisted();
+    const double P = row.Width, start = row.Height, end = row.K;
+    HourlySeries gain{};
+    for (int h = 1; h <= 24; ++h)
+        if (scheduled(h, start, end)) gain[h - 1] = P * lamp->delayed;
+    TransferRun run = lightingRun;
+    run.startValue = 0.8 * P * lamp->delayed;
+    const HourlySeries Q = transfer(LightingGain, gain, run);
+    SurfaceLoad load;
+    for (int h = 1; h <= 24; ++h)
+        load.q[h - 1] = scheduled(h, start, end) ? P * lamp->immediate + Q[h - 1] : Q[h - 1];
+    return load;
+}
+
+Expected<SurfaceLoad> SurfaceLoads::equipment(const SurfaceRow& row) {
+    auto qe = equipmentHeat(row.Direction, row.Width, run_.sys);
+    if (!qe) return unlisted();
+    const double start = row.Height, end = row.K;
+    HourlySeries gain{};
+    for (int h = 1; h <= 24; ++h)
+        if (scheduled(h, start, end)) gain[h - 1] = 0.5 * *qe;
+    TransferRun run = equipmentRun;
+    run.startValue = 0.5 * *qe;
+    const HourlySeries Q = transfer(RadiantGain, gain, run);
+    SurfaceLoad load;
+    for (int h = 1; h <= 24; ++h) load.q[h - 1] = scheduled(h, start, end) ? 0.5 * *qe + Q[h - 1] : Q[h - 1];
+    return load;
+}
+
+SurfaceLoad SurfaceLoads::otherLoad(const SurfaceRow& row) {
+    SurfaceLoad load;
+    for (int h = 1; h <= 24; ++h)
+        if (scheduled(h, row.K, row.K1)) load.q[h - 1] = row.Width;
+    // Entered in g/s, as the input panel labels it; every moisture of the results is g/h.
+    load.moisture = row.Height * 3600;
+    return load;
+}
+
+SurfaceLoad SurfaceLoads::waterSurface(const SurfaceRow& row, const RoomValues& room) {
+    const double pw = SatPressure(row.K);
+    const double pv = roomAir(room.temperature, room.humidity).pv;
+    const double pressure = run_.climate.Px * 100 != 0 ? run_.climate.Px * 100 : standardPressure;
+    // A water surface adds moisture only.
+    SurfaceLoad load;
+    load.moisture = (pw - pv) * 5.689E-8 * row.Width * row.Height * 101325 / pressure * 1000 * 3600;
+    return load;
+}
+
+Expected<HourlySeries> SurfaceLoads::envelopePerSquareMetre(int colour, const std::string& type1, int orientation,
+                                                            const RoomValues& room, double K) {
+    auto typeClass = typeClassOf(type1);
+    if (!typeClass) return Expected<HourlySeries>::failure(unlistedValueReason);
+    return EnvelopeCoolingLoad(cltd(), place_, report_, run_.sys.City, colour, *typeClass, orientation,
+                               run_.sys.AlphaOut, room.temperature, K);
+}
+
+const Expected<GlassGainSeries>& SurfaceLoads::glassGain(int L, int panes, double tilt, double azimuth,
+                                                        double tRoom) {
+    const auto key = std::tuple{L, panes, tilt, azimuth, tRoom};
+    auto known = glassGains_.find(key);
+    if (known != glassGains_.end()) return known->second;
+    const auto& s = run_.sys;
+    return glassGains_
+        .emplace(key, GlassGain(L, panes, s.ClarityGrade, s.GroundType, run_.tOut, s.GlassExtinction, s.GlassIndex,
+                                tRoom, s.AlphaIn, s.AlphaOut, tilt, azimuth, run_.climate.latitude,
+                                run_.climate.longitude))
+        .first->second;
+}
+
+const WallSunAngles& SurfaceLoads::sunAngles(double azimuth) {
+    auto known = sunAngles_.find(azimuth);
+    if (known != sunAngles_.end()) return known->second;
+    return sunAngles_.emplace(azimuth, SunAngles(azimuth, run_.climate.latitude, run_.climate.longitude))
+        .first->second;
+}
+
+HourlySeries SurfaceLoads::transfer(int gainKind, const HourlySeries& x, const TransferRun& run) {
+    const int selector = gainKind == LightingGain ? run_.sys.FurnitureType : run_.sys.RoomStructure;
+    coefficients_ = RoomTransferCoefficients(gainKind, selector, run_.sys.FloorType, coefficients_);
+    return RunRoomTransfer(coefficients_, x, run);
+}
+
+const SurfaceLoads::RoomAir& SurfaceLoads::roomAir(double t, double phi) {
+    auto known = roomAir_.find({t, phi});
+    if (known != roomAir_.end()) return known->second;
+    air_.StateFromDryRH(t, phi);
+    return roomAir_.emplace(std::pair{t, phi}, RoomAir{air_.h, air_.pv}).first->second;
+}
+
+const CltdTables& SurfaceLoads::cltd() {
+    if (!cltd_) cltd_ = CltdTables::load(dataDir_);
+    return *cltd_;
+}
+
+}  // namespace qinglan

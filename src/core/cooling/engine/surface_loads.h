@@ -1,0 +1,100 @@
+// The hourly loads of one surface row by its kind: walls and roofs through
+// the cooling-load temperature tables, glass, people, lighting and equipment
+// through the heat-gain routines and the room transfer function, internal
+// walls, other loads and water surfaces directly.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "cooling/cltd/cltd_tables.h"
+#include "cooling/cltd/place_choice.h"
+#include "cooling/engine/run_inputs.h"
+#include "cooling/engine/surface_rows.h"
+#include "cooling/gains/room_transfer.h"
+#include "cooling/psychro/moist_air.h"
+#include "cooling/solar/glass_gain.h"
+#include "cooling/solar/hourly_series.h"
+#include "cooling/solar/sun_angles.h"
+#include "params/system_record.h"
+#include "store/reporter.h"
+
+namespace qinglan {
+
+// What one row contributes, before the safety factor.
+struct SurfaceLoad {
+    HourlySeries q{};         // hourly cooling load, W
+    HourlySeries freshAir{};  // hourly fresh-air load, W (people)
+    double moisture = 0;      // g/h (people, other loads, water surfaces)
+    double freshAirVolume = 0;  // m³/h (people)
+    double latentHeat = 0;      // W (people)
+};
+
+// What every row of a run shares.
+struct RunConditions {
+    SystemRecord sys;
+    ClimateValues climate;
+    HourlySeries tOut{};                     // outdoor temperature, °C
+    double hOutDesign = 0;                   // outdoor design enthalpy, kJ/kg
+    std::optional<HourlySeries> hOutHourly;  // hourly outdoor enthalpy, when hourly fresh air is on
+};
+
+// Why a row whose text field lies outside its list is skipped.
+inline constexpr const char* unlistedValueReason = "类型名称或朝向不在可选范围内";
+
+class SurfaceLoads {
+public:
+    // `air` carries the run's pressure; `place` the place choice of the dialog.
+    SurfaceLoads(const RunConditions& run, const SurfaceIndex& index, MoistAir& air, PlaceChoice& place,
+                 std::filesystem::path dataDir, Reporter& report);
+
+    // The loads of a row of kind 1 to 10 in its room; a failure says why the
+    // row contributes nothing.
+    Expected<SurfaceLoad> of(const SurfaceRow& row, const RoomValues& room);
+
+private:
+    Expected<SurfaceLoad> externalWall(const SurfaceRow& row, const RoomValues& room);
+    Expected<SurfaceLoad> window(const SurfaceRow& row, const RoomValues& room);
+    Expected<SurfaceLoad> roof(const SurfaceRow& row, const RoomValues& room);
+    SurfaceLoad internalWall(const SurfaceRow& row, const RoomValues& room);
+    Expected<SurfaceLoad> skylight(const SurfaceRow& row, const RoomValues& room);
+    Expected<SurfaceLoad> people(const SurfaceRow& row, const RoomValues& room);
+    Expected<SurfaceLoad> lighting(const SurfaceRow& row);
+    Expected<SurfaceLoad> equipment(const SurfaceRow& row);
+    SurfaceLoad otherLoad(const SurfaceRow& row);
+    SurfaceLoad waterSurface(const SurfaceRow& row, const RoomValues& room);
+
+    Expected<HourlySeries> envelopePerSquareMetre(int colour, const std::string& type1, int orientation,
+                                                  const RoomValues& room, double K);
+    // The gains of glass of one glazing, position and room temperature are the
+    // same for every window that shares them.
+    const Expected<GlassGainSeries>& glassGain(int L, int panes, double tilt, double azimuth, double tRoom);
+    const WallSunAngles& sunAngles(double azimuth);
+    HourlySeries transfer(int gainKind, const HourlySeries& x, const TransferRun& run);
+    struct RoomAir {
+        double h, pv;
+    };
+    const RoomAir& roomAir(double t, double phi);
+    const CltdTables& cltd();
+
+    const RunConditions& run_;
+    const SurfaceIndex& index_;
+    MoistAir& air_;
+    PlaceChoice& place_;
+    std::filesystem::path dataDir_;
+    Reporter& report_;
+
+    std::optional<CltdTables> cltd_;
+    // The coefficients carry over from row to row, so a selector outside its
+    // range keeps the values of the row before.
+    TransferCoefficients coefficients_;
+    std::map<std::tuple<int, int, double, double, double>, Expected<GlassGainSeries>> glassGains_;
+    std::map<double, WallSunAngles> sunAngles_;
+    std::map<std::pair<double, double>, RoomAir> roomAir_;
+};
+
+}  // namespace qinglan

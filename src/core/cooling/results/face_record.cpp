@@ -1,0 +1,63 @@
+#include "cooling/results/face_record.h"
+
+#include "cooling/results/hourly_fields.h"
+#include "cooling/results/whole_file.h"
+#include "store/record_file.h"
+
+namespace qinglan {
+
+namespace {
+
+constexpr size_t nameCapacity = 20;
+
+}  // namespace
+
+FaceRecord FaceRecord::fromBytes(const RecordBuffer& b) {
+    FaceRecord r;
+    r.RoomNo = b.getInt(0);
+    r.FaceNo = b.getInt(4);
+    r.RoomName = b.getText(8, nameCapacity);
+    r.RoomArea = b.getReal(32);
+    r.RoomT = b.getReal(40);
+    r.RoomRH = b.getReal(48);
+    r.Load = getHours(b, 56);
+    r.FreshAirLoad = getHours(b, 248);
+    r.Moisture = b.getReal(440);
+    r.FreshAir = b.getReal(448);
+    r.LatentHeat = b.getReal(456);
+    return r;
+}
+
+RecordBuffer FaceRecord::toBytes() const {
+    RecordBuffer b(size);
+    b.putInt(0, RoomNo);
+    b.putInt(4, FaceNo);
+    b.putText(8, nameCapacity, RoomName);
+    b.putReal(32, RoomArea);
+    b.putReal(40, RoomT);
+    b.putReal(48, RoomRH);
+    putHours(b, 56, Load);
+    putHours(b, 248, FreshAirLoad);
+    b.putReal(440, Moisture);
+    b.putReal(448, FreshAir);
+    b.putReal(456, LatentHeat);
+    return b;
+}
+
+std::string storedRoomName(const std::string& name) {
+    RecordBuffer b(1 + nameCapacity);
+    b.putText(0, nameCapacity, name);
+    return b.getText(0, nameCapacity);
+}
+
+void writeFaceRecords(const std::filesystem::path& file, const std::vector<FaceRecord>& records) {
+    writeRecords(file, records);
+}
+
+std::vector<FaceRecord> readFaceRecords(const std::filesystem::path& file) {
+    std::vector<FaceRecord> records;
+    for (const auto& b : readAllRecords(file, FaceRecord::size)) records.push_back(FaceRecord::fromBytes(b));
+    return records;
+}
+
+}  // namespace qinglan

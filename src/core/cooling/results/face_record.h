@@ -1,0 +1,43 @@
+// One record of a project's fac.dat: the hourly result of one surface row, 464 bytes.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cooling/solar/hourly_series.h"
+#include "store/record_buffer.h"
+
+namespace qinglan {
+
+struct FaceRecord {
+    static constexpr size_t size = 464;
+
+    int32_t RoomNo = 0;         // 0
+    int32_t FaceNo = 0;         // 4
+    std::string RoomName;       // 8, capacity 20
+    double RoomArea = 0;        // 32
+    double RoomT = 0;           // 40
+    double RoomRH = 0;          // 48
+    HourlySeries Load{};         // 56, W, safety factor included
+    HourlySeries FreshAirLoad{}; // 248, W
+    double Moisture = 0;        // 440, g/h
+    double FreshAir = 0;        // 448, m3/h
+    double LatentHeat = 0;      // 456, W
+
+    static FaceRecord fromBytes(const RecordBuffer& bytes);
+    RecordBuffer toBytes() const;
+
+    bool operator==(const FaceRecord&) const = default;
+};
+
+// A room name as the result records hold it: GB2312, at most 20 bytes.
+std::string storedRoomName(const std::string& name);
+
+// Creates fac.dat anew holding exactly these records; throws StoreError.
+void writeFaceRecords(const std::filesystem::path& file, const std::vector<FaceRecord>& records);
+// Every record of fac.dat in file order; throws StoreError.
+std::vector<FaceRecord> readFaceRecords(const std::filesystem::path& file);
+
+}  // namespace qinglan

@@ -1,0 +1,72 @@
+#include "cooling/results/hourly_chart.h"
+
+#include "cooling/results/room_record.h"
+#include "store/catalogue.h"
+#include "store/numbers.h"
+#include "store/store_error.h"
+#include "store/table.h"
+
+namespace qinglan {
+
+namespace {
+
+struct RoomNumbers {
+    int64_t from = 0, to = -1;
+    bool contains(int64_t room) const { return from <= room && room <= to; }
+};
+
+std::optional<RoomNumbers> chosenRooms(const ChartChoice& choice, Reporter& report) {
+    if (choice.range == ChartRange::All) return RoomNumbers{INT64_MIN, INT64_MAX};
+    const bool floors = choice.range == ChartRange::Floors;
+    const std::string& first = floors ? choice.floorFrom : choice.roomFrom;
+    const std::string& last = floors ? choice.floorTo : choice.roomTo;
+    if (trim(first).empty() || trim(last).empty()) {
+        report.error(floors ? "请输入楼层范围！" : "请输入房间范围！");
+        return std::nullopt;
+    }
+    auto a = parseInteger(first);
+    if (!a) {
+        report.error(a.error());
+        return std::nullopt;
+    }
+    auto b = parseInteger(last);
+    if (!b) {
+        report.error(b.error());
+        return std::nullopt;
+    }
+    if (floors) return RoomNumbers{int64_t{*a} * 1000, int64_t{*b} * 1000 + 999};
+    return RoomNumbers{*a, *b};
+}
+
+}  // namespace
+
+std::optional<HourlySeries> showHourlyLoads(const ProjectContext& project, const ChartChoice& choice,
+                                           Reporter& report) {
+    auto range = chosenRooms(choice, report);
+    if (!range) return std::nullopt;
+    try {
+        HourlySeries sums{};
+        for (const auto& room : readRoomRecords(project.paths.rom))
+            if (range->contains(room.RoomNo))
+                for (size_t h = 0; h < 24; ++h) sums[h] += room.Total[h] / 1000;
+
+        Table table(project.data(files::chartValues), schemas::AC_analyse());
+        std::vector<Row> rows;
+        for (int hour = 1; hour <= 24; ++hour)
+            rows.push_back(table.newRow().set("Name", int64_t{hour}).set("ACLoad", sums[hour - 1]));
+        table.replaceAll(rows);
+        return sums;
+    } catch (const StoreError& e) {
+        report.error(e.what());
+        return std::nullopt;
+    }
+}
+
+std::vector<std::pair<int, double>> storedHourlyLoads(const ProjectContext& project) {
+    std::vector<std::pair<int, double>> bars;
+    for (const auto& row : Table(project.data(files::chartValues), schemas::AC_analyse()).rows())
+        bars.emplace_back(static_cast<int>(row.integer("Name")), row.real("ACLoad"));
+    return bars;
+}
+
+}  // namespace qinglan

@@ -1,0 +1,22 @@
+#include "cooling/results/room_results.h"
+
+#include "cooling/results/room_pass.h"
+#include "store/catalogue.h"
+
+namespace qinglan {
+
+RoomResults writeRoomResults(const ProjectContext& project, const std::vector<FaceRecord>& faces,
+                             const std::string& buildingName, double totalArea, const HourlySeries& tOut) {
+    RoomResults results;
+    results.rooms = sumRooms(faces);
+    writeRoomRecords(project.paths.rom, results.rooms);
+
+    results.rows.reserve(results.rooms.size());
+    for (const auto& room : results.rooms) results.rows.push_back(coolingResultRow(room, tOut));
+    Table(project.data(files::coolingResults), schemas::ACLoading()).replaceAll(results.rows);
+
+    results.summary = summariseBuilding(buildingName, totalArea, results.rooms);
+    return results;
+}
+
+}  // namespace qinglan

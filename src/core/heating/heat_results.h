@@ -1,0 +1,56 @@
+// The result tables of the heat runs: the scratch rows of Load_Cal and one row
+// per room in Loading_H (space heating) or Loading_HAC (AC heat load).
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "heating/heat_inputs.h"
+#include "heating/surface_load.h"
+#include "project/project_paths.h"
+#include "store/reporter.h"
+#include "store/schema.h"
+#include "store/table.h"
+
+namespace qinglan {
+
+// One room's loads, each already multiplied by the safety factor.
+struct RoomHeatLoad {
+    int64_t RoomNo = 0;
+    std::string RoomName;
+    double Room_T = 0, RoomArea = 0;
+    double Wall = 0, Window = 0, Window_L = 0, Room_near = 0, Proof = 0, Ground = 0;
+    double Outdoor = 0, Outdoor_L = 0, Outdoor_C = 0, Wall_ladder = 0, Door_home = 0;
+    double Totel = 0, LoadPerM = 0;
+};
+
+// What the value labels of a calculation dialog show after a run.
+struct HeatRunSummary {
+    std::string buildingName;  // BuildingName of the system record
+    double buildingArea = 0;   // TotalArea of the system record
+    double area = 0;           // Σ RoomArea of the result rows
+    double total = 0;          // Σ Totel
+    double perArea = 0;        // total / area, 0 for area 0
+    std::vector<RoomHeatLoad> rooms;
+};
+
+// The area as the dialog shows it: fixed, one decimal, right-aligned in 9 characters.
+std::string formatHeatedArea(double area);
+
+// The result table of a kind of run.
+const Schema& heatResultSchema(HeatRunKind kind);
+const std::filesystem::path& heatResultFile(const ProjectContext& project, HeatRunKind kind);
+
+// Each replaces the rows of its table in one transaction.
+void writeLoadCal(const std::filesystem::path& file, const std::vector<LoadCalRow>& loads);
+void writeRoomLoads(const std::filesystem::path& file, HeatRunKind kind, const std::vector<RoomHeatLoad>& rooms);
+
+// The stored rows of the project's result table, in order.
+std::vector<Row> readHeatResults(const ProjectContext& project, HeatRunKind kind);
+// The grid's in-place editing of a stored result: a number field takes a
+// number or an empty text, RoomName any text.
+Result editHeatResult(const ProjectContext& project, HeatRunKind kind, int64_t rowid, std::string_view field,
+                      std::string_view typed, Reporter& report);
+
+}  // namespace qinglan

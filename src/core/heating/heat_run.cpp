@@ -1,0 +1,29 @@
+#include "heating/heat_run.h"
+
+#include "heating/room_aggregation.h"
+#include "heating/surface_index.h"
+#include "heating/surface_walk.h"
+#include "store/catalogue.h"
+
+namespace qinglan {
+
+std::optional<HeatRunSummary> runHeatLoad(const ProjectContext& project, HeatRunKind kind,
+                                          const HeatRunOptions& options, Reporter& report) {
+    BusyScope busy(report, "正在计算，请稍候...");
+    auto in = readHeatInputs(project, kind, options, report);
+    if (!in) return std::nullopt;
+
+    auto surfaces = readSurfaceRows(project.paths.facec);
+    HeatSurfaceIndex index(surfaces);
+    SurfaceWalk walk(*in, index, report);
+    for (const auto& row : surfaces)
+        if (!walk.add(row)) return std::nullopt;
+    walk.warnAboutUncountedRows();
+
+    auto rooms = aggregateRooms(walk.loads(), *in, index);
+    writeLoadCal(project.data(files::heatScratch), walk.loads());
+    writeRoomLoads(heatResultFile(project, kind), kind, rooms);
+    return summarise(in->system, std::move(rooms));
+}
+
+}  // namespace qinglan

@@ -1,0 +1,19 @@
+// The two heat runs: the space-heating load of every room (Loading_H) and the
+// winter AC heat load (Loading_HAC).
+#pragma once
+
+#include <optional>
+
+#include "heating/heat_inputs.h"
+#include "heating/heat_results.h"
+#include "project/project_paths.h"
+#include "store/reporter.h"
+
+namespace qinglan {
+
+// Checks everything first, computes every surface row, and only then replaces
+// Load_Cal and the result table; a run that stops leaves both as they were.
+std::optional<HeatRunSummary> runHeatLoad(const ProjectContext& project, HeatRunKind kind,
+                                          const HeatRunOptions& options, Reporter& report);
+
+}  // namespace qinglan

@@ -1,0 +1,54 @@
+#include "heating/internal_gains.h"
+
+#include "cooling/engine/surface_values.h"
+#include "cooling/gains/people_heat.h"
+
+namespace qinglan {
+
+std::optional<double> peopleHeatOf(const SurfaceRow& people, const RoomConditions& room) {
+    auto activity = activityOf(people.Direction);
+    if (!activity) return std::nullopt;
+    auto heat = PeopleHeat(*activity, room.t_n);
+    if (!heat) return std::nullopt;
+    return (heat->sensible + heat->latent) * people.Width * people.K1;
+}
+
+std::optional<double> lightingHeatOf(const SurfaceRow& lighting) {
+    auto lamp = lampFractionsOf(lighting.Direction);
+    if (!lamp) return std::nullopt;
+    return (lamp->delayed + lamp->immediate) * lighting.Width;
+}
+
+std::optional<double> equipmentHeatOf(const SurfaceRow& equipment, const SystemRecord& system) {
+    return equipmentHeat(equipment.Direction, equipment.Width, system);
+}
+
+FreshAir::FreshAir(const HeatInputs& in, Reporter& report)
+    : in_(in), report_(report), air_(psychrometerCoefficient, standardPressure, routine_) {}
+
+bool FreshAir::failed(bool ok) {
+    bool reported = !routine_.errors().empty();
+    routine_.entries.clear();
+    return !ok || reported;
+}
+
+std::optional<FreshAirLoad> FreshAir::of(const SurfaceRow& people, const RoomConditions& room) {
+    air_.B = in_.pressure;
+    if (failed(air_.StateFromDryRH(in_.site.tw, in_.Tdm))) {
+        report_.error("计算新风负荷出错，请检查室外空气干球和湿球温度！");
+        return std::nullopt;
+    }
+    double h_out = air_.h;
+    if (failed(air_.StateFromDryRH(room.t_n, room.phi_n))) {
+        report_.error("计算新风负荷出错，请检查室内干球温度和相对湿度！");
+        return std::nullopt;
+    }
+    double h_in = air_.h;
+    FreshAirLoad fresh;
+    fresh.volume = room.V_p * people.Width;
+    // 1.2 kg/m³ is the air density.
+    fresh.load = (h_in - h_out) * fresh.volume * 1000 / 3600 * 1.2;
+    return fresh;
+}
+
+}  // namespace qinglan

@@ -1,0 +1,45 @@
+// Kinds 6 to 8 of the AC heat load: the heat of people, lighting and
+// equipment, and the fresh air of the room's people.
+#pragma once
+
+#include <optional>
+
+#include "cooling/psychro/moist_air.h"
+#include "heating/heat_inputs.h"
+#include "heating/surface_index.h"
+#include "heating/surface_load.h"
+#include "store/recording_reporter.h"
+
+namespace qinglan {
+
+// (q_s + q_l) × N_p × φ_c; none for a labour intensity outside the five.
+std::optional<double> peopleHeatOf(const SurfaceRow& people, const RoomConditions& room);
+// (a + b) × P; none for a lamp type outside the six.
+std::optional<double> lightingHeatOf(const SurfaceRow& lighting);
+// By the equipment type and the placement of the system record; none for a placement outside 1 to 3.
+std::optional<double> equipmentHeatOf(const SurfaceRow& equipment, const SystemRecord& system);
+
+struct FreshAirLoad {
+    double volume = 0;  // V = V_p × N_p, m³/h
+    double load = 0;    // Q_fa, W
+};
+
+// The fresh air of people rows, from the enthalpies of the outdoor winter
+// state and the room state at the winter pressure.
+class FreshAir {
+public:
+    FreshAir(const HeatInputs& in, Reporter& report);
+    // None after the error message when a moist-air state cannot be computed.
+    std::optional<FreshAirLoad> of(const SurfaceRow& people, const RoomConditions& room);
+
+private:
+    // Whether the moist-air routine reported a failure while computing a state.
+    bool failed(bool ok);
+
+    const HeatInputs& in_;
+    Reporter& report_;
+    RecordingReporter routine_;  // the routine's own messages; its failure is told as the run's message
+    MoistAir air_;
+};
+
+}  // namespace qinglan

@@ -1,0 +1,59 @@
+#include "heating/orientation_factors.h"
+
+#include <fmt/format.h>
+
+#include "store/schema.h"
+#include "store/table.h"
+
+namespace qinglan {
+
+namespace {
+
+struct OrientationField {
+    const char* direction;
+    const char* field;
+};
+
+constexpr std::array<OrientationField, 8> orientations = {{{"北", "N"},
+                                                      {"东北", "NE"},
+                                                      {"东", "E"},
+                                                      {"东南", "SE"},
+                                                      {"南", "S"},
+                                                      {"西南", "SW"},
+                                                      {"西", "W"},
+                                                      {"西北", "NW"}}};
+
+}  // namespace
+
+std::optional<double> OrientationFactors::of(std::string_view direction) const {
+    for (size_t i = 0; i < orientations.size(); ++i)
+        if (direction == orientations[i].direction) return n[i];
+    return std::nullopt;
+}
+
+bool OrientationFactors::allOne() const {
+    for (double value : n)
+        if (value != 1.0) return false;
+    return true;
+}
+
+std::optional<OrientationFactors> findOrientationFactors(const std::filesystem::path& nWindTable,
+                                                         std::string_view city) {
+    Table table(nWindTable, schemas::n_wind());
+    for (const auto& row : table.rows()) {
+        if (row.text("City") != city) continue;
+        OrientationFactors factors;
+        for (size_t i = 0; i < orientations.size(); ++i) factors.n[i] = row.real(orientations[i].field);
+        return factors;
+    }
+    return std::nullopt;
+}
+
+std::string defaultOrientationFactorsWarning(std::string_view city) {
+    return fmt::format(
+        "{}的渗透冷空气量朝向修正系数n在八个朝向均为1.0，这是随程序提供的缺省值，不是规范表中的数值："
+        "冷风渗透负荷按不折减计算，结果偏大。",
+        city);
+}
+
+}  // namespace qinglan

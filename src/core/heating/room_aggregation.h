@@ -1,0 +1,19 @@
+// The rooms of a run: the Load_Cal rows summed per room in the order of their
+// first row, the ground loss of first-floor rooms, the total and the safety factor.
+#pragma once
+
+#include <vector>
+
+#include "heating/heat_inputs.h"
+#include "heating/heat_results.h"
+#include "heating/surface_index.h"
+#include "heating/surface_load.h"
+
+namespace qinglan {
+
+std::vector<RoomHeatLoad> aggregateRooms(const std::vector<LoadCalRow>& loads, const HeatInputs& in,
+                                         const HeatSurfaceIndex& index);
+
+HeatRunSummary summarise(const SystemRecord& system, std::vector<RoomHeatLoad> rooms);
+
+}  // namespace qinglan

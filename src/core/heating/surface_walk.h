@@ -1,0 +1,42 @@
+// The walk over the surface rows in table order: one Load_Cal row for each
+// row that adds to its room's heat load.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "heating/heat_inputs.h"
+#include "heating/internal_gains.h"
+#include "heating/surface_index.h"
+#include "heating/surface_load.h"
+
+namespace qinglan {
+
+class SurfaceWalk {
+public:
+    SurfaceWalk(const HeatInputs& in, const HeatSurfaceIndex& index, Reporter& report);
+
+    // False when the row stopped the run (its message already shown).
+    bool add(const SurfaceRow& row);
+    // Tells once about the rows that were skipped or counted as 0.
+    void warnAboutUncountedRows() const;
+
+    const std::vector<LoadCalRow>& loads() const { return loads_; }
+
+private:
+    bool addWindow(const SurfaceRow& row, const RoomConditions& room);
+    bool addPeople(const SurfaceRow& row, const RoomConditions& room);
+    void addGain(const SurfaceRow& row, const RoomConditions& room, std::optional<double> heat, double LoadCalRow::*field);
+    void skip(const SurfaceRow& row, const char* reason);
+
+    const HeatInputs& in_;
+    const HeatSurfaceIndex& index_;
+    Reporter& report_;
+    std::optional<FreshAir> freshAir_;
+    std::vector<LoadCalRow> loads_;
+    std::vector<std::string> skipped_;
+    std::vector<std::string> uncountedGains_;
+};
+
+}  // namespace qinglan

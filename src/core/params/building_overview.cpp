@@ -1,0 +1,109 @@
+#include "params/building_overview.h"
+
+#include <array>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "params/floor_table.h"
+#include "params/owned_fields.h"
+#include "params/system_record.h"
+#include "store/numbers.h"
+#include "store/table.h"
+
+namespace qinglan {
+
+namespace {
+
+// Heights by floor number 1..100; place 0 is unused.
+using FloorHeights = std::array<double, maxFloors + 1>;
+
+bool isFloor(int64_t floor) { return floor >= 1 && floor <= maxFloors; }
+
+Expected<FloorHeights> floorHeights(const std::filesystem::path& floorFile) {
+    FloorHeights heights{};
+    for (const auto& row : Table(floorFile, schemas::Building_Layer()).rows()) {
+        int64_t layer = row.integer("Layer");
+        if (!isFloor(layer)) return Expected<FloorHeights>::failure(floorOutOfRangeMessage(layer));
+        heights[static_cast<size_t>(layer)] = row.real("Height");
+    }
+    return heights;
+}
+
+// Room rows, external walls and internal walls carry the floor's height.
+bool takesFloorHeight(const Row& row) {
+    int64_t kind = row.integer("FaceNo");
+    return kind == 0 || kind == 1 || kind == 4;
+}
+
+// The surface rows with their floor's height, every floor checked first.
+Expected<std::vector<Row>> rowsWithFloorHeights(const BuildingFiles& files) {
+    using Rows = Expected<std::vector<Row>>;
+    auto heights = floorHeights(files.floors);
+    if (!heights) return Rows::failure(heights.error());
+
+    std::vector<Row> changed;
+    for (auto& row : Table(files.surfaces, schemas::AC_Face()).rows()) {
+        if (!takesFloorHeight(row)) continue;
+        int64_t roomNo = row.integer("RoomNo");
+        if (!isFloor(roomNo / 1000)) return Rows::failure(fmt::format("房间号{}的楼层号超出1至100的范围！", roomNo));
+        row.set("Height", (*heights)[static_cast<size_t>(roomNo / 1000)]);
+        changed.push_back(std::move(row));
+    }
+    return changed;
+}
+
+}  // namespace
+
+BuildingTexts loadBuildingOverview(const std::filesystem::path& sysFile) {
+    SystemRecord r = SystemRecord::read(sysFile);
+    return {r.Province,
+            r.City,
+            r.BuildingName,
+            r.BuildingType,
+            formatGeneral(r.TotalArea),
+            formatGeneral(r.FloorCount),
+            r.Orientation,
+            formatGeneral(r.FloorHeight)};
+}
+
+Result saveBuildingOverview(const BuildingFiles& files, const BuildingTexts& typed, bool applyHeights,
+                            Reporter& report) {
+    SystemRecord record = SystemRecord::read(files.sys);
+    auto area = parseReal(typed.TotalArea);
+    if (!area) return report.error(area.error());
+    auto count = parseReal(typed.FloorCount);
+    if (!count) return report.error(count.error());
+    auto height = parseReal(typed.FloorHeight);
+    if (!height) return report.error(height.error());
+    if (std::trunc(*count) > maxFloors) return report.error(tooManyFloorsMessage);
+
+    record.Province = typed.Province;
+    record.City = typed.City;
+    record.BuildingName = typed.BuildingName;
+    record.TotalArea = *area;
+    record.FloorCount = *count;
+    record.FloorHeight = *height;
+    record.Orientation = typed.Orientation;
+    record.BuildingType = typed.BuildingType;
+
+    std::vector<Row> surfaceRows;
+    if (applyHeights) {
+        auto rows = rowsWithFloorHeights(files);
+        if (!rows) return report.error(rows.error());
+        surfaceRows = std::move(*rows);
+    }
+
+    writeOwnedFields(files.sys, record,
+                     {"Province", "City", "BuildingName", "TotalArea", "FloorHeight", "FloorCount", "Orientation",
+                      "BuildingType"});
+    if (applyHeights) {
+        Table surfaces(files.surfaces, schemas::AC_Face());
+        surfaces.transaction([&](Table& t) {
+            for (const auto& row : surfaceRows) t.update(row);
+        });
+    }
+    return Result::done();
+}
+
+}  // namespace qinglan

@@ -1,0 +1,68 @@
+#include "params/floor_table.h"
+
+#include <fmt/format.h>
+
+#include "store/numbers.h"
+#include "store/table.h"
+
+namespace qinglan {
+
+std::string floorOutOfRangeMessage(int64_t layer) { return fmt::format("楼层号{}超出1至100的范围！", layer); }
+
+std::vector<FloorRow> readFloorRows(const std::filesystem::path& floorFile) {
+    std::vector<FloorRow> shown;
+    for (const auto& row : Table(floorFile, schemas::Building_Layer()).rows())
+        shown.push_back({row.rowid, row.isEmpty("Layer") ? "" : std::to_string(row.integer("Layer")),
+                         row.isEmpty("Height") ? "" : formatFixed(row.real("Height"), 2)});
+    return shown;
+}
+
+Result rebuildFloorTable(const std::filesystem::path& floorFile, const std::string& floorCount,
+                         const std::string& floorHeight, Reporter& report) {
+    if (floorCount.empty()) return Result::done();
+    auto count = parseInteger(floorCount);
+    if (!count) return report.error(count.error());
+    Value height;
+    if (!floorHeight.empty()) {
+        auto h = parseReal(floorHeight);
+        if (!h) return report.error(h.error());
+        height = *h;
+    }
+    if (*count > maxFloors) return report.error(tooManyFloorsMessage);
+
+    Table floors(floorFile, schemas::Building_Layer());
+    std::vector<Row> rows;
+    for (int layer = 1; layer <= *count; ++layer) {
+        Row row = floors.newRow();
+        row.set("Layer", int64_t{layer}).set("Height", height);
+        rows.push_back(std::move(row));
+    }
+    floors.replaceAll(rows);
+    return Result::done();
+}
+
+Result editFloorCell(const std::filesystem::path& floorFile, int64_t rowid, const std::string& field,
+                     const std::string& text, Reporter& report) {
+    Value value;
+    if (!trim(text).empty()) {
+        if (field == "Layer") {
+            auto layer = parseInteger(text);
+            if (!layer) return report.error(layer.error());
+            if (*layer < 1 || *layer > maxFloors) return report.error(floorOutOfRangeMessage(*layer));
+            value = int64_t{*layer};
+        } else {
+            auto height = parseReal(text);
+            if (!height) return report.error(height.error());
+            value = *height;
+        }
+    }
+    Table floors(floorFile, schemas::Building_Layer());
+    for (auto& row : floors.rows()) {
+        if (row.rowid != rowid) continue;
+        row.set(field, value);
+        floors.update(row);
+    }
+    return Result::done();
+}
+
+}  // namespace qinglan

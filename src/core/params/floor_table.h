@@ -1,0 +1,40 @@
+// The project's floor table (LA.DB): one row per floor, rebuilt whole from the
+// number of floors and the standard floor height, single heights edited in place.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "store/reporter.h"
+
+namespace qinglan {
+
+// Floor numbers run from 1 to this; the floor height lists have this many places.
+inline constexpr int maxFloors = 100;
+
+// The refusals of a floor outside 1..100.
+inline constexpr const char* tooManyFloorsMessage = "建筑层数不能超过100层！";
+std::string floorOutOfRangeMessage(int64_t layer);
+
+// One row as the grid shows it: the floor number and the height as "0.00" (empty when unset).
+struct FloorRow {
+    int64_t rowid;
+    std::string layer;
+    std::string height;
+};
+
+std::vector<FloorRow> readFloorRows(const std::filesystem::path& floorFile);
+
+// On leaving the number-of-floors or standard-floor-height box. An empty
+// number of floors changes nothing; otherwise rows 1..N with the standard
+// height (no value when its box is empty) replace every row.
+Result rebuildFloorTable(const std::filesystem::path& floorFile, const std::string& floorCount,
+                         const std::string& floorHeight, Reporter& report);
+
+// An edit in the grid, stored at once. `field` is "Layer" or "Height"; an empty text clears the cell.
+Result editFloorCell(const std::filesystem::path& floorFile, int64_t rowid, const std::string& field,
+                     const std::string& text, Reporter& report);
+
+}  // namespace qinglan

@@ -1,0 +1,264 @@
+#include "app/main_window.h"
+
+#include <QCloseEvent>
+#include <QDate>
+#include <QDialog>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTime>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "app/app_context.h"
+#include "app/form_registry.h"
+#include "app/gui_reporter.h"
+#include "app/help_viewer.h"
+#include "app/settings.h"
+#include "app/toolbar_pictures.h"
+#include "project/project_commands.h"
+#include "project/project_files.h"
+
+namespace gui {
+
+namespace {
+
+QFont songTi(int pixels = 0) {
+    QFont font;
+    // 宋体 is seldom installed on Linux; the fallbacks hold the same characters.
+    font.setFamilies({"宋体", "SimSun", "WenQuanYi Micro Hei", "Noto Sans CJK SC"});
+    if (pixels > 0) font.setPixelSize(pixels);
+    return font;
+}
+
+Rule ruleOf(RunState state) {
+    switch (state) {
+        case RunState::CoolingRun: return Rule::CoolingRun;
+        case RunState::AcHeatRun: return Rule::AcHeatRun;
+        case RunState::HeatingRun: return Rule::HeatingRun;
+    }
+    return Rule::Always;
+}
+
+const char* noHint = "qinglanNoHint";
+
+}  // namespace
+
+Form_Background::Form_Background(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("Form_Background"));
+    setFont(songTi());
+    setWindowTitle(QString::fromStdString(qinglan::windowTitle(AppContext::instance().project)));
+    buildMenus();
+    buildToolbar();
+    buildClientArea();
+    buildStatusBar();
+    updateCommands();
+
+    auto* mainHelp = new QAction(this);
+    mainHelp->setShortcut(Qt::Key_F1);
+    connect(mainHelp, &QAction::triggered, this, [this] { showHelp(1); });
+    addAction(mainHelp);
+
+    auto& context = AppContext::instance();
+    context.onStatus = [this](const QString& text) { panels_[0]->setText(text); };
+    context.onHelp = [this](int help) { showHelp(help); };
+    context.onReached = [this](RunState state) { reach(ruleOf(state)); };
+}
+
+Form_Background::~Form_Background() {
+    auto& context = AppContext::instance();
+    context.onStatus = nullptr;
+    context.onHelp = nullptr;
+    context.onReached = nullptr;
+}
+
+QAction* Form_Background::bind(QAction* action, const MenuItem& item, Rule rule) {
+    bindings_.push_back({action, rule, item.action == Action::OpenForm ? item.form : QString()});
+    connect(action, &QAction::triggered, this, [this, &item] { run(item); });
+    return action;
+}
+
+void Form_Background::buildMenus() {
+    for (const auto& title : menuCaptions()) {
+        QMenu* menu = menuBar()->addMenu(title);
+        menu->setSeparatorsCollapsible(false);
+        for (const auto& item : menuItems()) {
+            if (item.menu != title) continue;
+            QAction* action = bind(menu->addAction(item.caption), item, item.rule);
+            action->setObjectName(QStringLiteral("item:") + item.caption);
+            if (item.separatorAfter) menu->addSeparator();
+        }
+    }
+}
+
+void Form_Background::buildToolbar() {
+    auto* bar = addToolBar(QStringLiteral("工具栏"));
+    bar->setObjectName(QStringLiteral("toolbar"));
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->setFixedHeight(51);
+    bar->setIconSize(QSize(24, 24));
+    bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    bar->setFont(songTi(12));
+    bar->toggleViewAction()->setVisible(false);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    int group = toolButtons().front().group;
+    for (const auto& button : toolButtons()) {
+        if (button.group != group) bar->addSeparator();
+        group = button.group;
+        const MenuItem* item = findMenuItem(button.item);
+        QAction* action = bind(new QAction(toolPicture(button.caption), button.caption, bar), *item, button.rule);
+        action->setObjectName(QStringLiteral("button:") + button.caption);
+        action->setToolTip(button.hint);
+        bar->addAction(action);
+        if (button.hint.isEmpty()) {
+            QWidget* widget = bar->widgetForAction(action);
+            widget->setProperty(noHint, true);
+            widget->installEventFilter(this);
+        }
+    }
+}
+
+void Form_Background::buildClientArea() {
+    auto* client = new QFrame;
+    client->setObjectName(QStringLiteral("client"));
+    client->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    client->setContentsMargins(10, 10, 10, 10);
+    client->setAutoFillBackground(true);
+    QPalette white = client->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    client->setPalette(white);
+    setCentralWidget(client);
+}
+
+void Form_Background::buildStatusBar() {
+    auto* bar = statusBar();
+    bar->setFixedHeight(32);
+    bar->setSizeGripEnabled(false);
+    bar->setToolTip(QStringLiteral("点击网址,打开该网站!"));
+    const int widths[] = {400, 250, 150, 50};
+    for (int i = 0; i < 4; ++i) {
+        auto* label = new QLabel;
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setAlignment((i == 1 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+        // As on the desktop the program came from, the last panel reaches the window's edge.
+        bool last = i == 3;
+        if (last)
+            label->setMinimumWidth(widths[i]);
+        else
+            label->setFixedWidth(widths[i]);
+        bar->addWidget(label, last ? 1 : 0);
+        panels_[i] = label;
+    }
+    bar->installEventFilter(this);
+}
+
+QAction* Form_Background::menuItem(const QString& caption) const {
+    return findChild<QAction*>(QStringLiteral("item:") + caption);
+}
+
+QAction* Form_Background::toolButton(const QString& caption) const {
+    return findChild<QAction*>(QStringLiteral("button:") + caption);
+}
+
+void Form_Background::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shown_) return;
+    shown_ = true;
+    panels_[0]->setText(AppContext::idleStatus());
+    panels_[1]->setText(QStringLiteral("青岚软件  ") + homePage());
+    QLocale locale(QLocale::Chinese, QLocale::China);
+    panels_[2]->setText(QStringLiteral("   ") + locale.toString(QTime::currentTime(), QStringLiteral("HH:mm:ss")));
+    panels_[3]->setText(QStringLiteral("   ") + locale.toString(QDate::currentDate(), QLocale::ShortFormat));
+    // The tables are SQLite files, which carry no password: the two passwords
+    // are read as configured and there is no session to hand them to.
+    [[maybe_unused]] TablePasswords passwords = tablePasswords();
+}
+
+void Form_Background::closeEvent(QCloseEvent* event) {
+    // Everything is already in the files: the program ends at once.
+    QMainWindow::closeEvent(event);
+    QCoreApplication::quit();
+}
+
+bool Form_Background::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ToolTip && watched->property(noHint).toBool()) return true;
+    if (watched == statusBar() && event->type() == QEvent::MouseButtonPress) {
+        openHomePage();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Form_Background::run(const MenuItem& item) {
+    try {
+        execute(item);
+    } catch (const std::exception& e) {
+        GuiReporter report(this);
+        report.error(e.what());
+    }
+}
+
+void Form_Background::execute(const MenuItem& item) {
+    switch (item.action) {
+        case Action::New: return projectCommandDone(newProjectCommand(this), true);
+        case Action::Open: return projectCommandDone(openProjectCommand(this), true);
+        case Action::SaveAs: return projectCommandDone(saveProjectAsCommand(this), false);
+        case Action::Exit: close(); return;
+        case Action::HelpContents: return showHelp(0);
+        case Action::HomePage: return openHomePage();
+        case Action::OpenForm: break;
+    }
+    if (item.needsProject && !AppContext::instance().project.isOpen()) {
+        GuiReporter report(this);
+        report.error("请先新建或打开工程项目！");
+        return;
+    }
+    openForm(item.form);
+}
+
+void Form_Background::openForm(const QString& name) {
+    QWidget* form = formInstance(name);
+    if (!form) return;
+    if (auto* dialog = qobject_cast<QDialog*>(form))
+        dialog->exec();
+    else
+        form->show();
+}
+
+void Form_Background::openAtStart(const QString& path) {
+    try {
+        projectCommandDone(openProjectFile(this, path), true);
+    } catch (const std::exception& e) {
+        GuiReporter report(this);
+        report.error(e.what());
+    }
+}
+
+void Form_Background::projectCommandDone(bool becameCurrent, bool entersProjectState) {
+    if (!becameCurrent) return;
+    setWindowTitle(QString::fromStdString(qinglan::windowTitle(AppContext::instance().project)));
+    if (entersProjectState) reach(Rule::Project);
+}
+
+void Form_Background::reach(Rule rule) {
+    reached_.insert(rule);
+    updateCommands();
+}
+
+void Form_Background::updateCommands() {
+    for (const auto& binding : bindings_)
+        binding.action->setEnabled(reached_.count(binding.rule) > 0 &&
+                                   (binding.form.isEmpty() || formExists(binding.form)));
+}
+
+HelpViewer* Form_Background::helpViewer() {
+    if (!help_) help_ = new HelpViewer(this);
+    return help_;
+}
+
+void Form_Background::showHelp(int context) { helpViewer()->showContext(context); }
+
+}  // namespace gui

@@ -1,0 +1,16 @@
+// The application object: an error that escapes a handler is shown in the
+// default error box and the program goes on.
+#pragma once
+
+#include <QApplication>
+
+namespace gui {
+
+class QinglanApplication : public QApplication {
+    Q_OBJECT
+public:
+    QinglanApplication(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+}  // namespace gui

@@ -1,0 +1,36 @@
+#include "app/settings.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QSettings>
+#include <QUrl>
+
+#include "app/gui_reporter.h"
+
+namespace gui {
+
+namespace {
+
+QSettings settings() { return QSettings(QStringLiteral("Qinglan"), QStringLiteral("qinglan")); }
+
+}  // namespace
+
+QString homePage() {
+    return settings().value(QStringLiteral("homePage"), QStringLiteral("http://www.qinglan-soft.cn")).toString();
+}
+
+void openHomePage() {
+    if (!QDesktopServices::openUrl(QUrl(homePage()))) {
+        GuiReporter report(QApplication::activeWindow());
+        report.warning(QStringLiteral("无法打开网址 %1").arg(homePage()).toStdString());
+    }
+}
+
+TablePasswords tablePasswords() {
+    // No password ships in the program: the defaults are empty and a user
+    // who protects a table sets them in the configuration.
+    auto s = settings();
+    return {s.value(QStringLiteral("tablePassword1")).toString(), s.value(QStringLiteral("tablePassword2")).toString()};
+}
+
+}  // namespace gui

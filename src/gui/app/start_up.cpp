@@ -1,0 +1,116 @@
+#include "app/start_up.h"
+
+#include <cstdio>
+
+#include <QApplication>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+
+#include "app/app_context.h"
+#include "app/command_table.h"
+#include "app/form_registry.h"
+#include "app/gui_reporter.h"
+#include "app/main_window.h"
+#include "store/data_dir.h"
+#include "store/store_error.h"
+
+namespace gui {
+
+namespace {
+
+const char* usage = "用法: qinglan [工程文件.QTZ] [--grab 窗体名 图片.png]\n";
+
+void say(const QString& text) { std::fputs((text + '\n').toLocal8Bit().constData(), stderr); }
+
+// Maximised; without a window manager to maximise it, it is given the whole screen.
+void showMaximised(Form_Background& window) {
+    if (QScreen* screen = QGuiApplication::primaryScreen()) window.setGeometry(screen->availableGeometry());
+    window.showMaximized();
+}
+
+// Long enough for a form's first showing and its pictures to settle.
+constexpr int grabDelayMs = 300;
+
+// Shows the form as a user would see it, saves a picture of it and ends the loop.
+int grab(Form_Background& window, const StartOptions& options) {
+    QWidget* form = options.grabForm == QLatin1String("Form_Background") ? &window : formInstance(options.grabForm);
+    if (!form) {
+        say(QStringLiteral("没有名为 %1 的窗体。").arg(options.grabForm));
+        return 1;
+    }
+    showMaximised(window);
+    int code = 0;
+    // Armed before the project is opened and the form shown: a message box
+    // raised meanwhile runs its own loop, in which the picture is still taken.
+    QTimer::singleShot(grabDelayMs, [&] {
+        if (!form->grab().save(options.grabFile, "PNG")) {
+            say(QStringLiteral("无法保存图片 %1").arg(options.grabFile));
+            code = 1;
+        }
+        QCoreApplication::exit(code);
+    });
+    QTimer::singleShot(0, form, [&window, form, &options] {
+        if (!options.project.isEmpty()) window.openAtStart(options.project);
+        if (form != &window) form->show();
+    });
+    QApplication::exec();
+    return code;
+}
+
+}  // namespace
+
+StartOptions parseStartOptions(const QStringList& arguments) {
+    StartOptions options;
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QLatin1String("--grab")) {
+            if (i + 2 >= arguments.size()) {
+                options.usageError = QStringLiteral("--grab 需要窗体名和图片文件名。");
+                return options;
+            }
+            options.grabForm = arguments[++i];
+            options.grabFile = arguments[++i];
+        } else if (argument.startsWith(QLatin1String("-"))) {
+            options.usageError = QStringLiteral("未知的选项 %1").arg(argument);
+            return options;
+        } else if (options.project.isEmpty()) {
+            options.project = argument;
+        } else {
+            options.usageError = QStringLiteral("只能打开一个工程文件。");
+            return options;
+        }
+    }
+    return options;
+}
+
+void reportUsageError(const StartOptions& options) {
+    say(options.usageError);
+    std::fputs(usage, stderr);
+}
+
+int runProgram(const StartOptions& options) {
+    bool grabbing = !options.grabForm.isEmpty();
+    try {
+        AppContext::instance().project.dataDir = qinglan::prepareDataDirectory();
+    } catch (const qinglan::StoreError& e) {
+        if (grabbing) {
+            say(QString::fromUtf8(e.what()));
+        } else {
+            GuiReporter report(nullptr);
+            report.error(e.what());
+        }
+        return 1;
+    }
+
+    Form_Background window;
+    createForms(&window, startupOrder());
+    if (grabbing) return grab(window, options);
+    showMaximised(window);
+    if (!options.project.isEmpty()) window.openAtStart(options.project);
+    return QApplication::exec();
+}
+
+}  // namespace gui

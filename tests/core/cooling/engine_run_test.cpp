@@ -1,0 +1,174 @@
+#include <fstream>
+
+#include "engine_fixture.h"
+#include "store/file_helpers.h"
+
+using namespace qinglan;
+using namespace qinglan::testing;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string bytesOf(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void earlierResults(const fs::path& fac) { std::ofstream(fac, std::ios::binary) << "earlier run"; }
+
+}  // namespace
+
+TEST_F(CoolingProject, ChecksStopTheRunInTheirOrderBeforeAnythingIsWritten) {
+    struct Case {
+        std::function<void(CoolingProject&)> change;
+        std::string message;
+    };
+    const Case cases[] = {
+        {[](CoolingProject& p) { p.setSys([](SystemRecord& s) { s.FloorHeight = 0; s.City = ""; }); },
+         "请首先输入建筑物基本参数！"},
+        {[](CoolingProject& p) { p.setSys([](SystemRecord& s) { s.TotalArea = 0; }); }, "请首先输入建筑物基本参数！"},
+        {[](CoolingProject& p) { p.setSys([](SystemRecord& s) { s.City = ""; s.SafetyFactor = 0; }); },
+         "请首先输入城市名称！"},
+        {[](CoolingProject& p) { p.setSys([](SystemRecord& s) { s.SafetyFactor = 0; }); }, "请输入安全系数！"},
+        {[](CoolingProject& p) { p.setSys([](SystemRecord& s) { s.City = "天津"; }); },
+         "没有该城市的气象参数,请添加！"},
+        {[](CoolingProject& p) { p.climate(std::nullopt, 28, 30.6, 1013.25); }, "该城市的室外空调计算温度为0，请添加！"},
+        {[](CoolingProject& p) { p.climate(35, std::nullopt, 30.6, 1013.25); }, "该城市的室外空调计算温度为0，请添加！"},
+    };
+    room(1001);
+    surface(1001, 4).set("Width", 1.0).set("Height", 1.0).set("K", 1.0).set("K1", 30.0);
+    const SystemRecord good = sys();
+    for (const auto& c : cases) {
+        good.write(context.paths.sys);
+        climate(35, 28, 30.6, 1013.25);
+        c.change(*this);
+        earlierResults(context.paths.fac);
+        report.entries.clear();
+        EXPECT_FALSE(run()) << c.message;
+        EXPECT_EQ(report.errors(), std::vector<std::string>{c.message});
+        EXPECT_EQ(bytesOf(context.paths.fac), "earlier run") << c.message;
+        EXPECT_EQ(report.busyDepth, 0) << "the please-wait window closes on every way out";
+    }
+}
+
+TEST_F(CoolingProject, AStoredZeroWetBulbIsAValueNotAMissingOne) {
+    climate(35, 0, 30.6, 1013.25);
+    room(1001);
+    surface(1001, 4).set("Width", 1.0).set("Height", 1.0).set("K", 1.0).set("K1", 30.0);
+    EXPECT_TRUE(run());
+    // The moist-air routines may still complain about such air; the run goes on.
+    for (const auto& e : report.errors()) EXPECT_NE(e, "该城市的室外空调计算温度为0，请添加！");
+}
+
+TEST_F(CoolingProject, HourlyOutdoorAirAboveSaturationStopsTheRunWithTwoMessages) {
+    climate(35, 34.9, 30.6, 1013.25);
+    room(1001);
+    earlierResults(context.paths.fac);
+    EXPECT_TRUE(run(false));  // without hourly fresh air the night hours are never computed
+    earlierResults(context.paths.fac);
+    report.entries.clear();
+    EXPECT_FALSE(run(true));
+    EXPECT_EQ(report.errors(), (std::vector<std::string>{"输入数据不合理，请检查含湿量！",
+                                                         "计算新风负荷出错，请检查室外空气干球和湿球温度！"}));
+    EXPECT_EQ(bytesOf(context.paths.fac), "earlier run");
+}
+
+TEST_F(CoolingProject, AProjectWithoutSurfacesLeavesEmptyResults) {
+    Table(context.data(files::coolingResults), schemas::ACLoading()).append(Row(schemas::ACLoading()));
+    room(1001);  // a room row alone has no record
+    auto results = run();
+    ASSERT_TRUE(results);
+    EXPECT_EQ(fs::file_size(context.paths.fac), 0u);
+    EXPECT_EQ(fs::file_size(context.paths.rom), 0u);
+    EXPECT_TRUE(resultRows().empty());
+    EXPECT_EQ(summaryTexts(results->summary).loadPerArea, "0");
+}
+
+TEST_F(CoolingProject, InterleavedRoomsAndRoomsAboveFloor32AreWrittenOnceEachInOrder) {
+    room(1001);
+    room(33001);
+    surface(33001, 4).set("Width", 1.0).set("Height", 1.0).set("K", 1.0).set("K1", 27.0);
+    surface(1001, 4).set("Width", 1.0).set("Height", 1.0).set("K", 1.0).set("K1", 30.0);
+    surface(33001, 4).set("Width", 1.0).set("Height", 1.0).set("K", 1.0).set("K1", 28.0);
+    surface(1001, 9).set("Width", 200.0).set("K", 14.0).set("K1", 14.0);
+    ASSERT_TRUE(run());
+    auto rooms = readRoomRecords(context.paths.rom);
+    ASSERT_EQ(rooms.size(), 2u);
+    EXPECT_EQ(rooms[0].RoomNo, 33001);
+    EXPECT_NEAR(rooms[0].Total[0], 3, 1e-12);
+    EXPECT_EQ(rooms[1].RoomNo, 1001);
+    EXPECT_EQ(rooms[1].PeakHour, 14);
+    EXPECT_NEAR(rooms[1].Peak, 204, 1e-12);
+    auto rows = resultRows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].integer("RoomNo"), 33001);
+    EXPECT_EQ(rows[1].real("LoadMaxTime"), 14);
+}
+
+TEST_F(CoolingProject, SurfacesOfARoomWithoutRoomRowAreSkippedWithOneWarningNamingTheRooms) {
+    room(1001);
+    surface(1002, 4).set("Width", 1.0).set("Height", 1.0).set("K", 1.0).set("K1", 30.0);
+    surface(1001, 4).set("Width", 1.0).set("Height", 1.0).set("K", 1.0).set("K1", 30.0);
+    surface(1003, 9).set("Width", 100.0).set("K", 1.0).set("K1", 24.0);
+    surface(1002, 9).set("Width", 100.0).set("K", 1.0).set("K1", 24.0);
+    ASSERT_TRUE(run());
+    EXPECT_EQ(faces().size(), 1u);
+    EXPECT_EQ(report.warnings(), std::vector<std::string>{"没有房间数据，下列房间的传热面未计算：1002、1003"});
+}
+
+TEST_F(CoolingProject, TwoRunsGiveIdenticalFiles) {
+    room(1001);
+    room(1002, 24, 50);
+    surface(1001, 1).set("Width", 10.0).set("Height", 3.0).set("K", 1.0).set("Direction", std::string("西"))
+        .set("Type1", std::string("Ⅱ"));
+    surface(1001, 2).set("Width", 1.5).set("Height", 1.2).set("K", 6.0).set("K1", 2.0)
+        .set("Direction", std::string("西")).set("Type1", std::string("双层塑钢窗"))
+        .set("Type2", std::string("白布帘")).set("Type3", std::string("有外遮阳"));
+    surface(1002, 6).set("Width", 4.0).set("Height", 8.0).set("K", 18.0).set("K1", 0.9)
+        .set("Direction", std::string("轻劳动"));
+    surface(1002, 3).set("Width", 5.0).set("Height", 4.0).set("K", 0.8).set("Type1", std::string("Ⅴ"));
+    setSys([](SystemRecord& s) { s.ShadeL = 0.5; s.ShadeF = 0.1; s.ShadeM = 0.3; s.ShadeG = 0.1; });
+    ASSERT_TRUE(run(true));
+    const std::string fac = bytesOf(context.paths.fac), rom = bytesOf(context.paths.rom);
+    ASSERT_EQ(fac.size(), 4 * 464u);
+    ASSERT_TRUE(run(true));
+    EXPECT_EQ(bytesOf(context.paths.fac), fac);
+    EXPECT_EQ(bytesOf(context.paths.rom), rom);
+}
+
+TEST_F(CoolingProject, ThePlaceIsAskedOnceWhileTheDialogStaysOpen) {
+    Table wea(data / files::climate, schemas::wea());
+    Row row = wea.rows()[0];
+    row.set("City", std::string("保定"));
+    wea.append(row);
+    setSys([](SystemRecord& s) { s.City = "保定"; });
+    room(1001);
+    surface(1001, 3).set("Width", 8.0).set("Height", 6.0).set("K", 1.0).set("Type1", std::string("Ⅲ"));
+    surface(1001, 3).set("Width", 8.0).set("Height", 6.0).set("K", 1.0).set("Type1", std::string("Ⅲ"));
+    auto choices = [&] {
+        size_t n = 0;
+        for (const auto& e : report.entries) n += e.kind == RecordingReporter::Entry::Choice;
+        return n;
+    };
+    ASSERT_TRUE(run());
+    ASSERT_TRUE(run());
+    EXPECT_EQ(choices(), 1u);
+    place.clear();  // the dialog shown again
+    ASSERT_TRUE(run());
+    EXPECT_EQ(choices(), 2u);
+}
+
+TEST_F(CoolingProject, TheResultTableKeepsTheLastRunWhenRomDatCannotBeWritten) {
+    room(1001);
+    surface(1001, 4).set("Width", 1.0).set("Height", 1.0).set("K", 1.0).set("K1", 30.0);
+    ASSERT_TRUE(run());
+    ASSERT_EQ(resultRows().size(), 1u);
+    fs::remove(context.paths.rom);
+    fs::create_directory(context.paths.rom);
+    room(1002);
+    surface(1002, 4).set("Width", 1.0).set("Height", 1.0).set("K", 1.0).set("K1", 30.0);
+    EXPECT_FALSE(run());
+    EXPECT_EQ(report.errors().size(), 1u);
+    EXPECT_EQ(resultRows().size(), 1u);
+    EXPECT_EQ(report.busyDepth, 0);
+}

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "cooling/results/hourly_chart.h"
+#include "cooling/results/room_record.h"
+#include "store/catalogue.h"
+#include "store/recording_reporter.h"
+#include "support/temp_dir.h"
+
+using namespace qinglan;
+using qinglan::testing::TempDataDir;
+
+namespace {
+
+struct Chart : ::testing::Test {
+    TempDataDir data;
+    ProjectContext context;
+    RecordingReporter report;
+
+    Chart() {
+        context.dataDir = data.path();
+        context.paths = ProjectPaths::fromBase(data / "p");
+        std::vector<RoomRecord> rooms;
+        for (int32_t no : {1001, 1999, 2000, 3999, 4000}) {
+            RoomRecord r;
+            r.RoomNo = no;
+            r.Total.fill(no);
+            r.FreshAirLoad.fill(1e6);  // never in the chart
+            rooms.push_back(r);
+        }
+        rooms[0].Total[13] = 12345;
+        writeRoomRecords(context.paths.rom, rooms);
+    }
+
+    std::optional<HourlySeries> show(ChartRange range, std::string from = "", std::string to = "") {
+        ChartChoice c;
+        c.range = range;
+        (range == ChartRange::Floors ? c.floorFrom : c.roomFrom) = from;
+        (range == ChartRange::Floors ? c.floorTo : c.roomTo) = to;
+        return showHourlyLoads(context, c, report);
+    }
+};
+
+}  // namespace
+
+TEST_F(Chart, RangesSelectRoomsByNumberOrByWholeFloors) {
+    struct Case {
+        ChartRange range;
+        std::string from, to;
+        double hourOne;  // kW
+    };
+    const Case cases[] = {
+        {ChartRange::All, "", "", (1001 + 1999 + 2000 + 3999 + 4000) / 1000.0},
+        {ChartRange::Floors, "2", "3", (2000 + 3999) / 1000.0},
+        {ChartRange::Rooms, "1001", "1001", 1.001},
+        {ChartRange::Rooms, " 1999 ", "2000", (1999 + 2000) / 1000.0},
+        {ChartRange::Floors, "3", "2", 0},
+        {ChartRange::Rooms, "5000", "6000", 0},
+    };
+    for (const auto& c : cases) {
+        auto sums = show(c.range, c.from, c.to);
+        ASSERT_TRUE(sums) << c.from << ".." << c.to;
+        EXPECT_NEAR((*sums)[0], c.hourOne, 1e-12) << c.from << ".." << c.to;
+    }
+    EXPECT_TRUE(report.entries.empty());
+}
+
+TEST_F(Chart, AC_analyseHoldsTheTwentyFourBarsInHourOrder) {
+    ASSERT_TRUE(show(ChartRange::Rooms, "1001", "1001"));
+    auto bars = storedHourlyLoads(context);
+    ASSERT_EQ(bars.size(), 24u);
+    for (int h = 1; h <= 24; ++h) EXPECT_EQ(bars[h - 1].first, h);
+    EXPECT_DOUBLE_EQ(bars[13].second, 12.345);
+    EXPECT_DOUBLE_EQ(bars[0].second, 1.001);
+}
+
+TEST_F(Chart, EmptyOrBadBoxesAreReportedAndKeepThePreviousBars) {
+    ASSERT_TRUE(show(ChartRange::All));
+    const auto before = storedHourlyLoads(context);
+    EXPECT_FALSE(show(ChartRange::Floors, "2", ""));
+    EXPECT_FALSE(show(ChartRange::Rooms, "", "1001"));
+    EXPECT_FALSE(show(ChartRange::Rooms, "1001", "10a"));
+    ASSERT_EQ(report.errors().size(), 3u);
+    EXPECT_EQ(report.errors()[0], "请输入楼层范围！");
+    EXPECT_EQ(report.errors()[1], "请输入房间范围！");
+    EXPECT_EQ(report.errors()[2], "'10a' 不是有效的整数。");
+    EXPECT_EQ(storedHourlyLoads(context), before);
+}
+
+TEST_F(Chart, NoRoomResultsYetIsReported) {
+    std::filesystem::remove(context.paths.rom);
+    EXPECT_FALSE(show(ChartRange::All));
+    EXPECT_EQ(report.errors().size(), 1u);
+}

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "cooling/results/face_record.h"
+#include "cooling/results/room_record.h"
+#include "support/temp_dir.h"
+
+using namespace qinglan;
+
+TEST(FaceRecordLayout, FieldsSitAtTheirOffsetsIn464Bytes) {
+    FaceRecord r;
+    r.RoomNo = 12005;
+    r.FaceNo = 6;
+    r.RoomName = "办公室";
+    r.RoomArea = 24.5;
+    r.RoomT = 26;
+    r.RoomRH = 60;
+    for (int h = 0; h < 24; ++h) {
+        r.Load[h] = 100 + h;
+        r.FreshAirLoad[h] = 200 + h;
+    }
+    r.Moisture = 680;
+    r.FreshAir = 300;
+    r.LatentHeat = 510;
+
+    RecordBuffer b = r.toBytes();
+    ASSERT_EQ(b.size(), 464u);
+    EXPECT_EQ(b.getInt(0), 12005);
+    EXPECT_EQ(b.getInt(4), 6);
+    EXPECT_EQ(b.bytes()[8], 6);  // 办公室 is 6 bytes of GB2312
+    EXPECT_EQ(b.getReal(32), 24.5);
+    EXPECT_EQ(b.getReal(40), 26);
+    EXPECT_EQ(b.getReal(48), 60);
+    EXPECT_EQ(b.getReal(56), 100);
+    EXPECT_EQ(b.getReal(56 + 8 * 23), 123);
+    EXPECT_EQ(b.getReal(248), 200);
+    EXPECT_EQ(b.getReal(248 + 8 * 23), 223);
+    EXPECT_EQ(b.getReal(440), 680);
+    EXPECT_EQ(b.getReal(448), 300);
+    EXPECT_EQ(b.getReal(456), 510);
+    for (size_t gap = 29; gap < 32; ++gap) EXPECT_EQ(b.bytes()[gap], 0) << gap;
+    EXPECT_EQ(FaceRecord::fromBytes(b), r);
+}
+
+TEST(RoomRecordLayout, FieldsSitAtTheirOffsetsIn488Bytes) {
+    RoomRecord r;
+    r.RoomNo = 12005;
+    r.RoomName = "会议室";
+    r.RoomArea = 30;
+    r.RoomT = 24;
+    r.RoomRH = 55;
+    for (int h = 0; h < 24; ++h) {
+        r.Total[h] = 1000 + h;
+        r.FreshAirLoad[h] = 50 + h;
+    }
+    r.Moisture = 90;
+    r.FreshAir = 120;
+    r.LatentHeat = 200;
+    r.PeakWithFreshAir = 1096;
+    r.Peak = 1023;
+    r.PeakHour = 24;
+
+    RecordBuffer b = r.toBytes();
+    ASSERT_EQ(b.size(), 488u);
+    EXPECT_EQ(b.getInt(0), 12005);
+    EXPECT_EQ(b.bytes()[4], 6);
+    EXPECT_EQ(b.getReal(32), 30);
+    EXPECT_EQ(b.getReal(40), 24);
+    EXPECT_EQ(b.getReal(48), 55);
+    EXPECT_EQ(b.getReal(56), 1000);
+    EXPECT_EQ(b.getReal(56 + 8 * 23), 1023);
+    EXPECT_EQ(b.getReal(248), 90);
+    EXPECT_EQ(b.getReal(256), 120);
+    EXPECT_EQ(b.getReal(264), 50);
+    EXPECT_EQ(b.getReal(264 + 8 * 23), 73);
+    EXPECT_EQ(b.getReal(456), 200);
+    EXPECT_EQ(b.getReal(464), 1096);
+    EXPECT_EQ(b.getReal(472), 1023);
+    EXPECT_EQ(b.getInt(480), 24);
+    for (size_t gap : {25u, 31u, 484u, 487u}) EXPECT_EQ(b.bytes()[gap], 0) << gap;
+    EXPECT_EQ(RoomRecord::fromBytes(b), r);
+}
+
+TEST(ResultFiles, ALongRoomNameKeepsItsFirst20BytesAndFilesRoundTrip) {
+    qinglan::testing::TempDir dir;
+    FaceRecord f;
+    f.RoomNo = 1001;
+    f.FaceNo = 1;
+    f.RoomName = "一二三四五六七八九十甲乙丙";  // 26 bytes of GB2312
+    writeFaceRecords(dir / "fac.dat", {f, f});
+    auto back = readFaceRecords(dir / "fac.dat");
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[0].RoomName, "一二三四五六七八九十");
+    EXPECT_EQ(std::filesystem::file_size(dir / "fac.dat"), 2 * 464u);
+
+    writeRoomRecords(dir / "rom.dat", {});
+    EXPECT_TRUE(readRoomRecords(dir / "rom.dat").empty());
+}

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "heating/envelope_losses.h"
+
+using namespace qinglan;
+
+namespace {
+
+SurfaceRow wall(const char* dir, double w, double h, double area = 0) {
+    SurfaceRow s;
+    s.RoomNo = 1001, s.FaceNo = face::ExternalWall, s.Direction = dir, s.Width = w, s.Height = h, s.K4 = area;
+    return s;
+}
+
+SurfaceRow window(const char* dir, double w, double h, double count) {
+    SurfaceRow s;
+    s.RoomNo = 1001, s.FaceNo = face::ExternalWindow, s.Direction = dir, s.Width = w, s.Height = h, s.K1 = count;
+    return s;
+}
+
+}  // namespace
+
+TEST(NetWallArea, LessTheWindowsOfTheSameDirection) {
+    std::vector<SurfaceRow> rows = {wall("南", 10, 3), wall("南", 5, 3), window("南", 1.5, 1.2, 2),
+                                 window("北", 1, 1, 1), wall("北", 4, 3, 20)};
+    HeatSurfaceIndex index(rows);
+    EXPECT_NEAR(netWallArea(rows[0], index), 26.4, 1e-12);
+    EXPECT_NEAR(netWallArea(rows[1], index), 11.4, 1e-12);  // each south wall loses the south windows
+    EXPECT_NEAR(netWallArea(rows[4], index), 19, 1e-12);    // the override is the gross area
+}
+
+TEST(WindowToWallAddition, StaysOnlyWhenTheWindowsCoverAtLeastTheRestOfEveryWall) {
+    struct Case { double wallHeight; double wallArea; bool keeps; };
+    for (auto [h, area, keeps] : {Case{3, 0, true}, Case{3.5, 0, false}, Case{3, 14, false}, Case{3.5, 12, false}}) {
+        std::vector<SurfaceRow> rows = {wall("南", 4, h, area), window("南", 2, 1.5, 2)};
+        HeatSurfaceIndex index(rows);
+        EXPECT_EQ(keepsWindowToWallAddition(rows[1], index), keeps) << "wall 4 m x " << h << " m, K4 " << area;
+    }
+    std::vector<SurfaceRow> alone = {wall("北", 4, 3.5), window("南", 2, 1.5, 2)};
+    EXPECT_TRUE(keepsWindowToWallAddition(alone[1], HeatSurfaceIndex(alone)));
+}
+
+TEST(TwoExternalWalls, CountsDistinctDirectionNames) {
+    std::vector<SurfaceRow> one = {wall("南", 4, 3), wall("南", 4, 3), wall("上", 4, 3)};
+    EXPECT_FALSE(HeatSurfaceIndex(one).hasExternalWallsOnTwoSides(1001));
+    std::vector<SurfaceRow> two = {wall("南", 4, 3), wall("东", 4, 3)};
+    EXPECT_TRUE(HeatSurfaceIndex(two).hasExternalWallsOnTwoSides(1001));
+}

@@ -1,0 +1,109 @@
+// The build step that converts the reference CSV files: a bad value stops it
+// naming the line, and no table is half-written.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "store/catalogue.h"
+#include "store/file_helpers.h"
+#include "store/table.h"
+#include "support/temp_dir.h"
+
+using namespace qinglan;
+using qinglan::testing::TempDataDir;
+using qinglan::testing::TempDir;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void writeText(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+
+// CSV files copied from the reference data and an empty data directory.
+struct Conversion {
+    TempDir csv;
+    TempDataDir data;
+    std::string messages;
+
+    Conversion() {
+        for (const char* name : {"climate.csv", "n_wind.csv", "materials.csv", "envelopes.csv", "roomnames.csv"})
+            CopyWholeFile(fs::path(QINGLAN_TEST_SOURCE_DIR) / "data/refdata" / name, csv / name);
+    }
+
+    void replaceIn(const char* name, const std::string& from, const std::string& to) {
+        std::string text = readText(csv / name);
+        auto at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        writeText(csv / name, text.replace(at, from.size(), to));
+    }
+
+    void appendLine(const char* name, const std::string& line) { writeText(csv / name, readText(csv / name) + line + "\n"); }
+
+    int convert() {
+        fs::path err = csv / "stderr.txt";
+        auto command = fmt::format("\"{}/qinglan-refdata\" \"{}\" \"{}\" 2>\"{}\"", QINGLAN_TEST_BIN_DIR,
+                                   csv.path().string(), data.path().string(), err.string());
+        int status = std::system(command.c_str());
+        messages = readText(err);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::vector<Row> rows(const char* file) { return Table(data / file, *catalogueEntry(file).schema).rows(); }
+};
+
+// A line added to a file when `from` is empty, else `from` replaced by `to`.
+struct Fault {
+    const char* file;
+    const char* from;
+    const char* to;
+    const char* message;
+};
+
+}  // namespace
+
+TEST(ReferenceConverter, ABadValueStopsNamingItsLineAndWritesNoTable) {
+    const Fault faults[] = {
+        {"materials.csv", "钢筋混凝土,2500,", "钢筋混凝土,25OO,", "materials.csv line 2: Ruo: '25OO' 不是有效的数值。"},
+        {"envelopes.csv", "单钢1500X1500,6.4,", "单钢1500X1500,6.5,", "K 6.5 differs from the window-type value 6.4"},
+        {"envelopes.csv", "单钢1500X1500,6.4,单层钢窗,1500,1500,2.25,9,", "单钢1500X1500,6.4,单层钢窗,1500,1500,2.25,8.1,",
+         "Length 8.1 differs from the window-type value 9"},
+        {"envelopes.csv", "thermal inertia D=ΣR·S=3.64", "D not printed", "no type class and no thermal inertia D"},
+        {"n_wind.csv", "", "北京,1,1,1,,1,1,1,1,", "n_wind.csv line 2: SE is empty"},
+        {"n_wind.csv", "", "台北,1,1,1,1,1,1,1,1,", "city 台北 is not in the climate table"},
+        {"climate.csv", "北京,北京,39.48,", "北京,北京,39.48,1,", "climate.csv line 2: 26 fields, the header has 25"},
+    };
+    for (const auto& fault : faults) {
+        Conversion conversion;
+        if (*fault.from) conversion.replaceIn(fault.file, fault.from, fault.to);
+        else conversion.appendLine(fault.file, fault.to);
+        EXPECT_EQ(conversion.convert(), 1) << fault.message;
+        EXPECT_NE(conversion.messages.find(fault.message), std::string::npos) << conversion.messages;
+        for (const char* table : {files::climate, files::infiltration, files::materials, files::library, files::roomNames})
+            EXPECT_TRUE(conversion.rows(table).empty()) << table << " written despite " << fault.message;
+    }
+}
+
+TEST(ReferenceConverter, EmptyCellsStayEmptyAndListedFactorsAreTaken) {
+    Conversion conversion;
+    conversion.appendLine("n_wind.csv", "哈尔滨,0.3,0.5,0.6,0.8,1,0.9,0.7,0.4,test");
+    ASSERT_EQ(conversion.convert(), 0) << conversion.messages;
+    for (const auto& row : conversion.rows(files::climate)) {
+        EXPECT_TRUE(row.isEmpty("Txm")) << "an unknown value is empty, never 0";
+        if (row.text("City") == "咸阳") EXPECT_TRUE(row.isEmpty("Twx"));
+    }
+    for (const auto& row : conversion.rows(files::infiltration)) {
+        double north = row.text("City") == "哈尔滨" ? 0.3 : 1.0;
+        EXPECT_DOUBLE_EQ(row.real("N"), north) << row.text("City");
+    }
+}

@@ -1,0 +1,43 @@
+#include "cells.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "store/numbers.h"
+
+namespace qinglan::refdata {
+
+Value realCell(const CsvFile& file, const CsvRecord& record, const std::string& column) {
+    const std::string& text = record[column];
+    if (trim(text).empty()) return std::monostate{};
+    auto value = parseReal(text);
+    if (!value) throw std::runtime_error(file.where(record) + column + ": " + value.error());
+    return *value;
+}
+
+Value integerCell(const CsvFile& file, const CsvRecord& record, const std::string& column) {
+    const std::string& text = record[column];
+    if (trim(text).empty()) return std::monostate{};
+    auto value = parseInteger(text);
+    if (!value) throw std::runtime_error(file.where(record) + column + ": " + value.error());
+    return static_cast<int64_t>(*value);
+}
+
+Value textCell(const CsvRecord& record, const std::string& column) {
+    std::string text(trim(record[column]));
+    if (text.empty()) return std::monostate{};
+    return text;
+}
+
+std::vector<const CsvRecord*> groupedBy(const CsvFile& file, const std::string& column) {
+    std::vector<std::string> groups;
+    for (const auto& record : file.records)
+        if (std::find(groups.begin(), groups.end(), record[column]) == groups.end()) groups.push_back(record[column]);
+    std::vector<const CsvRecord*> ordered;
+    for (const auto& group : groups)
+        for (const auto& record : file.records)
+            if (record[column] == group) ordered.push_back(&record);
+    return ordered;
+}
+
+}  // namespace qinglan::refdata
