@@ -122,8 +122,13 @@ void Table::create(const fs::path& file, const Schema& schema) {
 }
 
 std::vector<Row> Table::rows() const {
-    return guarded([&] {
-        std::vector<Row> out;
+    std::vector<Row> out;
+    forEachRow([&](Row& row) { out.push_back(std::move(row)); });
+    return out;
+}
+
+void Table::forEachRow(const std::function<void(Row&)>& visit) const {
+    guarded([&] {
         SQLite::Statement q(*db_, fmt::format("SELECT rowid, {} FROM {} ORDER BY rowid", columnList(schema_),
                                               sqlName(schema_.name)));
         while (q.executeStep()) {
@@ -138,9 +143,9 @@ std::vector<Row> Table::rows() const {
                     default: break;
                 }
             }
-            out.push_back(std::move(row));
+            visit(row);
         }
-        return out;
+        return 0;
     });
 }
 

@@ -60,6 +60,9 @@ public:
     const std::filesystem::path& file() const { return file_; }
 
     std::vector<Row> rows() const;
+    // Visits every row in order without holding them all, for tables too big
+    // to copy whole; the visitor may move values out of the row it is given.
+    void forEachRow(const std::function<void(Row&)>& visit) const;
     Row newRow() const { return Row(schema_); }
 
     // Each of these is one transaction.

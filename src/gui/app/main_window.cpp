@@ -49,6 +49,7 @@ const char* noHint = "qinglanNoHint";
 Form_Background::Form_Background(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form_Background"));
     setFont(songTi());
+    setWindowIcon(toolPicture(QStringLiteral("建筑物")));
     setWindowTitle(QString::fromStdString(qinglan::windowTitle(AppContext::instance().project)));
     buildMenus();
     buildToolbar();

@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include <QApplication>
-#include <QDialog>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>

@@ -15,7 +15,7 @@
 #include "app/gui_reporter.h"
 #include "params/building_overview.h"
 #include "params/floor_table.h"
-#include "params/parameter_dialog.h"
+#include "params/number_box.h"
 #include "refdb/climate/climate_table.h"
 #include "refdb/room_names/room_names.h"
 #include "store/catalogue.h"
@@ -46,6 +46,8 @@ bool leftByTheUser(QEvent* event) {
 QPushButton* button(const QString& caption, const char* name, QWidget* parent) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QLatin1String(name));
+    // Enter in a box must not press OK past the floor table's rebuild.
+    b->setAutoDefault(false);
     return b;
 }
 

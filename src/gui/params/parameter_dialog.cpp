@@ -11,11 +11,6 @@
 
 namespace gui {
 
-void makeNumberBox(QLineEdit* box) {
-    box->setAttribute(Qt::WA_InputMethodEnabled, false);
-    box->setInputMethodHints(Qt::ImhPreferNumbers | Qt::ImhNoPredictiveText);
-}
-
 ParameterDialog::ParameterDialog(const char* formName, const DialogInfo& info, QWidget* parent)
     : QinglanDialog(info, parent), form_(qinglan::parameterForm(formName)) {
     setModal(true);

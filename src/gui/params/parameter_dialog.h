@@ -5,14 +5,13 @@
 
 #include <map>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLineEdit>
 
 #include "app/qinglan_dialog.h"
+#include "params/number_box.h"
 #include "params/parameter_forms.h"
 
 class QBoxLayout;
@@ -46,8 +45,5 @@ private:
     std::map<std::string, QLineEdit*> numbers_;
     std::map<std::string, QButtonGroup*> choices_;
 };
-
-// A number box: plain typing with the input method switched off.
-void makeNumberBox(QLineEdit* box);
 
 }  // namespace gui

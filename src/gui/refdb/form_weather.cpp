@@ -13,7 +13,7 @@
 #include "app/app_context.h"
 #include "app/form_registry.h"
 #include "app/gui_reporter.h"
-#include "params/parameter_dialog.h"
+#include "params/number_box.h"
 #include "refdb/climate/climate_table.h"
 #include "store/catalogue.h"
 

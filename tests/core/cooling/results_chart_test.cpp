@@ -91,3 +91,13 @@ TEST_F(Chart, NoRoomResultsYetIsReported) {
     EXPECT_FALSE(show(ChartRange::All));
     EXPECT_EQ(report.errors().size(), 1u);
 }
+
+TEST(BarValueFormat, GroupsThousandsAndShowsAtMostOneDecimal) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    for (auto [value, text] : {Case{12.345, "12.3"}, Case{0, "0"}, Case{1234.56, "1,234.6"}, Case{1234567, "1,234,567"},
+                               Case{999.96, "1,000"}, Case{-2500.5, "-2,500.5"}, Case{0.04, "0"}})
+        EXPECT_EQ(formatBarValue(value), text) << value;
+}

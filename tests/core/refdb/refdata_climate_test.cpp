@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
 
 #include "cooling/cltd/place_names.h"
 #include "refdata_shipped.h"
+#include "store/numbers.h"
 
 using namespace qinglan;
 using qinglan::testing::shippedRows;
@@ -51,7 +53,13 @@ private:
 
 std::vector<Row>* ShippedClimate::rows_ = nullptr;
 
-TEST_F(ShippedClimate, HoldsEveryStationOfTheCode) { EXPECT_EQ(rows().size(), 294u); }
+TEST_F(ShippedClimate, HoldsEveryStationOfTheCsv) {
+    std::ifstream csv(std::filesystem::path(QINGLAN_TEST_SOURCE_DIR) / "data/refdata/climate.csv");
+    size_t lines = 0;
+    for (std::string line; std::getline(csv, line);) lines += !trim(line).empty();
+    EXPECT_EQ(rows().size(), lines - 1);
+    EXPECT_EQ(rows().size(), 294u) << "the stations of GB 50736-2012 Appendix A";
+}
 
 TEST_F(ShippedClimate, EveryValueTheEnginesReadIsPresent) {
     // A 0 is a value (杭州 heats at 0 °C); only an empty field is missing.

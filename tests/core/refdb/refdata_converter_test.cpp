@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string>
 
+#include <sys/wait.h>
+
 #include <fmt/format.h>
 
 #include "store/catalogue.h"

@@ -126,7 +126,14 @@ private slots:
         QCOMPARE(grid->horizontalHeaderItem(11)->text(), QStringLiteral(" 热指标"));
 
         // ticking the ground box asks for the coefficient
-        f.acknowledging([&] { DialogFixture::child<QCheckBox>(d, "CheckBox_ground")->setChecked(true); });
+        bool asked = false;
+        QTimer::singleShot(50, [&] {
+            auto* ground = qobject_cast<gui::Form_K_ground*>(QApplication::activeModalWidget());
+            asked = ground != nullptr;
+            if (ground) button(ground, "Button_OK")->click();
+        });
+        DialogFixture::child<QCheckBox>(d, "CheckBox_ground")->setChecked(true);
+        QVERIFY(asked);
         QCOMPARE(gui::Form_K_ground::currentCoefficient(), QStringLiteral("0.45"));
         f.acknowledging([&] { button(d, "Button_Calculate")->click(); });
         QCOMPARE(reached, QList<gui::RunState>{gui::RunState::HeatingRun});

@@ -1,10 +1,6 @@
 #include "cooling/engine/cooling_run.h"
 
 #include <set>
-#include <chrono>
-#include <cstdio>
-static auto T0 = std::chrono::steady_clock::now();
-static void lap(const char* w){auto n=std::chrono::steady_clock::now();std::fprintf(stderr,"%s %.1f ms\n",w,std::chrono::duration<double,std::milli>(n-T0).count());T0=n;}
 #include <string>
 #include <vector>
 
@@ -16,8 +12,8 @@ static void lap(const char* w){auto n=std::chrono::steady_clock::now();std::fpri
 #include "cooling/outdoor_temperature.h"
 #include "cooling/psychro/moist_air.h"
 #include "cooling/results/face_record.h"
+#include "cooling/results/room_pass.h"
 #include "store/catalogue.h"
-#include "store/record_file.h"
 #include "store/store_error.h"
 
 namespace qinglan {
@@ -104,13 +100,12 @@ std::optional<RoomResults> calculate(const ProjectContext& project, const Coolin
     auto run = outdoorConditions(sys, *climate, options.hourlyFreshAir, air, report);
     if (!run) return std::nullopt;
 
-    lap("start");createRecordFile(project.paths.fac, {});
+    FaceRecordFile fac(project.paths.fac);
     const std::vector<SurfaceRow> rows = readSurfaceRows(project.paths.facec);
-    lap("read rows");const SurfaceIndex index(rows);lap("index");
+    const SurfaceIndex index(rows);
     SurfaceLoads loads(*run, index, air, place, project.dataDir, report);
     SkippedRows skipped;
-    std::vector<FaceRecord> records;
-    records.reserve(rows.size());
+    RoomSums rooms;
     for (const auto& row : rows) {
         if (row.FaceNo < 1 || row.FaceNo > 10) continue;
         const RoomValues* room = index.room(row.RoomNo);
@@ -123,12 +118,14 @@ std::optional<RoomResults> calculate(const ProjectContext& project, const Coolin
             skipped.row(load.error(), row);
             continue;
         }
-        records.push_back(faceRecord(row, *room, *load, sys.SafetyFactor));
+        const FaceRecord record = faceRecord(row, *room, *load, sys.SafetyFactor);
+        fac.append(record);
+        rooms.add(record);
     }
-    lap("compute");writeFaceRecords(project.paths.fac, records);lap("write fac");
+    fac.close();
     skipped.warn(report);
 
-    auto rr= writeRoomResults(project, records, sys.BuildingName, sys.TotalArea, run->tOut);lap("room pass");return rr;
+    return writeRoomResults(project, std::move(rooms).rooms(), sys.BuildingName, sys.TotalArea, run->tOut);
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ std::vector<SurfaceRow> readSurfaceRows(const std::filesystem::path& facec) {
                  k1 = s.at("K1"), k2 = s.at("K2"), k3 = s.at("K3"), k4 = s.at("K4"), type1 = s.at("Type1"),
                  type2 = s.at("Type2"), type3 = s.at("Type3"), type4 = s.at("Type4");
     std::vector<SurfaceRow> rows;
-    for (const Row& r : Table(facec, s).rows()) {
+    Table(facec, s).forEachRow([&](const Row& r) {
         SurfaceRow row;
         row.RoomNo = integerOf(r.value(roomNo));
         row.FaceNo = integerOf(r.value(faceNo));
@@ -57,7 +57,7 @@ std::vector<SurfaceRow> readSurfaceRows(const std::filesystem::path& facec) {
         row.Type3 = textOf(r.value(type3));
         row.Type4 = textOf(r.value(type4));
         rows.push_back(std::move(row));
-    }
+    });
     return rows;
 }
 

@@ -2,7 +2,10 @@
 
 #include "cooling/results/hourly_fields.h"
 #include "cooling/results/whole_file.h"
+#include <fmt/format.h>
+
 #include "store/record_file.h"
+#include "store/store_error.h"
 
 namespace qinglan {
 
@@ -48,6 +51,22 @@ std::string storedRoomName(const std::string& name) {
     RecordBuffer b(1 + nameCapacity);
     b.putText(0, nameCapacity, name);
     return b.getText(0, nameCapacity);
+}
+
+FaceRecordFile::FaceRecordFile(const std::filesystem::path& file)
+    : file_(file), out_(file, std::ios::binary | std::ios::trunc) {
+    if (!out_) throw StoreError(fmt::format("无法创建文件 {}", file.string()));
+}
+
+void FaceRecordFile::append(const FaceRecord& record) {
+    const RecordBuffer b = record.toBytes();
+    out_.write(reinterpret_cast<const char*>(b.bytes().data()), static_cast<std::streamsize>(b.size()));
+    if (!out_) throw StoreError(fmt::format("写文件 {} 失败", file_.string()));
+}
+
+void FaceRecordFile::close() {
+    out_.close();
+    if (!out_) throw StoreError(fmt::format("写文件 {} 失败", file_.string()));
 }
 
 void writeFaceRecords(const std::filesystem::path& file, const std::vector<FaceRecord>& records) {

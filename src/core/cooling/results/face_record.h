@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,19 @@ struct FaceRecord {
 
 // A room name as the result records hold it: GB2312, at most 20 bytes.
 std::string storedRoomName(const std::string& name);
+
+// fac.dat being written: created empty when opened, one record appended per
+// surface row. Throws StoreError naming the file.
+class FaceRecordFile {
+public:
+    explicit FaceRecordFile(const std::filesystem::path& file);
+    void append(const FaceRecord& record);
+    void close();
+
+private:
+    std::filesystem::path file_;
+    std::ofstream out_;
+};
 
 // Creates fac.dat anew holding exactly these records; throws StoreError.
 void writeFaceRecords(const std::filesystem::path& file, const std::vector<FaceRecord>& records);

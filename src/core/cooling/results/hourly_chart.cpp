@@ -1,5 +1,7 @@
 #include "cooling/results/hourly_chart.h"
 
+#include <algorithm>
+
 #include "cooling/results/room_record.h"
 #include "store/catalogue.h"
 #include "store/numbers.h"
@@ -60,6 +62,15 @@ std::optional<HourlySeries> showHourlyLoads(const ProjectContext& project, const
         report.error(e.what());
         return std::nullopt;
     }
+}
+
+std::string formatBarValue(double kW) {
+    std::string text = formatFixed(kW, 1);
+    if (text.ends_with(".0")) text.resize(text.size() - 2);
+    const size_t digitsStart = text.front() == '-' ? 1 : 0;
+    const size_t point = std::min(text.find('.'), text.size());
+    for (size_t at = point; at > digitsStart + 3; at -= 3) text.insert(at - 3, ",");
+    return text;
 }
 
 std::vector<std::pair<int, double>> storedHourlyLoads(const ProjectContext& project) {

@@ -27,6 +27,10 @@ struct ChartChoice {
 std::optional<HourlySeries> showHourlyLoads(const ProjectContext& project, const ChartChoice& choice,
                                            Reporter& report);
 
+// A bar value in the chart's format "#,##0.#": thousands grouped, at most one
+// decimal, none when it is 0.
+std::string formatBarValue(double kW);
+
 // The bars AC_analyse holds: (hour, kW) in table order, as the last display left them.
 std::vector<std::pair<int, double>> storedHourlyLoads(const ProjectContext& project);
 

@@ -1,7 +1,5 @@
 #include "cooling/results/room_pass.h"
 
-#include <unordered_map>
-
 namespace qinglan {
 
 namespace {
@@ -30,16 +28,21 @@ double perSquareMetre(double load, double area) { return area == 0 ? 0 : load / 
 
 }  // namespace
 
+void RoomSums::add(const FaceRecord& face) {
+    auto [at, isNew] = positionOf_.try_emplace(face.RoomNo, rooms_.size());
+    if (isNew) rooms_.push_back(startRoom(face));
+    addSurface(rooms_[at->second], face);
+}
+
+std::vector<RoomRecord> RoomSums::rooms() && {
+    for (auto& room : rooms_) findPeak(room);
+    return std::move(rooms_);
+}
+
 std::vector<RoomRecord> sumRooms(const std::vector<FaceRecord>& faces) {
-    std::vector<RoomRecord> rooms;
-    std::unordered_map<int32_t, size_t> positionOf;
-    for (const auto& face : faces) {
-        auto [at, isNew] = positionOf.try_emplace(face.RoomNo, rooms.size());
-        if (isNew) rooms.push_back(startRoom(face));
-        addSurface(rooms[at->second], face);
-    }
-    for (auto& room : rooms) findPeak(room);
-    return rooms;
+    RoomSums sums;
+    for (const auto& face : faces) sums.add(face);
+    return std::move(sums).rooms();
 }
 
 void findPeak(RoomRecord& room) {

@@ -2,6 +2,7 @@
 // each room's peak, and the result table built from the room records.
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "cooling/results/face_record.h"
@@ -10,8 +11,21 @@
 
 namespace qinglan {
 
-// One room record per room number, in the order of the room's first surface
-// record; each surface record is added in file order.
+// Sums surface records into room records as they are written: one room per
+// room number, in the order of the room's first record, each record added in
+// file order.
+class RoomSums {
+public:
+    void add(const FaceRecord& face);
+    // The room records, each with its peak.
+    std::vector<RoomRecord> rooms() &&;
+
+private:
+    std::vector<RoomRecord> rooms_;
+    std::unordered_map<int32_t, size_t> positionOf_;
+};
+
+// The room records of a whole fac.dat.
 std::vector<RoomRecord> sumRooms(const std::vector<FaceRecord>& faces);
 
 // Largest hourly total with a strict comparison, so the earliest of equal

@@ -1,14 +1,16 @@
 #include "cooling/results/room_results.h"
 
+#include <utility>
+
 #include "cooling/results/room_pass.h"
 #include "store/catalogue.h"
 
 namespace qinglan {
 
-RoomResults writeRoomResults(const ProjectContext& project, const std::vector<FaceRecord>& faces,
+RoomResults writeRoomResults(const ProjectContext& project, std::vector<RoomRecord> rooms,
                              const std::string& buildingName, double totalArea, const HourlySeries& tOut) {
     RoomResults results;
-    results.rooms = sumRooms(faces);
+    results.rooms = std::move(rooms);
     writeRoomRecords(project.paths.rom, results.rooms);
 
     results.rows.reserve(results.rooms.size());

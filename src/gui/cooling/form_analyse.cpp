@@ -1,0 +1,200 @@
+#include "cooling/form_analyse.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QtCharts/QBarCategoryAxis>
+#include <QtCharts/QBarSeries>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QCategoryAxis>
+
+#include "app/app_context.h"
+#include "app/form_registry.h"
+#include "cooling/results/hourly_chart.h"
+#include "store/store_error.h"
+
+namespace gui {
+
+namespace {
+
+static RegisterForm reg("Form_analyse", [](QWidget* p) { return new Form_analyse(p); });
+
+const qinglan::ProjectContext& project() { return AppContext::instance().project; }
+
+// A round step giving about five gridlines up to `top`.
+double tickStep(double top) {
+    const double raw = top / 5;
+    const double magnitude = std::pow(10, std::floor(std::log10(raw)));
+    for (double m : {1.0, 2.0, 5.0})
+        if (raw <= m * magnitude) return m * magnitude;
+    return 10 * magnitude;
+}
+
+}  // namespace
+
+Form_analyse::Form_analyse(QWidget* parent)
+    : QinglanDialog({QStringLiteral("逐时冷负荷柱状图"), QStringLiteral(" 逐时冷负荷柱状图"), 32, 32}, parent),
+      reporter_(this) {
+    setModal(true);
+    auto edit = [this](const char* name) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QLatin1String(name));
+        e->setMaximumWidth(70);
+        return e;
+    };
+    RadioButton_all = new QRadioButton(QStringLiteral("全部"), this);
+    RadioButton_room = new QRadioButton(QStringLiteral("房间"), this);
+    RadioButton_layer = new QRadioButton(QStringLiteral("楼层"), this);
+    RadioButton_all->setObjectName(QStringLiteral("RadioButton_all"));
+    RadioButton_room->setObjectName(QStringLiteral("RadioButton_room"));
+    RadioButton_layer->setObjectName(QStringLiteral("RadioButton_layer"));
+    RadioButton_all->setChecked(true);
+    Edit_roomFrom = edit("Edit_roomFrom");
+    Edit_roomTo = edit("Edit_roomTo");
+    Edit_layerFrom = edit("Edit_layerFrom");
+    Edit_layerTo = edit("Edit_layerTo");
+
+    auto pairRow = [this](QRadioButton* choice, QLineEdit* from, const QString& middle, QLineEdit* to,
+                          const QString& unit, QList<QWidget*>& pair) {
+        auto* row = new QHBoxLayout;
+        auto* a = new QLabel(QStringLiteral("从："), this);
+        auto* b = new QLabel(middle, this);
+        auto* c = new QLabel(unit, this);
+        pair = {a, from, b, to, c};
+        row->addWidget(choice);
+        for (auto* w : pair) row->addWidget(w);
+        row->addStretch();
+        return row;
+    };
+    auto* range = new QGroupBox(QStringLiteral("数据范围"), this);
+    auto* rangeLayout = new QVBoxLayout(range);
+    rangeLayout->addWidget(RadioButton_all);
+    rangeLayout->addLayout(pairRow(RadioButton_room, Edit_roomFrom, QStringLiteral("号  到："), Edit_roomTo,
+                                   QStringLiteral("号"), roomPair_));
+    rangeLayout->addLayout(pairRow(RadioButton_layer, Edit_layerFrom, QStringLiteral("层  到："), Edit_layerTo,
+                                   QStringLiteral("层"), layerPair_));
+    for (auto* r : {RadioButton_all, RadioButton_room, RadioButton_layer})
+        connect(r, &QRadioButton::toggled, this, &Form_analyse::enableRanges);
+    enableRanges();
+
+    auto button = [this](const QString& text, const char* name) {
+        auto* b = new QPushButton(text, this);
+        b->setObjectName(QLatin1String(name));
+        return b;
+    };
+    auto* show = button(QStringLiteral("显示(&D)"), "Button_Display");
+    auto* quit = button(QStringLiteral("退出(&Q)"), "Button_Quit");
+    auto* help = button(QStringLiteral("帮助(&H)"), "Button_Help");
+    connect(show, &QPushButton::clicked, this, &Form_analyse::display);
+    connect(quit, &QPushButton::clicked, this, [this] { leave(); });
+    connect(help, &QPushButton::clicked, this, &QinglanDialog::openHelp);
+    auto* buttons = new QVBoxLayout;
+    for (auto* b : {show, quit, help}) buttons->addWidget(b);
+    buttons->addStretch();
+
+    view_ = new QChartView(this);
+    view_->setObjectName(QStringLiteral("Chart"));
+    view_->setRenderHint(QPainter::Antialiasing);
+    QChart* chart = view_->chart();
+    chart->setTitle(QStringLiteral("逐时冷负荷"));
+    QFont titleFont(QStringLiteral("宋体"));
+    titleFont.setPixelSize(18);
+    chart->setTitleFont(titleFont);
+    chart->setTitleBrush(QColor(128, 0, 128));
+    chart->legend()->hide();
+    QLinearGradient background(0, 1, 1, 0);  // from bottom left
+    background.setCoordinateMode(QGradient::ObjectBoundingMode);
+    background.setColorAt(0, QColor(0xd8, 0xe4, 0xf4));
+    background.setColorAt(1, Qt::white);
+    chart->setBackgroundBrush(background);
+    chart->setPlotAreaBackgroundBrush(Qt::white);
+    chart->setPlotAreaBackgroundVisible(true);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(range, 1);
+    top->addLayout(buttons);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(view_, 1);
+    resize(820, 600);
+}
+
+void Form_analyse::enableRanges() {
+    for (auto* w : roomPair_) w->setEnabled(RadioButton_room->isChecked());
+    for (auto* w : layerPair_) w->setEnabled(RadioButton_layer->isChecked());
+}
+
+void Form_analyse::reload() {
+    std::vector<double> kW;
+    try {
+        if (project().isOpen())
+            for (const auto& [hour, value] : qinglan::storedHourlyLoads(project())) kW.push_back(value);
+    } catch (const qinglan::StoreError& e) {
+        reporter_.error(e.what());
+    }
+    draw(kW);
+}
+
+void Form_analyse::display() {
+    qinglan::ChartChoice choice;
+    choice.range = RadioButton_room->isChecked()    ? qinglan::ChartRange::Rooms
+                   : RadioButton_layer->isChecked() ? qinglan::ChartRange::Floors
+                                                    : qinglan::ChartRange::All;
+    choice.roomFrom = Edit_roomFrom->text().toStdString();
+    choice.roomTo = Edit_roomTo->text().toStdString();
+    choice.floorFrom = Edit_layerFrom->text().toStdString();
+    choice.floorTo = Edit_layerTo->text().toStdString();
+    auto sums = qinglan::showHourlyLoads(project(), choice, reporter_);
+    if (sums) draw({sums->begin(), sums->end()});
+}
+
+void Form_analyse::draw(const std::vector<double>& kW) {
+    QChart* chart = view_->chart();
+    chart->removeAllSeries();
+    for (auto* axis : chart->axes()) chart->removeAxis(axis);
+
+    auto* bars = new QBarSet(QString());
+    QLinearGradient fill(0, 0, 1, 0);
+    fill.setCoordinateMode(QGradient::ObjectBoundingMode);
+    fill.setColorAt(0, QColor(0x1f, 0x5f, 0xbf));
+    fill.setColorAt(1, QColor(0x8f, 0xbf, 0xff));
+    bars->setBrush(fill);
+    bars->setPen(QPen(QColor(0x1f, 0x3f, 0x7f)));
+    QStringList hours;
+    for (size_t h = 0; h < kW.size(); ++h) {
+        *bars << kW[h];
+        hours << QString::number(h + 1);
+    }
+    auto* series = new QBarSeries;
+    series->setBarWidth(0.8);
+    series->setLabelsVisible(false);
+    series->append(bars);
+    chart->addSeries(series);
+
+    auto* x = new QBarCategoryAxis;
+    x->append(hours);
+    chart->addAxis(x, Qt::AlignBottom);
+    series->attachAxis(x);
+
+    // The value axis carries its labels in the chart's own format.
+    const double highest = kW.empty() ? 0 : *std::max_element(kW.begin(), kW.end());
+    const double lowest = kW.empty() ? 0 : std::min(0.0, *std::min_element(kW.begin(), kW.end()));
+    const double step = tickStep(std::max(highest - lowest, 1e-9) > 0 && highest > lowest ? highest - lowest : 1);
+    auto* y = new QCategoryAxis;
+    y->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    const double first = std::floor(lowest / step) * step;
+    const double last = std::ceil(highest / step) * step;
+    for (double v = first; v <= last + step / 2; v += step)
+        y->append(QString::fromStdString(qinglan::formatBarValue(v)), v);
+    y->setRange(first, std::max(last, first + step));
+    chart->addAxis(y, Qt::AlignLeft);
+    series->attachAxis(y);
+}
+
+}  // namespace gui
