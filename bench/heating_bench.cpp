@@ -105,14 +105,18 @@ void HeatRun(benchmark::State& state, HeatRunKind kind, HeatRunOptions options) 
     state.counters["rows"] = static_cast<double>(state.range(0));
 }
 
-void SpaceHeatingRun(benchmark::State& state) {
-    HeatRun(state, HeatRunKind::SpaceHeating, {.ground = true, .groundCoefficient = "0.45"});
+// Every box ticked, so that every formula runs.
+HeatRunOptions everything() {
+    HeatRunOptions o;
+    o.ground = true;
+    o.groundCoefficient = "0.45";
+    o.infiltration = true;
+    o.internalGains = true;
+    return o;
 }
 
-void AcHeatRun(benchmark::State& state) {
-    HeatRun(state, HeatRunKind::AcHeating,
-            {.ground = true, .groundCoefficient = "0.45", .infiltration = true, .internalGains = true});
-}
+void SpaceHeatingRun(benchmark::State& state) { HeatRun(state, HeatRunKind::SpaceHeating, everything()); }
+void AcHeatRun(benchmark::State& state) { HeatRun(state, HeatRunKind::AcHeating, everything()); }
 
 }  // namespace
 

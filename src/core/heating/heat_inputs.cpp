@@ -38,7 +38,7 @@ std::optional<std::vector<double>> floorHeights(const ProjectContext& project, R
     return heights;
 }
 
-Result checkSystemRecord(const ProjectContext& project, HeatInputs& in, std::vector<double>& heights,
+Result checkBuildingRecord(const ProjectContext& project, HeatInputs& in, std::vector<double>& heights,
                          Reporter& report) {
     in.system = SystemRecord::read(project.paths.sys);
     const auto& s = in.system;
@@ -57,7 +57,7 @@ Result checkSystemRecord(const ProjectContext& project, HeatInputs& in, std::vec
     return Result::done();
 }
 
-Result readAdditions(const ProjectContext& project, HeatInputs& in, Reporter& report) {
+Result readHeatAdditions(const ProjectContext& project, HeatInputs& in, Reporter& report) {
     Table table(project.paths.add, schemas::AddDate());
     auto row = firstAddDateRow(table);
     if (!row) return report.error(infiltrationParametersMessage);
@@ -131,7 +131,7 @@ std::optional<HeatInputs> readHeatInputs(const ProjectContext& project, HeatRunK
     in.kind = kind;
     in.options = options;
     std::vector<double> heights;
-    if (!checkSystemRecord(project, in, heights, report) || !readAdditions(project, in, report) ||
+    if (!checkBuildingRecord(project, in, heights, report) || !readHeatAdditions(project, in, report) ||
         !readClimate(project, in, report) || !readOrientationFactors(project, in, report))
         return std::nullopt;
     accumulateFloorTops(in, heights);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "heating/heat_inputs.h"
-#include "heating/surface_load.h"
+#include "heating/load_cal_row.h"
 #include "project/project_paths.h"
 #include "store/reporter.h"
 #include "store/schema.h"

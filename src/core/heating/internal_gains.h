@@ -7,7 +7,7 @@
 #include "cooling/psychro/moist_air.h"
 #include "heating/heat_inputs.h"
 #include "heating/surface_index.h"
-#include "heating/surface_load.h"
+#include "heating/load_cal_row.h"
 #include "store/recording_reporter.h"
 
 namespace qinglan {

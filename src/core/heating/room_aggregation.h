@@ -7,7 +7,7 @@
 #include "heating/heat_inputs.h"
 #include "heating/heat_results.h"
 #include "heating/surface_index.h"
-#include "heating/surface_load.h"
+#include "heating/load_cal_row.h"
 
 namespace qinglan {
 

@@ -9,7 +9,7 @@
 #include "heating/heat_inputs.h"
 #include "heating/internal_gains.h"
 #include "heating/surface_index.h"
-#include "heating/surface_load.h"
+#include "heating/load_cal_row.h"
 
 namespace qinglan {
 

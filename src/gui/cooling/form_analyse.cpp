@@ -185,13 +185,14 @@ void Form_analyse::draw(const std::vector<double>& kW) {
     // The value axis carries its labels in the chart's own format.
     const double highest = kW.empty() ? 0 : *std::max_element(kW.begin(), kW.end());
     const double lowest = kW.empty() ? 0 : std::min(0.0, *std::min_element(kW.begin(), kW.end()));
-    const double step = tickStep(std::max(highest - lowest, 1e-9) > 0 && highest > lowest ? highest - lowest : 1);
+    // Steps below the format's one decimal would repeat a label.
+    const double step = std::max(tickStep(highest > lowest ? highest - lowest : 1), 0.1);
     auto* y = new QCategoryAxis;
     y->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     const double first = std::floor(lowest / step) * step;
     const double last = std::ceil(highest / step) * step;
-    for (double v = first; v <= last + step / 2; v += step)
-        y->append(QString::fromStdString(qinglan::formatBarValue(v)), v);
+    for (int i = 0; first + i * step <= last + step / 2; ++i)
+        y->append(QString::fromStdString(qinglan::formatBarValue(first + i * step)), first + i * step);
     y->setRange(first, std::max(last, first + step));
     chart->addAxis(y, Qt::AlignLeft);
     series->attachAxis(y);

@@ -55,7 +55,7 @@ TEST_F(AcHeat, InternalGainsAreSubtractedWhenAsked) {
     lighting(1001, 100, "白炽灯");
     lighting(1001, 100, "明装荧光灯");
     equipment(1001, 1000, "电热设备");
-    ASSERT_TRUE(acHeat({.internalGains = true}));
+    ASSERT_TRUE(acHeat(withInternalGains()));
     auto r = only();
     EXPECT_NEAR(r.real("Outdoor"), -10 * (90 + 47), 1e-9);  // 极轻劳动 at 20 °C
     EXPECT_NEAR(r.real("Outdoor_L"), -100 - 122, 1e-9);
@@ -73,7 +73,7 @@ TEST_F(AcHeat, ProcessEquipmentByItsPlacement) {
     struct Case { int placement; double heat; };
     for (auto [placement, heat] : {Case{1, 490}, Case{2, 98}, Case{3, 392}}) {
         editSystem([p = placement](SystemRecord& s) { s.EquipPlacement = p; });
-        ASSERT_TRUE(acHeat({.internalGains = true}));
+        ASSERT_TRUE(acHeat(withInternalGains()));
         EXPECT_NEAR(only().real("Outdoor_C"), -heat, 1e-9) << "placement " << placement;
     }
 }
@@ -98,21 +98,21 @@ TEST_F(AcHeat, FreshAirPerPeopleRowAndOnlyWithPeople) {
 
 TEST_F(AcHeat, InfiltrationOnlyWhenAskedButTheFloorCheckAlways) {
     window(1001, "南", 1.5, 1.5, 2, 3, 5);
-    ASSERT_TRUE(acHeat({.infiltration = false}));
+    ASSERT_TRUE(acHeat(withInfiltration(false)));
     EXPECT_EQ(only().real("Window_L"), 0);
-    ASSERT_TRUE(acHeat({.infiltration = true}));
+    ASSERT_TRUE(acHeat(withInfiltration(true)));
     EXPECT_GT(only().real("Window_L"), 0);
 
     room(5001, "机房", 4, 5, 3);
     window(5001, "北", 1, 1, 1);
-    EXPECT_FALSE(acHeat({.infiltration = false}));
+    EXPECT_FALSE(acHeat(withInfiltration(false)));
     EXPECT_EQ(report.errors(), std::vector<std::string>{"房间编号所表示的层数大于所设定的建筑物总层数！"});
 }
 
 TEST_F(AcHeat, SafetyFactorScalesTheFreshAirVolumeToo) {
     editSystem([](SystemRecord& s) { s.SafetyFactor = 1.1; });
     people(1001, 10, "极轻劳动");
-    ASSERT_TRUE(acHeat({.internalGains = true}));
+    ASSERT_TRUE(acHeat(withInternalGains()));
     auto r = only();
     EXPECT_NEAR(r.real("Wall_ladder"), 330, 1e-9);
     EXPECT_NEAR(r.real("Outdoor"), -1370 * 1.1, 1e-9);
@@ -125,7 +125,7 @@ TEST_F(AcHeat, GainsOutsideTheirListsCountZeroWithAWarning) {
     lighting(1001, 100, "LED灯");
     equipment(1001, 1000, "工艺设备");
     editSystem([](SystemRecord& s) { s.EquipPlacement = 4; });
-    ASSERT_TRUE(acHeat({.internalGains = true}));
+    ASSERT_TRUE(acHeat(withInternalGains()));
     auto r = only();
     for (const char* f : {"Outdoor", "Outdoor_L", "Outdoor_C"}) EXPECT_EQ(r.real(f), 0) << f;
     EXPECT_NEAR(r.real("Wall_ladder"), 300, 1e-9);
@@ -174,7 +174,7 @@ TEST_F(AcHeat, StopsWithoutThePressureOrAMoistAirState) {
 
 TEST_F(AcHeat, GroundLossAgainstTheWinterAcTemperature) {
     roof(1001, 4, 5, 1);
-    ASSERT_TRUE(acHeat({.ground = true, .groundCoefficient = "0.45"}));
+    ASSERT_TRUE(acHeat(withGround("0.45")));
     EXPECT_NEAR(only().real("Ground"), 0.45 * 20 * 32, 1e-9);
     EXPECT_TRUE(results().empty());  // the space-heating table is not touched
 }

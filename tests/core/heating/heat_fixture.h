@@ -16,6 +16,24 @@
 
 namespace qinglan::testing {
 
+// The check boxes of a run.
+inline HeatRunOptions withGround(const std::string& coefficient) {
+    HeatRunOptions o;
+    o.ground = true;
+    o.groundCoefficient = coefficient;
+    return o;
+}
+inline HeatRunOptions withInternalGains() {
+    HeatRunOptions o;
+    o.internalGains = true;
+    return o;
+}
+inline HeatRunOptions withInfiltration(bool ticked) {
+    HeatRunOptions o;
+    o.infiltration = ticked;
+    return o;
+}
+
 struct HeatProject {
     TempDataDir data;
     TempDir work;

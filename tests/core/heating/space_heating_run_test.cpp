@@ -81,7 +81,7 @@ TEST_F(SpaceHeating, GroundLossesOnlyForFirstFloorRooms) {
     room(2001, "办公室", 4, 5, 3);
     internalWall(2001, 1, 1, 1, 18);
     room(1002, "空房间", 4, 5, 3);  // no surface rows: no result row, not even for the ground
-    ASSERT_TRUE(heat({.ground = true, .groundCoefficient = "0.3"}));
+    ASSERT_TRUE(heat(withGround("0.3")));
     auto rows = results();
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_NEAR(rows[0].real("Ground"), 0.3 * 20 * 28 * 1.04, 1e-9);
@@ -97,7 +97,7 @@ TEST_F(SpaceHeating, GroundCoefficientThatIsNotANumberStopsBeforeAnythingIsRepla
     ASSERT_TRUE(heat());
     auto scratch = loadCal().size();
     roof(1001, 4, 5, 0.6);
-    EXPECT_FALSE(heat({.ground = true, .groundCoefficient = "0,45"}));
+    EXPECT_FALSE(heat(withGround("0,45")));
     EXPECT_EQ(report.errors(), std::vector<std::string>{"'0,45' 不是有效的数值。"});
     EXPECT_EQ(loadCal().size(), scratch);
     EXPECT_NEAR(results()[0].real("Proof"), 20 * 0.6 * 28, 1e-9);

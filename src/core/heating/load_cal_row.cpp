@@ -1,4 +1,4 @@
-#include "heating/surface_load.h"
+#include "heating/load_cal_row.h"
 
 namespace qinglan {
 
