@@ -32,22 +32,36 @@ bool FreshAir::failed(bool ok) {
     return !ok || reported;
 }
 
-std::optional<FreshAirLoad> FreshAir::of(const SurfaceRow& people, const RoomConditions& room) {
+std::optional<double> FreshAir::outdoorEnthalpy() {
+    if (h_out_) return h_out_;
     air_.B = in_.pressure;
     if (failed(air_.StateFromDryRH(in_.site.tw, in_.Tdm))) {
         report_.error("计算新风负荷出错，请检查室外空气干球和湿球温度！");
         return std::nullopt;
     }
-    double h_out = air_.h;
+    return h_out_ = air_.h;
+}
+
+std::optional<double> FreshAir::roomEnthalpy(const RoomConditions& room) {
+    auto key = std::make_pair(room.t_n, room.phi_n);
+    if (auto known = h_in_.find(key); known != h_in_.end()) return known->second;
+    air_.B = in_.pressure;
     if (failed(air_.StateFromDryRH(room.t_n, room.phi_n))) {
         report_.error("计算新风负荷出错，请检查室内干球温度和相对湿度！");
         return std::nullopt;
     }
-    double h_in = air_.h;
+    return h_in_[key] = air_.h;
+}
+
+std::optional<FreshAirLoad> FreshAir::of(const SurfaceRow& people, const RoomConditions& room) {
+    auto h_out = outdoorEnthalpy();
+    if (!h_out) return std::nullopt;
+    auto h_in = roomEnthalpy(room);
+    if (!h_in) return std::nullopt;
     FreshAirLoad fresh;
     fresh.volume = room.V_p * people.Width;
     // 1.2 kg/m³ is the air density.
-    fresh.load = (h_in - h_out) * fresh.volume * 1000 / 3600 * 1.2;
+    fresh.load = (*h_in - *h_out) * fresh.volume * 1000 / 3600 * 1.2;
     return fresh;
 }
 

@@ -2,7 +2,9 @@
 // equipment, and the fresh air of the room's people.
 #pragma once
 
+#include <map>
 #include <optional>
+#include <utility>
 
 #include "cooling/psychro/moist_air.h"
 #include "heating/heat_inputs.h"
@@ -35,11 +37,16 @@ public:
 private:
     // Whether the moist-air routine reported a failure while computing a state.
     bool failed(bool ok);
+    // The states are a function of their inputs: each is computed once per run.
+    std::optional<double> outdoorEnthalpy();
+    std::optional<double> roomEnthalpy(const RoomConditions& room);
 
     const HeatInputs& in_;
     Reporter& report_;
     RecordingReporter routine_;  // the routine's own messages; its failure is told as the run's message
     MoistAir air_;
+    std::optional<double> h_out_;
+    std::map<std::pair<double, double>, double> h_in_;
 };
 
 }  // namespace qinglan
