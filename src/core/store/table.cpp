@@ -14,6 +14,18 @@ namespace {
 
 constexpr int busyTimeoutMs = 5000;
 
+// The program is single-threaded: SQLite needs neither its mutexes nor its
+// memory statistics, which cost a lock per allocation. Configured once,
+// before the first connection initialises the library.
+void configureSqliteOnce() {
+    static const bool configured = [] {
+        sqlite3_config(SQLITE_CONFIG_SINGLETHREAD);
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return true;
+    }();
+    (void)configured;
+}
+
 const char* sqlType(FieldType t) {
     switch (t) {
         case FieldType::Integer: return "INTEGER";
@@ -92,6 +104,7 @@ auto Table::guarded(F&& f) const -> decltype(f()) {
 }
 
 Table::Table(const fs::path& file, const Schema& schema) : file_(file), schema_(schema) {
+    configureSqliteOnce();
     if (!fs::exists(file)) throw StoreError(fmt::format("表文件 {} 不存在", file.string()));
     guarded([&] {
         db_ = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE, busyTimeoutMs);
@@ -108,6 +121,7 @@ Table::~Table() = default;
 Table::Table(Table&&) noexcept = default;
 
 void Table::create(const fs::path& file, const Schema& schema) {
+    configureSqliteOnce();
     std::error_code ignored;
     fs::remove(file, ignored);
     try {
