@@ -73,8 +73,6 @@ Form_calculation::Form_calculation(QWidget* parent)
     Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grid->setSelectionMode(QAbstractItemView::SingleSelection);
     Grid->verticalHeader()->setDefaultSectionSize(Grid->fontMetrics().height() + 6);
-    Grid->verticalHeader()->setFixedWidth(14);
-    Grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     // The navigator of the grid: first, prior, next, last.
     auto* navigator = new QHBoxLayout;
@@ -179,6 +177,7 @@ void Form_calculation::fillGrid(const std::vector<qinglan::Row>& rows) {
         }
         model_->appendRow(cells);
     }
+    Grid->resizeColumnsToContents();
     if (model_->rowCount() > 0) moveTo(0);
 }
 
