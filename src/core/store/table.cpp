@@ -44,7 +44,7 @@ std::string columnList(const Schema& schema) {
     return list;
 }
 
-Value coerce(const Value& v, FieldType type) {
+Value coerce(Value v, FieldType type) {
     if (std::holds_alternative<std::monostate>(v)) return v;
     switch (type) {
         case FieldType::Integer:
@@ -90,7 +90,7 @@ std::string Row::text(std::string_view field) const {
 Row& Row::set(std::string_view field, Value v) { return set(schema_->at(field), std::move(v)); }
 
 Row& Row::set(size_t index, Value v) {
-    values_[index] = coerce(v, schema_->fields[index].type);
+    values_[index] = coerce(std::move(v), schema_->fields[index].type);
     return *this;
 }
 
