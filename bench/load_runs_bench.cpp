@@ -1,11 +1,14 @@
-// The space-heating and AC heat runs on projects of 1 000, 10 000 and 100 000
-// surface-table rows (20 rows to a room: the room row and 19 surfaces of
-// every kind), 100 rooms to a floor.
+// The cooling, space-heating and AC heat runs on projects of 1 000, 10 000 and
+// 100 000 surface-table rows: 20 rows to a room (the room row and 19 surfaces
+// of every kind), 100 rooms to a floor. Every box of the runs is ticked, so
+// that every formula runs.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <random>
 
+#include "cooling/cltd/place_choice.h"
+#include "cooling/engine/cooling_run.h"
 #include "heating/heat_run.h"
 #include "params/system_record.h"
 #include "project/project_files.h"
@@ -24,20 +27,21 @@ constexpr int roomsPerFloor = 100;
 std::vector<Row> roomRows(int64_t roomNo, int variant) {
     const Schema& s = schemas::AC_Face();
     const char* directions[] = {"东", "东南", "南", "西南", "西", "西北", "北", "东北"};
-    const std::string dir = directions[variant % 8], side = directions[(variant + 2) % 8];
+    const std::string dir = directions[variant % 8], opposite = directions[(variant + 4) % 8];
     auto row = [&](int64_t face) { return Row(s).set("RoomNo", roomNo).set("FaceNo", face); };
     auto text = [](const char* t) { return std::string(t); };
     std::vector<Row> rows;
     rows.push_back(row(0).set("RoomName", text("办公室")).set("Width", 4.0).set("Height", 3.3).set("K", 6.0)
-                       .set("K1", 18.0 + variant % 4).set("K2", 40.0).set("K3", 30.0).set("K4", 0.0));
-    for (const auto& d : {dir, side})
-        rows.push_back(row(1).set("Width", 4.0).set("Height", 3.3).set("K", 0.6).set("Direction", d)
-                           .set("Type1", text("Ⅲ")).set("K4", 0.0));
-    for (const auto& d : {dir, dir, side})
-        rows.push_back(row(2).set("Width", 1.5).set("Height", 1.5).set("K", 6.0).set("K1", 1.0).set("K2", 2.8)
-                           .set("K3", 6.0).set("Direction", d).set("Type1", text("双层塑钢窗")));
-    rows.push_back(row(3).set("Width", 4.0).set("Height", 6.0).set("K", 0.5).set("Type1", text("Ⅳ")).set("K4", 0.0));
-    for (double neighbour : {5.0, 10.0})
+                       .set("K1", 22.0 + variant % 4).set("K2", 50.0).set("K3", 30.0).set("K4", 0.0));
+    for (const auto& d : {dir, opposite})
+        rows.push_back(row(1).set("Width", 4.0).set("Height", 3.3).set("K", 1.2).set("Direction", d)
+                           .set("Type1", text(variant % 2 ? "Ⅱ" : "Ⅲ")).set("K4", 0.0));
+    for (const auto& [d, shade] : {std::pair{dir, "无外遮阳"}, {dir, "有外遮阳"}, {opposite, "无外遮阳"}})
+        rows.push_back(row(2).set("Width", 1.5).set("Height", 1.5).set("K", variant % 3 ? 5.0 : 6.0).set("K1", 1.0)
+                           .set("K2", 2.8).set("K3", 6.0).set("Direction", d).set("Type1", text("双层塑钢窗"))
+                           .set("Type2", text("浅蓝布帘")).set("Type3", text(shade)));
+    rows.push_back(row(3).set("Width", 4.0).set("Height", 6.0).set("K", 0.8).set("Type1", text("Ⅳ")).set("K4", 0.0));
+    for (double neighbour : {10.0, 30.0})
         rows.push_back(row(4).set("Width", 6.0).set("Height", 3.3).set("K", 1.8).set("K1", neighbour));
     rows.push_back(row(5).set("Width", 1.0).set("Height", 1.0).set("K", 6.0).set("K1", 2.0));
     for (const char* labour : {"静坐", "极轻劳动"})
@@ -74,6 +78,8 @@ struct BenchProject {
         sys.FloorHeight = 3.3;
         sys.FloorCount = floors;
         sys.SafetyFactor = 1.1;
+        sys.ShadeL = 0.6;
+        sys.ShadeF = 0.1;
         sys.write(context.paths.sys);
 
         Table layers(context.paths.la, schemas::Building_Layer());
@@ -94,7 +100,24 @@ struct BenchProject {
     }
 };
 
-void HeatRun(benchmark::State& state, HeatRunKind kind, HeatRunOptions options) {
+void CoolingRun(benchmark::State& state) {
+    BenchProject project(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        RecordingReporter report;
+        PlaceChoice place;
+        auto results = runCoolingCalculation(project.context, {true}, place, report);
+        if (!results || !report.warnings().empty()) state.SkipWithError("the run did not complete cleanly");
+        benchmark::DoNotOptimize(results);
+    }
+    state.counters["rows"] = static_cast<double>(state.range(0));
+}
+
+void HeatRun(benchmark::State& state, HeatRunKind kind) {
+    HeatRunOptions options;
+    options.ground = true;
+    options.groundCoefficient = "0.45";
+    options.infiltration = true;
+    options.internalGains = true;
     BenchProject project(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         RecordingReporter report;
@@ -105,21 +128,12 @@ void HeatRun(benchmark::State& state, HeatRunKind kind, HeatRunOptions options) 
     state.counters["rows"] = static_cast<double>(state.range(0));
 }
 
-// Every box ticked, so that every formula runs.
-HeatRunOptions everything() {
-    HeatRunOptions o;
-    o.ground = true;
-    o.groundCoefficient = "0.45";
-    o.infiltration = true;
-    o.internalGains = true;
-    return o;
-}
-
-void SpaceHeatingRun(benchmark::State& state) { HeatRun(state, HeatRunKind::SpaceHeating, everything()); }
-void AcHeatRun(benchmark::State& state) { HeatRun(state, HeatRunKind::AcHeating, everything()); }
+void SpaceHeatingRun(benchmark::State& state) { HeatRun(state, HeatRunKind::SpaceHeating); }
+void AcHeatRun(benchmark::State& state) { HeatRun(state, HeatRunKind::AcHeating); }
 
 }  // namespace
 
+BENCHMARK(CoolingRun)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(SpaceHeatingRun)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(AcHeatRun)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(2);
 
