@@ -16,6 +16,7 @@
 
 #include "app/app_context.h"
 #include "app/form_registry.h"
+#include "app/named_button.h"
 #include "cooling/results/hourly_chart.h"
 #include "store/store_error.h"
 
@@ -83,14 +84,9 @@ Form_analyse::Form_analyse(QWidget* parent)
         connect(r, &QRadioButton::toggled, this, &Form_analyse::enableRanges);
     enableRanges();
 
-    auto button = [this](const QString& text, const char* name) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(QLatin1String(name));
-        return b;
-    };
-    auto* show = button(QStringLiteral("显示(&D)"), "Button_Display");
-    auto* quit = button(QStringLiteral("退出(&Q)"), "Button_Quit");
-    auto* help = button(QStringLiteral("帮助(&H)"), "Button_Help");
+    auto* show = namedButton(QStringLiteral("显示(&D)"), "Button_Display", this);
+    auto* quit = namedButton(QStringLiteral("退出(&Q)"), "Button_Quit", this);
+    auto* help = namedButton(QStringLiteral("帮助(&H)"), "Button_Help", this);
     connect(show, &QPushButton::clicked, this, &Form_analyse::display);
     connect(quit, &QPushButton::clicked, this, [this] { leave(); });
     connect(help, &QPushButton::clicked, this, &QinglanDialog::openHelp);

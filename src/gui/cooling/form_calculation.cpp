@@ -9,6 +9,7 @@
 
 #include "app/app_context.h"
 #include "app/form_registry.h"
+#include "app/named_button.h"
 #include "cooling/engine/cooling_run.h"
 #include "cooling/results/result_columns.h"
 #include "store/catalogue.h"
@@ -101,15 +102,10 @@ Form_calculation::Form_calculation(QWidget* parent)
 
     CheckBox_fresh = new QCheckBox(QStringLiteral("逐时计算新风负荷"), this);
     CheckBox_fresh->setObjectName(QStringLiteral("CheckBox_fresh"));
-    auto button = [this](const QString& text, const char* name) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(QLatin1String(name));
-        return b;
-    };
-    auto* run = button(QStringLiteral("计算(&T)"), "Button_Calculate");
-    auto* output = button(QStringLiteral("输出(&O)"), "Button_Output");
-    auto* quit = button(QStringLiteral("退出(&Q)"), "Button_Quit");
-    auto* help = button(QStringLiteral("帮助(&H)"), "Button_Help");
+    auto* run = namedButton(QStringLiteral("计算(&T)"), "Button_Calculate", this);
+    auto* output = namedButton(QStringLiteral("输出(&O)"), "Button_Output", this);
+    auto* quit = namedButton(QStringLiteral("退出(&Q)"), "Button_Quit", this);
+    auto* help = namedButton(QStringLiteral("帮助(&H)"), "Button_Help", this);
     // The output dialog comes with the output commands; until then the button stays disabled.
     output->setEnabled(formExists(QLatin1String(outputForm)));
     connect(run, &QPushButton::clicked, this, &Form_calculation::calculate);

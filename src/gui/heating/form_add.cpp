@@ -9,6 +9,7 @@
 #include "app/app_context.h"
 #include "app/form_registry.h"
 #include "app/gui_reporter.h"
+#include "app/named_button.h"
 #include "app/qinglan_dialog.h"
 #include "heating/heating_parameters.h"
 #include "params/parameter_dialog.h"
@@ -39,10 +40,10 @@ public:
             (i < 4 ? orientationRows : otherRows)->addRow(labels[i], boxes_[i]);
         }
 
-        auto* defaults = button(QStringLiteral("设为缺省值(&D)"), "Button_Default");
-        auto* ok = button(QStringLiteral("确定(&O)"), "Button_OK");
-        auto* cancel = button(QStringLiteral("取消(&C)"), "Button_Cancel");
-        auto* help = button(QStringLiteral("帮助(&H)"), "Button_Help");
+        auto* defaults = namedButton(QStringLiteral("设为缺省值(&D)"), "Button_Default", this);
+        auto* ok = namedButton(QStringLiteral("确定(&O)"), "Button_OK", this);
+        auto* cancel = namedButton(QStringLiteral("取消(&C)"), "Button_Cancel", this);
+        auto* help = namedButton(QStringLiteral("帮助(&H)"), "Button_Help", this);
         connect(defaults, &QPushButton::clicked, this, [this] { display(qinglan::defaultAdditions()); });
         connect(ok, &QPushButton::clicked, this, [this] { onOk(); });
         connect(cancel, &QPushButton::clicked, this, [this] { leave(); });
@@ -62,11 +63,6 @@ protected:
     void reload() override { display(qinglan::readAdditions(AppContext::instance().project)); }
 
 private:
-    QPushButton* button(const QString& caption, const char* name) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QLatin1String(name));
-        return b;
-    }
 
     void display(const qinglan::AdditionTexts& texts) {
         for (size_t i = 0; i < boxes_.size(); ++i) boxes_[i]->setText(QString::fromStdString(texts[i]));

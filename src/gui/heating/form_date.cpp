@@ -11,6 +11,7 @@
 #include "app/app_context.h"
 #include "app/form_registry.h"
 #include "app/gui_reporter.h"
+#include "app/named_button.h"
 #include "app/qinglan_dialog.h"
 #include "heating/heating_parameters.h"
 #include "params/parameter_dialog.h"
@@ -47,10 +48,10 @@ public:
         rows->addRow(QStringLiteral("建筑物内形成热压作用的竖井计算温度(C)："), Edit_tsj);
         rows->addRow(QStringLiteral("热压系数(Cr)："), Edit_cr);
 
-        auto* hint = button(QStringLiteral("提示"), "Button_Hint");
-        auto* ok = button(QStringLiteral("确定(&O)"), "Button_OK");
-        auto* cancel = button(QStringLiteral("取消(&C)"), "Button_Cancel");
-        auto* help = button(QStringLiteral("帮助(&H)"), "Button_Help");
+        auto* hint = namedButton(QStringLiteral("提示"), "Button_Hint", this);
+        auto* ok = namedButton(QStringLiteral("确定(&O)"), "Button_OK", this);
+        auto* cancel = namedButton(QStringLiteral("取消(&C)"), "Button_Cancel", this);
+        auto* help = namedButton(QStringLiteral("帮助(&H)"), "Button_Help", this);
         connect(hint, &QPushButton::clicked, this, [] { AppContext::instance().showHelp(58); });
         connect(ok, &QPushButton::clicked, this, [this] { onOk(); });
         connect(cancel, &QPushButton::clicked, this, [this] { leave(); });
@@ -77,11 +78,6 @@ private:
         auto* b = new QLineEdit(text, this);
         b->setObjectName(QLatin1String(name));
         makeNumberBox(b);
-        return b;
-    }
-    QPushButton* button(const QString& caption, const char* name) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QLatin1String(name));
         return b;
     }
 

@@ -8,6 +8,7 @@
 
 #include "app/app_context.h"
 #include "app/form_registry.h"
+#include "app/named_button.h"
 #include "heating/form_k_ground.h"
 #include "heating/heat_result_columns.h"
 #include "heating/heat_results.h"
@@ -86,15 +87,10 @@ HeatCalculationDialog::HeatCalculationDialog(qinglan::HeatRunKind kind, const Di
             static_cast<QDialog*>(ground)->exec();
     });
 
-    auto button = [this](const QString& text, const char* name) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(QLatin1String(name));
-        return b;
-    };
-    auto* run = button(QStringLiteral("计算(&T)"), "Button_Calculate");
-    auto* output = button(QStringLiteral("输出(&O)"), "Button_Output");
-    auto* quit = button(QStringLiteral("退出(&Q)"), "Button_Quit");
-    auto* help = button(QStringLiteral("帮助(&H)"), "Button_Help");
+    auto* run = namedButton(QStringLiteral("计算(&T)"), "Button_Calculate", this);
+    auto* output = namedButton(QStringLiteral("输出(&O)"), "Button_Output", this);
+    auto* quit = namedButton(QStringLiteral("退出(&Q)"), "Button_Quit", this);
+    auto* help = namedButton(QStringLiteral("帮助(&H)"), "Button_Help", this);
     // The spreadsheet output dialog comes with the output commands; until then the button stays disabled.
     output->setEnabled(formExists(texts.outputForm));
     connect(run, &QPushButton::clicked, this, &HeatCalculationDialog::calculate);

@@ -13,6 +13,7 @@
 #include "app/app_context.h"
 #include "app/form_registry.h"
 #include "app/gui_reporter.h"
+#include "app/named_button.h"
 #include "params/building_overview.h"
 #include "params/floor_table.h"
 #include "params/number_box.h"
@@ -43,13 +44,6 @@ bool leftByTheUser(QEvent* event) {
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
-QPushButton* button(const QString& caption, const char* name, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    // Enter in a box must not press OK past the floor table's rebuild.
-    b->setAutoDefault(false);
-    return b;
-}
 
 }  // namespace
 
@@ -84,8 +78,8 @@ Form_Building::Form_Building(QWidget* parent)
                                     QStringLiteral("北"), QStringLiteral("东北")});
     ComboBox_orientation->setCurrentIndex(0);
 
-    auto* addCity = button(QStringLiteral("添加"), "Button_AddCity", this);
-    auto* addType = button(QStringLiteral("添加"), "Button_AddType", this);
+    auto* addCity = namedButton(QStringLiteral("添加"), "Button_AddCity", this, false);
+    auto* addType = namedButton(QStringLiteral("添加"), "Button_AddType", this, false);
 
     auto* region = new QGroupBox(QStringLiteral("地区"), this);
     auto* regionGrid = new QGridLayout(region);
@@ -128,9 +122,9 @@ Form_Building::Form_Building(QWidget* parent)
     heightsLayout->addWidget(edit);
     heightsLayout->addWidget(CheckBox_height);
 
-    auto* ok = button(QStringLiteral("确定(&O)"), "Button_OK", this);
-    auto* cancel = button(QStringLiteral("取消(&C)"), "Button_Cancel", this);
-    auto* help = button(QStringLiteral("帮助(&H)"), "Button_Help", this);
+    auto* ok = namedButton(QStringLiteral("确定(&O)"), "Button_OK", this, false);
+    auto* cancel = namedButton(QStringLiteral("取消(&C)"), "Button_Cancel", this, false);
+    auto* help = namedButton(QStringLiteral("帮助(&H)"), "Button_Help", this, false);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     for (auto* b : {ok, cancel, help}) buttons->addWidget(b);

@@ -9,6 +9,7 @@
 #include "app/app_context.h"
 #include "app/form_registry.h"
 #include "app/gui_reporter.h"
+#include "app/named_button.h"
 #include "refdb/room_names/room_names.h"
 #include "store/catalogue.h"
 
@@ -25,12 +26,6 @@ void fill(QListWidget* list, const std::vector<std::string>& items) {
     for (const auto& item : items) list->addItem(QString::fromStdString(item));
 }
 
-QPushButton* button(const QString& caption, const char* name, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    return b;
-}
 
 }  // namespace
 
@@ -55,9 +50,9 @@ Form_RoomName::Form_RoomName(QWidget* parent)
     lists->addWidget(types);
     lists->addWidget(names);
 
-    auto* add = button(QStringLiteral("添加(&A)"), "Button_Add", this);
-    auto* edit = button(QStringLiteral("编辑(&E)"), "Button_Edit", this);
-    auto* remove = button(QStringLiteral("删除(&D)"), "Button_Delete", this);
+    auto* add = namedButton(QStringLiteral("添加(&A)"), "Button_Add", this, false);
+    auto* edit = namedButton(QStringLiteral("编辑(&E)"), "Button_Edit", this, false);
+    auto* remove = namedButton(QStringLiteral("删除(&D)"), "Button_Delete", this, false);
     auto* listButtons = new QHBoxLayout;
     listButtons->addStretch();
     for (auto* b : {add, edit, remove}) listButtons->addWidget(b);
@@ -69,16 +64,16 @@ Form_RoomName::Form_RoomName(QWidget* parent)
     boxes->addRow(QStringLiteral("建筑类型："), Edit_building);
     boxes->addRow(QStringLiteral("房间名称："), Edit_room);
     editorLayout->addLayout(boxes);
-    auto* save = button(QStringLiteral("确定(&O)"), "Button_OK", editor);
-    auto* cancel = button(QStringLiteral("取消(&C)"), "Button_Cancel", editor);
+    auto* save = namedButton(QStringLiteral("确定(&O)"), "Button_OK", editor);
+    auto* cancel = namedButton(QStringLiteral("取消(&C)"), "Button_Cancel", editor);
     auto* editorButtons = new QHBoxLayout;
     editorButtons->addStretch();
     editorButtons->addWidget(save);
     editorButtons->addWidget(cancel);
     editorLayout->addLayout(editorButtons);
 
-    auto* quit = button(QStringLiteral("退出(&Q)"), "Button_Quit", this);
-    auto* help = button(QStringLiteral("帮助(&H)"), "Button_Help", this);
+    auto* quit = namedButton(QStringLiteral("退出(&Q)"), "Button_Quit", this, false);
+    auto* help = namedButton(QStringLiteral("帮助(&H)"), "Button_Help", this, false);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
     bottom->addWidget(quit);

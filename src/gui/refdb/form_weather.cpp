@@ -13,6 +13,7 @@
 #include "app/app_context.h"
 #include "app/form_registry.h"
 #include "app/gui_reporter.h"
+#include "app/named_button.h"
 #include "params/number_box.h"
 #include "refdb/climate/climate_table.h"
 #include "store/catalogue.h"
@@ -31,12 +32,6 @@ void fill(QListWidget* list, const std::vector<std::string>& items) {
     for (const auto& item : items) list->addItem(QString::fromStdString(item));
 }
 
-QPushButton* button(const QString& caption, const char* name, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    return b;
-}
 
 QGroupBox* group(const QString& title, QWidget* parent, QFormLayout*& form) {
     auto* box = new QGroupBox(title, parent);
@@ -91,12 +86,12 @@ Form_weather::Form_weather(QWidget* parent)
     List_province->setObjectName(QStringLiteral("List_province"));
     List_city = new QListWidget(this);
     List_city->setObjectName(QStringLiteral("List_city"));
-    auto* add = button(QStringLiteral("添加(&A)"), "Button_Add", this);
-    auto* edit = button(QStringLiteral("编辑(&E)"), "Button_Edit", this);
-    auto* remove = button(QStringLiteral("删除(&D)"), "Button_Delete", this);
-    auto* save = button(QStringLiteral("保存(&S)"), "Button_Save", this);
-    auto* quit = button(QStringLiteral("退出(&Q)"), "Button_Quit", this);
-    auto* help = button(QStringLiteral("帮助(&H)"), "Button_Help", this);
+    auto* add = namedButton(QStringLiteral("添加(&A)"), "Button_Add", this, false);
+    auto* edit = namedButton(QStringLiteral("编辑(&E)"), "Button_Edit", this, false);
+    auto* remove = namedButton(QStringLiteral("删除(&D)"), "Button_Delete", this, false);
+    auto* save = namedButton(QStringLiteral("保存(&S)"), "Button_Save", this, false);
+    auto* quit = namedButton(QStringLiteral("退出(&Q)"), "Button_Quit", this, false);
+    auto* help = namedButton(QStringLiteral("帮助(&H)"), "Button_Help", this, false);
 
     auto* first = new QVBoxLayout;
     for (auto* g : {place, station, pressure, wetBulb}) first->addWidget(g);
