@@ -1,5 +1,7 @@
 #include "store/table.h"
 
+#include <cstdlib>
+
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 #include <fmt/format.h>
@@ -161,6 +163,67 @@ void Table::forEachRow(const std::function<void(Row&)>& visit) const {
         }
         return 0;
     });
+}
+
+// Column 0 of the visit is the rowid; field i is column i + 1.
+int RowView::storedType(size_t index) const { return sqlite3_column_type(statement_, static_cast<int>(index + 1)); }
+
+int64_t RowView::rowid() const { return sqlite3_column_int64(statement_, 0); }
+
+bool RowView::isEmpty(size_t index) const {
+    const int type = storedType(index);
+    return type != SQLITE_INTEGER && type != SQLITE_FLOAT && type != SQLITE_TEXT;
+}
+
+// A Row converts a stored number to its field's type when it is set; the
+// conversions here follow it so that both read the same value.
+int64_t RowView::integer(size_t index) const {
+    const int column = static_cast<int>(index + 1);
+    switch (storedType(index)) {
+        case SQLITE_INTEGER: {
+            const int64_t i = sqlite3_column_int64(statement_, column);
+            if (schema_->fields[index].type == FieldType::Real) return static_cast<int64_t>(static_cast<double>(i));
+            return i;
+        }
+        case SQLITE_FLOAT: return static_cast<int64_t>(sqlite3_column_double(statement_, column));
+        case SQLITE_TEXT: return std::atoll(reinterpret_cast<const char*>(sqlite3_column_text(statement_, column)));
+        default: return 0;
+    }
+}
+
+double RowView::real(size_t index) const {
+    const int column = static_cast<int>(index + 1);
+    switch (storedType(index)) {
+        case SQLITE_INTEGER: return static_cast<double>(sqlite3_column_int64(statement_, column));
+        case SQLITE_FLOAT: {
+            const double d = sqlite3_column_double(statement_, column);
+            if (schema_->fields[index].type == FieldType::Integer) return static_cast<double>(static_cast<int64_t>(d));
+            return d;
+        }
+        case SQLITE_TEXT: return std::atof(reinterpret_cast<const char*>(sqlite3_column_text(statement_, column)));
+        default: return 0;
+    }
+}
+
+std::string_view RowView::storedText(size_t index) const {
+    if (storedType(index) != SQLITE_TEXT) return {};
+    const int column = static_cast<int>(index + 1);
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+    return {text, static_cast<size_t>(sqlite3_column_bytes(statement_, column))};
+}
+
+void Table::forEachRowView(const std::function<void(const RowView&)>& visit) const {
+    const std::string sql =
+        fmt::format("SELECT rowid, {} FROM {} ORDER BY rowid", columnList(schema_), sqlName(schema_.name));
+    sqlite3* db = db_->getHandle();
+    auto failed = [&] { return StoreError(fmt::format("表文件 {} 出错：{}", file_.string(), sqlite3_errmsg(db))); };
+    sqlite3_stmt* prepared = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &prepared, nullptr) != SQLITE_OK) throw failed();
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(prepared, sqlite3_finalize);
+    const RowView row(schema_, prepared);
+    int step;
+    while ((step = sqlite3_step(prepared)) == SQLITE_ROW) visit(row);
+    if (step != SQLITE_DONE) throw failed();
 }
 
 namespace {

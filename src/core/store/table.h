@@ -13,6 +13,8 @@
 
 #include "store/schema.h"
 
+struct sqlite3_stmt;
+
 namespace SQLite {
 class Database;
 }
@@ -45,6 +47,25 @@ private:
     std::vector<Value> values_;
 };
 
+// One row of a visit read straight from the table file, for tables too big to
+// turn into Rows: each field reads as the same field of a Row read from the file.
+class RowView {
+public:
+    RowView(const Schema& schema, sqlite3_stmt* statement) : schema_(&schema), statement_(statement) {}
+
+    int64_t rowid() const;
+    bool isEmpty(size_t index) const;
+    int64_t integer(size_t index) const;  // as Row::integer
+    double real(size_t index) const;      // as Row::real
+    // The field's text while the row is visited; "" unless the field holds text.
+    std::string_view storedText(size_t index) const;
+
+private:
+    int storedType(size_t index) const;
+    const Schema* schema_;
+    sqlite3_stmt* statement_;
+};
+
 class Table {
 public:
     // Opens an existing table file; a missing file is an error, never created here.
@@ -63,6 +84,8 @@ public:
     // Visits every row in order without holding them all, for tables too big
     // to copy whole; the visitor may move values out of the row it is given.
     void forEachRow(const std::function<void(Row&)>& visit) const;
+    // Visits every row in order as a RowView, valid only during the call.
+    void forEachRowView(const std::function<void(const RowView&)>& visit) const;
     Row newRow() const { return Row(schema_); }
 
     // Each of these is one transaction.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include "store/schema.h"
 #include "store/store_error.h"
 #include "store/table.h"
@@ -76,4 +78,36 @@ TEST(Table, TextThatLooksLikeSqlIsStoredAsText) {
     r.set("Building", std::string("x'); DROP TABLE RoomName; --")).set("RoomName", std::string("\"办公室\""));
     t.append(r);
     EXPECT_EQ(t.rows().at(0).text("Building"), "x'); DROP TABLE RoomName; --");
+}
+
+TEST(Table, RowViewsReadEveryFieldAsRowsDo) {
+    TempDir dir;
+    Table::create(dir / "v.DB", schemas::AC_Face());
+    Table t(dir / "v.DB", schemas::AC_Face());
+    Row odd(schemas::AC_Face());
+    odd.set("RoomNo", int64_t{1001}).set("Width", 2.5).set("RoomName", std::string("办公室"));
+    t.append(odd);
+    Row empty(schemas::AC_Face());
+    t.append(empty);
+    {
+        // A file written by another program may hold a value of the wrong type in a field.
+        SQLite::Database db((dir / "v.DB").string(), SQLite::OPEN_READWRITE);
+        db.exec("INSERT INTO AC_Face (RoomNo, FaceNo, RoomName, Width) VALUES (1001.7, '2', 12, '3.5')");
+    }
+
+    auto rows = t.rows();
+    const Schema& s = schemas::AC_Face();
+    size_t at = 0;
+    t.forEachRowView([&](const RowView& view) {
+        const Row& row = rows.at(at++);
+        EXPECT_EQ(view.rowid(), row.rowid);
+        for (size_t i = 0; i < s.fields.size(); ++i) {
+            const auto& name = s.fields[i].name;
+            EXPECT_EQ(view.isEmpty(i), row.isEmpty(name)) << name;
+            EXPECT_EQ(view.integer(i), row.integer(name)) << name;
+            EXPECT_EQ(view.real(i), row.real(name)) << name;
+            if (s.fields[i].type == FieldType::Text) EXPECT_EQ(std::string(view.storedText(i)), row.text(name)) << name;
+        }
+    });
+    EXPECT_EQ(at, rows.size());
 }

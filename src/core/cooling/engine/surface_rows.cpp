@@ -1,32 +1,11 @@
 #include "cooling/engine/surface_rows.h"
 
-#include <cstdlib>
-
 #include "cooling/results/face_record.h"
 #include "store/table.h"
 
 namespace qinglan {
 
 namespace {
-
-double realOf(const Value& v) {
-    if (auto d = std::get_if<double>(&v)) return *d;
-    if (auto i = std::get_if<int64_t>(&v)) return static_cast<double>(*i);
-    if (auto s = std::get_if<std::string>(&v)) return std::atof(s->c_str());
-    return 0;
-}
-
-int64_t integerOf(const Value& v) {
-    if (auto i = std::get_if<int64_t>(&v)) return *i;
-    if (auto d = std::get_if<double>(&v)) return static_cast<int64_t>(*d);
-    if (auto s = std::get_if<std::string>(&v)) return std::atoll(s->c_str());
-    return 0;
-}
-
-std::string textOf(const Value& v) {
-    if (auto s = std::get_if<std::string>(&v)) return *s;
-    return "";
-}
 
 const std::vector<double> none;
 
@@ -39,24 +18,23 @@ std::vector<SurfaceRow> readSurfaceRows(const std::filesystem::path& facec) {
                  k1 = s.at("K1"), k2 = s.at("K2"), k3 = s.at("K3"), k4 = s.at("K4"), type1 = s.at("Type1"),
                  type2 = s.at("Type2"), type3 = s.at("Type3"), type4 = s.at("Type4");
     std::vector<SurfaceRow> rows;
-    Table(facec, s).forEachRow([&](const Row& r) {
-        SurfaceRow row;
-        row.RoomNo = integerOf(r.value(roomNo));
-        row.FaceNo = integerOf(r.value(faceNo));
-        row.RoomName = textOf(r.value(roomName));
-        row.Width = realOf(r.value(width));
-        row.Height = realOf(r.value(height));
-        row.K = realOf(r.value(k));
-        row.Direction = textOf(r.value(direction));
-        row.K1 = realOf(r.value(k1));
-        row.K2 = realOf(r.value(k2));
-        row.K3 = realOf(r.value(k3));
-        row.K4 = realOf(r.value(k4));
-        row.Type1 = textOf(r.value(type1));
-        row.Type2 = textOf(r.value(type2));
-        row.Type3 = textOf(r.value(type3));
-        row.Type4 = textOf(r.value(type4));
-        rows.push_back(std::move(row));
+    Table(facec, s).forEachRowView([&](const RowView& r) {
+        SurfaceRow& row = rows.emplace_back();
+        row.RoomNo = r.integer(roomNo);
+        row.FaceNo = r.integer(faceNo);
+        row.RoomName = r.storedText(roomName);
+        row.Width = r.real(width);
+        row.Height = r.real(height);
+        row.K = r.real(k);
+        row.Direction = r.storedText(direction);
+        row.K1 = r.real(k1);
+        row.K2 = r.real(k2);
+        row.K3 = r.real(k3);
+        row.K4 = r.real(k4);
+        row.Type1 = r.storedText(type1);
+        row.Type2 = r.storedText(type2);
+        row.Type3 = r.storedText(type3);
+        row.Type4 = r.storedText(type4);
     });
     return rows;
 }

@@ -54,19 +54,31 @@ std::string storedRoomName(const std::string& name) {
 }
 
 FaceRecordFile::FaceRecordFile(const std::filesystem::path& file)
-    : file_(file), out_(file, std::ios::binary | std::ios::trunc) {
+    : file_(file), out_(file, std::ios::binary | std::ios::in | std::ios::out) {
+    if (!out_) out_.open(file, std::ios::binary | std::ios::out | std::ios::trunc);
     if (!out_) throw StoreError(fmt::format("无法创建文件 {}", file.string()));
+}
+
+FaceRecordFile::~FaceRecordFile() {
+    if (!out_.is_open()) return;
+    out_.close();
+    std::error_code ignored;
+    std::filesystem::resize_file(file_, written_, ignored);
 }
 
 void FaceRecordFile::append(const FaceRecord& record) {
     const RecordBuffer b = record.toBytes();
     out_.write(reinterpret_cast<const char*>(b.bytes().data()), static_cast<std::streamsize>(b.size()));
     if (!out_) throw StoreError(fmt::format("写文件 {} 失败", file_.string()));
+    written_ += b.size();
 }
 
 void FaceRecordFile::close() {
     out_.close();
     if (!out_) throw StoreError(fmt::format("写文件 {} 失败", file_.string()));
+    std::error_code error;
+    std::filesystem::resize_file(file_, written_, error);
+    if (error) throw StoreError(fmt::format("写文件 {} 失败", file_.string()));
 }
 
 void writeFaceRecords(const std::filesystem::path& file, const std::vector<FaceRecord>& records) {

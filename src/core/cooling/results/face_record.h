@@ -36,17 +36,25 @@ struct FaceRecord {
 // A room name as the result records hold it: GB2312, at most 20 bytes.
 std::string storedRoomName(const std::string& name);
 
-// fac.dat being written: created empty when opened, one record appended per
-// surface row. Throws StoreError naming the file.
+// fac.dat being written: one record appended per surface row; when closed,
+// or given up, it holds exactly the records appended. The records of the
+// previous run are overwritten in place and the rest cut off at the end,
+// because emptying a big file first costs the file system more than the run
+// spends writing it. Throws StoreError naming the file.
 class FaceRecordFile {
 public:
     explicit FaceRecordFile(const std::filesystem::path& file);
+    ~FaceRecordFile();
+    FaceRecordFile(const FaceRecordFile&) = delete;
+    FaceRecordFile& operator=(const FaceRecordFile&) = delete;
+
     void append(const FaceRecord& record);
     void close();
 
 private:
     std::filesystem::path file_;
-    std::ofstream out_;
+    std::fstream out_;
+    std::uintmax_t written_ = 0;
 };
 
 // Creates fac.dat anew holding exactly these records; throws StoreError.
