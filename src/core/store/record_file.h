@@ -18,4 +18,20 @@ void writeRecord(const std::filesystem::path& file, const RecordBuffer& record, 
 // Creates the file anew (truncating it) holding exactly these records.
 void createRecordFile(const std::filesystem::path& file, const std::vector<RecordBuffer>& records);
 
+// The same for typed records, which know their size and convert from and to bytes.
+template <class Record>
+std::vector<Record> readRecords(const std::filesystem::path& file) {
+    std::vector<Record> records;
+    for (const auto& b : readAllRecords(file, Record::size)) records.push_back(Record::fromBytes(b));
+    return records;
+}
+
+template <class Record>
+void createRecordFile(const std::filesystem::path& file, const std::vector<Record>& records) {
+    std::vector<RecordBuffer> bytes;
+    bytes.reserve(records.size());
+    for (const auto& r : records) bytes.push_back(r.toBytes());
+    createRecordFile(file, bytes);
+}
+
 }  // namespace qinglan

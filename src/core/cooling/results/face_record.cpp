@@ -1,7 +1,6 @@
 #include "cooling/results/face_record.h"
 
 #include "cooling/results/hourly_fields.h"
-#include "cooling/results/whole_file.h"
 #include <fmt/format.h>
 
 #include "store/record_file.h"
@@ -82,13 +81,11 @@ void FaceRecordFile::close() {
 }
 
 void writeFaceRecords(const std::filesystem::path& file, const std::vector<FaceRecord>& records) {
-    writeRecords(file, records);
+    createRecordFile(file, records);
 }
 
 std::vector<FaceRecord> readFaceRecords(const std::filesystem::path& file) {
-    std::vector<FaceRecord> records;
-    for (const auto& b : readAllRecords(file, FaceRecord::size)) records.push_back(FaceRecord::fromBytes(b));
-    return records;
+    return readRecords<FaceRecord>(file);
 }
 
 }  // namespace qinglan

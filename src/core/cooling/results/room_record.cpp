@@ -1,7 +1,6 @@
 #include "cooling/results/room_record.h"
 
 #include "cooling/results/hourly_fields.h"
-#include "cooling/results/whole_file.h"
 #include "store/record_file.h"
 
 namespace qinglan {
@@ -49,13 +48,11 @@ RecordBuffer RoomRecord::toBytes() const {
 }
 
 void writeRoomRecords(const std::filesystem::path& file, const std::vector<RoomRecord>& records) {
-    writeRecords(file, records);
+    createRecordFile(file, records);
 }
 
 std::vector<RoomRecord> readRoomRecords(const std::filesystem::path& file) {
-    std::vector<RoomRecord> records;
-    for (const auto& b : readAllRecords(file, RoomRecord::size)) records.push_back(RoomRecord::fromBytes(b));
-    return records;
+    return readRecords<RoomRecord>(file);
 }
 
 }  // namespace qinglan
