@@ -2,6 +2,7 @@
 // reading, writing and the interchange file.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <variant>
@@ -15,8 +16,8 @@ template <class Record>
 struct LayoutField {
     const char* name;
     size_t offset;
-    std::variant<double Record::*, int32_t Record::*, std::string Record::*> member;
-    size_t capacity = 0;  // text fields only
+    std::variant<double Record::*, int32_t Record::*, std::string Record::*, std::array<double, 24> Record::*> member;
+    size_t capacity = 0;  // text fields only; an hourly series is 24 consecutive reals
 };
 
 template <class Record>
@@ -28,7 +29,11 @@ Record readLayout(const RecordBuffer& b, const Layout<Record>& layout) {
     for (const auto& f : layout) {
         if (auto d = std::get_if<double Record::*>(&f.member)) r.*(*d) = b.getReal(f.offset);
         else if (auto i = std::get_if<int32_t Record::*>(&f.member)) r.*(*i) = b.getInt(f.offset);
-        else r.*std::get<std::string Record::*>(f.member) = b.getText(f.offset, f.capacity);
+        else if (auto t = std::get_if<std::string Record::*>(&f.member)) r.*(*t) = b.getText(f.offset, f.capacity);
+        else {
+            auto& hours = r.*std::get<std::array<double, 24> Record::*>(f.member);
+            for (size_t h = 0; h < hours.size(); ++h) hours[h] = b.getReal(f.offset + 8 * h);
+        }
     }
     return r;
 }
@@ -38,7 +43,11 @@ RecordBuffer writeLayout(RecordBuffer b, const Record& r, const Layout<Record>& 
     for (const auto& f : layout) {
         if (auto d = std::get_if<double Record::*>(&f.member)) b.putReal(f.offset, r.*(*d));
         else if (auto i = std::get_if<int32_t Record::*>(&f.member)) b.putInt(f.offset, r.*(*i));
-        else b.putText(f.offset, f.capacity, r.*std::get<std::string Record::*>(f.member));
+        else if (auto t = std::get_if<std::string Record::*>(&f.member)) b.putText(f.offset, f.capacity, r.*(*t));
+        else {
+            const auto& hours = r.*std::get<std::array<double, 24> Record::*>(f.member);
+            for (size_t h = 0; h < hours.size(); ++h) b.putReal(f.offset + 8 * h, hours[h]);
+        }
     }
     return b;
 }

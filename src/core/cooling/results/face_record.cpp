@@ -1,6 +1,5 @@
 #include "cooling/results/face_record.h"
 
-#include "cooling/results/hourly_fields.h"
 #include <fmt/format.h>
 
 #include "store/record_file.h"
@@ -14,37 +13,26 @@ constexpr size_t nameCapacity = 20;
 
 }  // namespace
 
-FaceRecord FaceRecord::fromBytes(const RecordBuffer& b) {
-    FaceRecord r;
-    r.RoomNo = b.getInt(0);
-    r.FaceNo = b.getInt(4);
-    r.RoomName = b.getText(8, nameCapacity);
-    r.RoomArea = b.getReal(32);
-    r.RoomT = b.getReal(40);
-    r.RoomRH = b.getReal(48);
-    r.Load = getHours(b, 56);
-    r.FreshAirLoad = getHours(b, 248);
-    r.Moisture = b.getReal(440);
-    r.FreshAir = b.getReal(448);
-    r.LatentHeat = b.getReal(456);
-    return r;
+const Layout<FaceRecord>& FaceRecord::layout() {
+    static const Layout<FaceRecord> fields = {
+        {"RoomNo", 0, &FaceRecord::RoomNo},
+        {"FaceNo", 4, &FaceRecord::FaceNo},
+        {"RoomName", 8, &FaceRecord::RoomName, nameCapacity},
+        {"RoomArea", 32, &FaceRecord::RoomArea},
+        {"RoomT", 40, &FaceRecord::RoomT},
+        {"RoomRH", 48, &FaceRecord::RoomRH},
+        {"Load", 56, &FaceRecord::Load},
+        {"FreshAirLoad", 248, &FaceRecord::FreshAirLoad},
+        {"Moisture", 440, &FaceRecord::Moisture},
+        {"FreshAir", 448, &FaceRecord::FreshAir},
+        {"LatentHeat", 456, &FaceRecord::LatentHeat},
+    };
+    return fields;
 }
 
-RecordBuffer FaceRecord::toBytes() const {
-    RecordBuffer b(size);
-    b.putInt(0, RoomNo);
-    b.putInt(4, FaceNo);
-    b.putText(8, nameCapacity, RoomName);
-    b.putReal(32, RoomArea);
-    b.putReal(40, RoomT);
-    b.putReal(48, RoomRH);
-    putHours(b, 56, Load);
-    putHours(b, 248, FreshAirLoad);
-    b.putReal(440, Moisture);
-    b.putReal(448, FreshAir);
-    b.putReal(456, LatentHeat);
-    return b;
-}
+FaceRecord FaceRecord::fromBytes(const RecordBuffer& b) { return readLayout(b, layout()); }
+
+RecordBuffer FaceRecord::toBytes() const { return writeLayout(RecordBuffer(size), *this, layout()); }
 
 std::string storedRoomName(const std::string& name) {
     RecordBuffer b(1 + nameCapacity);

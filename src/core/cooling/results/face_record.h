@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cooling/solar/hourly_series.h"
-#include "store/record_buffer.h"
+#include "store/record_layout.h"
 
 namespace qinglan {
 
@@ -26,6 +26,9 @@ struct FaceRecord {
     double Moisture = 0;        // 440, g/h
     double FreshAir = 0;        // 448, m3/h
     double LatentHeat = 0;      // 456, W
+
+    // Every field by name, offset and type, in the order of the record.
+    static const Layout<FaceRecord>& layout();
 
     static FaceRecord fromBytes(const RecordBuffer& bytes);
     RecordBuffer toBytes() const;

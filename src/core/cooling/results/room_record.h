@@ -25,6 +25,9 @@ struct RoomRecord {
     double Peak = 0;             // 472, W
     int32_t PeakHour = 1;        // 480, 1 to 24
 
+    // Every field by name, offset and type, in the order of the record.
+    static const Layout<RoomRecord>& layout();
+
     static RoomRecord fromBytes(const RecordBuffer& bytes);
     RecordBuffer toBytes() const;
 
