@@ -6,7 +6,6 @@
 
 #include <array>
 
-#include "cooling/solar/hourly_series.h"
 #include "sites.h"
 #include "sol_air.h"
 
