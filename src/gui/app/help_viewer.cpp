@@ -1,8 +1,15 @@
 #include "app/help_viewer.h"
 
+#include <algorithm>
+
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QPushButton>
+#include <QLabel>
+#include <QSplitter>
+#include <QStyle>
+#include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -11,24 +18,83 @@
 
 namespace gui {
 
+namespace {
+
+QString helpFolder() { return QString::fromStdString(AppContext::instance().project.data("help").string()); }
+
+// The pages of the folder in the order of their context numbers.
+QFileInfoList helpPages() {
+    QFileInfoList pages = QDir(helpFolder()).entryInfoList({QStringLiteral("*.html")}, QDir::Files);
+    std::sort(pages.begin(), pages.end(), [](const QFileInfo& a, const QFileInfo& b) {
+        return a.baseName().toInt() < b.baseName().toInt();
+    });
+    return pages;
+}
+
+}  // namespace
+
 HelpViewer::HelpViewer(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("青岚空调负荷计算 帮助"));
     // Opened from inside modal dialogs too, so it must accept input above them.
     setWindowModality(Qt::ApplicationModal);
-    resize(640, 480);
+    resize(900, 620);
+
     browser_ = new QTextBrowser;
     browser_->setOpenExternalLinks(true);
+    back_ = new QPushButton(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("后退(&B)"));
+    forward_ = new QPushButton(style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("前进(&F)"));
+    back_->setEnabled(false);
+    forward_->setEnabled(false);
     auto* contents = new QPushButton(QStringLiteral("目录(&C)"));
     auto* close = new QPushButton(QStringLiteral("关闭(&X)"));
+    connect(back_, &QPushButton::clicked, browser_, &QTextBrowser::backward);
+    connect(forward_, &QPushButton::clicked, browser_, &QTextBrowser::forward);
+    connect(browser_, &QTextBrowser::backwardAvailable, back_, &QPushButton::setEnabled);
+    connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QPushButton::setEnabled);
     connect(contents, &QPushButton::clicked, this, [this] { showContext(0); });
     connect(close, &QPushButton::clicked, this, &QDialog::close);
+
+    searchBox_ = new QLineEdit;
+    searchBox_->setPlaceholderText(QStringLiteral("输入要查找的词，按回车"));
+    searchBox_->setClearButtonEnabled(true);
+    auto* find = new QPushButton(QStringLiteral("查找(&S)"));
+    matches_ = new QListWidget;
+    connect(searchBox_, &QLineEdit::returnPressed, this, [this] { search(searchBox_->text()); });
+    connect(find, &QPushButton::clicked, this, [this] { search(searchBox_->text()); });
+    // A click and the platform's activation may both come for one choice: the page enters the history once.
+    auto open = [this](QListWidgetItem* item) {
+        QString path = item->data(Qt::UserRole).toString();
+        if (path.isEmpty()) return;
+        QUrl url = QUrl::fromLocalFile(path);
+        if (browser_->source() != url) browser_->setSource(url);
+    };
+    connect(matches_, &QListWidget::itemClicked, this, open);
+    connect(matches_, &QListWidget::itemActivated, this, open);
+
+    auto* searchRow = new QHBoxLayout;
+    searchRow->addWidget(searchBox_);
+    searchRow->addWidget(find);
+    auto* side = new QWidget;
+    auto* sideLayout = new QVBoxLayout(side);
+    sideLayout->setContentsMargins(0, 0, 0, 0);
+    sideLayout->addWidget(new QLabel(QStringLiteral("查找帮助内容：")));
+    sideLayout->addLayout(searchRow);
+    sideLayout->addWidget(matches_);
+    auto* splitter = new QSplitter;
+    splitter->addWidget(side);
+    splitter->addWidget(browser_);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({240, 660});
+
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(back_);
+    buttons->addWidget(forward_);
     buttons->addWidget(contents);
     buttons->addStretch();
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(browser_);
     layout->addLayout(buttons);
+    layout->addWidget(splitter);
 }
 
 QString HelpViewer::pagePath(int context) {
@@ -48,6 +114,25 @@ bool HelpViewer::showContext(int context) {
     raise();
     activateWindow();
     return true;
+}
+
+void HelpViewer::search(const QString& words) {
+    matches_->clear();
+    const QStringList wanted = words.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (wanted.isEmpty()) return;
+    for (const QFileInfo& page : helpPages()) {
+        QFile file(page.filePath());
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        QTextDocument document;
+        document.setHtml(QString::fromUtf8(file.readAll()));
+        const QString text = document.toPlainText();
+        auto found = [&text](const QString& word) { return text.contains(word, Qt::CaseInsensitive); };
+        if (!std::all_of(wanted.begin(), wanted.end(), found)) continue;
+        auto* item = new QListWidgetItem(document.metaInformation(QTextDocument::DocumentTitle), matches_);
+        item->setData(Qt::UserRole, page.filePath());
+    }
+    if (matches_->count() == 0)
+        new QListWidgetItem(QStringLiteral("没有找到包含“%1”的页面").arg(words.trimmed()), matches_);
 }
 
 }  // namespace gui
