@@ -1,6 +1,8 @@
 #include "app/help_viewer.h"
 
 #include <algorithm>
+#include <climits>
+#include <utility>
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "app/app_context.h"
+#include "app/form_registry.h"
 #include "app/gui_reporter.h"
 
 namespace gui {
@@ -25,11 +28,17 @@ QString helpFolder() { return QString::fromStdString(AppContext::instance().proj
 // The pages of the folder in the order of their context numbers.
 QFileInfoList helpPages() {
     QFileInfoList pages = QDir(helpFolder()).entryInfoList({QStringLiteral("*.html")}, QDir::Files);
-    std::sort(pages.begin(), pages.end(), [](const QFileInfo& a, const QFileInfo& b) {
-        return a.baseName().toInt() < b.baseName().toInt();
-    });
+    // Numbered pages by number; the method pages, named by topic, after them.
+    auto key = [](const QFileInfo& page) {
+        bool numbered = false;
+        int number = page.baseName().toInt(&numbered);
+        return std::make_pair(numbered ? number : INT_MAX, page.baseName());
+    };
+    std::sort(pages.begin(), pages.end(), [&key](const QFileInfo& a, const QFileInfo& b) { return key(a) < key(b); });
     return pages;
 }
+
+RegisterForm registration(helpFormName, [](QWidget* parent) { return new HelpViewer(parent); });
 
 }  // namespace
 
@@ -114,6 +123,11 @@ bool HelpViewer::showContext(int context) {
     raise();
     activateWindow();
     return true;
+}
+
+void HelpViewer::showEvent(QShowEvent* event) {
+    if (browser_->source().isEmpty()) browser_->setSource(QUrl::fromLocalFile(pagePath(0)));
+    QDialog::showEvent(event);
 }
 
 void HelpViewer::search(const QString& words) {

@@ -12,6 +12,9 @@
 
 namespace gui {
 
+// The viewer's name in the form registry: one viewer serves every dialog.
+inline const QString helpFormName = QStringLiteral("Form_Help");
+
 class HelpViewer : public QDialog {
     Q_OBJECT
 public:
@@ -33,6 +36,10 @@ public:
     QPushButton* forwardButton() const { return forward_; }
     QLineEdit* searchBox() const { return searchBox_; }
     QListWidget* matches() const { return matches_; }
+
+protected:
+    // Opened without a page, as by a screenshot of the form, it shows the contents.
+    void showEvent(QShowEvent* event) override;
 
 private:
     QTextBrowser* browser_;
