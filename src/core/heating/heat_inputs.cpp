@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "heating/add_date.h"
+#include "params/floor_table.h"
 #include "store/catalogue.h"
 #include "store/numbers.h"
 #include "store/schema.h"

@@ -24,9 +24,6 @@ struct HeatRunOptions {
     bool internalGains = false;     // AC heat load only: people, lighting and equipment subtracted
 };
 
-// Floor heights are held for floors 1 to this number.
-inline constexpr int maxFloors = 100;
-
 struct HeatInputs {
     HeatRunKind kind = HeatRunKind::SpaceHeating;
     HeatRunOptions options;

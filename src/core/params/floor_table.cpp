@@ -9,11 +9,23 @@ namespace qinglan {
 
 std::string floorOutOfRangeMessage(int64_t layer) { return fmt::format("楼层号{}超出1至100的范围！", layer); }
 
+const std::vector<TableColumn>& floorColumns() {
+    static const std::vector<TableColumn> columns = {
+        {"Layer", " 楼层号", -1, CellAlignment::Centre, 0, true},
+        {"Height", "  层高", 2, CellAlignment::Centre, 0, true},
+    };
+    return columns;
+}
+
+std::vector<Row> readFloorTable(const std::filesystem::path& floorFile) {
+    return Table(floorFile, schemas::Building_Layer()).rows();
+}
+
 std::vector<FloorRow> readFloorRows(const std::filesystem::path& floorFile) {
+    const auto& columns = floorColumns();
     std::vector<FloorRow> shown;
-    for (const auto& row : Table(floorFile, schemas::Building_Layer()).rows())
-        shown.push_back({row.rowid, row.isEmpty("Layer") ? "" : std::to_string(row.integer("Layer")),
-                         row.isEmpty("Height") ? "" : formatFixed(row.real("Height"), 2)});
+    for (const auto& row : readFloorTable(floorFile))
+        shown.push_back({row.rowid, cellText(row, columns[0]), cellText(row, columns[1])});
     return shown;
 }
 

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "store/reporter.h"
+#include "store/table.h"
+#include "store/table_columns.h"
 
 namespace qinglan {
 
@@ -18,7 +20,12 @@ inline constexpr int maxFloors = 100;
 inline constexpr const char* tooManyFloorsMessage = "建筑层数不能超过100层！";
 std::string floorOutOfRangeMessage(int64_t layer);
 
-// One row as the grid shows it: the floor number and the height as "0.00" (empty when unset).
+// The grid's columns, floor number and height as "0.00", both edited through editFloorCell.
+const std::vector<TableColumn>& floorColumns();
+
+std::vector<Row> readFloorTable(const std::filesystem::path& floorFile);
+
+// One row in the texts of the grid's columns (the height empty when unset).
 struct FloorRow {
     int64_t rowid;
     std::string layer;

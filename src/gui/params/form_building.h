@@ -5,9 +5,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTableWidget>
 
 #include "app/qinglan_dialog.h"
+#include "widgets/table_grid.h"
 
 namespace gui {
 
@@ -22,7 +22,6 @@ protected:
 
 private slots:
     void onProvinceChanged(const QString& province);
-    void onFloorCellChanged(int row, int column);
     void onOk();
 
 private:
@@ -38,7 +37,7 @@ private:
     QLineEdit* Edit_floors;
     QComboBox* ComboBox_orientation;
     QLineEdit* Edit_height;
-    QTableWidget* Grid_layer;
+    TableGrid* Grid_layer;
     QCheckBox* CheckBox_height;
     bool filling_ = false;
 };

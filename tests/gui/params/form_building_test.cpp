@@ -1,7 +1,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "gui/params/dialog_fixture.h"
 #include "params/system_record.h"
@@ -42,8 +42,8 @@ class FormBuildingTest : public QObject {
     }
     static QStringList column(int c) {
         QStringList all;
-        auto* grid = child<QTableWidget>("Grid_layer");
-        for (int r = 0; r < grid->rowCount(); ++r) all << grid->item(r, c)->text();
+        auto* grid = child<QTableView>("Grid_layer")->model();
+        for (int r = 0; r < grid->rowCount(); ++r) all << grid->index(r, c).data().toString();
         return all;
     }
 
@@ -89,7 +89,8 @@ private slots:
         QCOMPARE(column(0), (QStringList{"1", "2", "3", "4", "5"}));
         QCOMPARE(column(1), QStringList(5, QStringLiteral("3.30")));
 
-        child<QTableWidget>("Grid_layer")->item(0, 1)->setText(QStringLiteral("4.5"));
+        auto* grid = child<QTableView>("Grid_layer")->model();
+        grid->setData(grid->index(0, 1), QStringLiteral("4.5"));
         QCOMPARE(column(1)[0], QStringLiteral("4.50"));
         child<QPushButton>("Button_Cancel")->click();
         dialog()->show();
