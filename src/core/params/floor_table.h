@@ -40,6 +40,20 @@ std::vector<FloorRow> readFloorRows(const std::filesystem::path& floorFile);
 Result rebuildFloorTable(const std::filesystem::path& floorFile, const std::string& floorCount,
                          const std::string& floorHeight, Reporter& report);
 
+// The number of floors and the standard floor height as typed, or as the
+// floor table was last built with or shown beside.
+struct FloorBasis {
+    std::string floorCount;
+    std::string floorHeight;
+};
+
+// On leaving either box: rebuilds the table as rebuildFloorTable does only
+// when a typed value differs from `basis` (as a number), which then becomes
+// the typed values. Passing through a box without changing it keeps the
+// heights the user typed into the table.
+Result rebuildFloorTableIfChanged(const std::filesystem::path& floorFile, FloorBasis& basis, const FloorBasis& typed,
+                                  Reporter& report);
+
 // An edit in the grid, stored at once. `field` is "Layer" or "Height"; an empty text clears the cell.
 Result editFloorCell(const std::filesystem::path& floorFile, int64_t rowid, const std::string& field,
                      const std::string& text, Reporter& report);

@@ -15,7 +15,6 @@
 #include "app/gui_reporter.h"
 #include "app/named_button.h"
 #include "params/building_overview.h"
-#include "params/floor_table.h"
 #include "params/number_box.h"
 #include "refdb/climate/climate_table.h"
 #include "refdb/room_names/room_names.h"
@@ -176,6 +175,7 @@ void Form_Building::reload() {
     Edit_area->setText(QString::fromStdString(shown.TotalArea));
     Edit_floors->setText(QString::fromStdString(shown.FloorCount));
     Edit_height->setText(QString::fromStdString(shown.FloorHeight));
+    floorBasis_ = {shown.FloorCount, shown.FloorHeight};
     filling_ = false;
     showFloors();
 }
@@ -197,8 +197,9 @@ bool Form_Building::eventFilter(QObject* watched, QEvent* event) {
 
 void Form_Building::rebuildFloors() {
     GuiReporter report(this);
-    if (qinglan::rebuildFloorTable(project().paths.la, Edit_floors->text().toStdString(),
-                                   Edit_height->text().toStdString(), report))
+    if (qinglan::rebuildFloorTableIfChanged(project().paths.la, floorBasis_,
+                                            {Edit_floors->text().toStdString(), Edit_height->text().toStdString()},
+                                            report))
         showFloors();
     AppContext::instance().setStatus(AppContext::idleStatus());
 }

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "app/qinglan_dialog.h"
+#include "params/floor_table.h"
 #include "widgets/table_grid.h"
 
 namespace gui {
@@ -40,6 +41,7 @@ private:
     TableGrid* Grid_layer;
     QCheckBox* CheckBox_height;
     bool filling_ = false;
+    qinglan::FloorBasis floorBasis_;  // what the floor table was last built with or shown beside
 };
 
 }  // namespace gui
