@@ -1,4 +1,4 @@
-// How a grid or a listing shows the rows of a table: one specification per
+// How a grid or a listing shows the rows of a table: a description of each
 // column, in display order, and the text of a cell in its column's format.
 #pragma once
 

@@ -1,5 +1,5 @@
 // A grid on the rows of a table: one line of text per row, and after every
-// change of the rows each column at its specified width in characters, or as
+// change of the rows each column at its own width in characters, or as
 // wide as its contents.
 #pragma once
 

@@ -1,5 +1,5 @@
 // The rows of a table shown in a grid through the core's column
-// specifications: captions, cell texts in their formats, alignments. An edit
+// descriptions: captions, cell texts in their formats, alignments. An edit
 // of an editable column goes through the table's own core operation, and the
 // grid then shows the rows as stored, the refused edit gone.
 #pragma once
