@@ -24,6 +24,12 @@ struct HeatRunOptions {
     bool internalGains = false;     // AC heat load only: people, lighting and equipment subtracted
 };
 
+// The space-heating run always computes the infiltration of cold air through
+// the windows; the AC heat load only when its box is ticked.
+inline bool computesInfiltration(HeatRunKind kind, const HeatRunOptions& options) {
+    return kind == HeatRunKind::SpaceHeating || options.infiltration;
+}
+
 struct HeatInputs {
     HeatRunKind kind = HeatRunKind::SpaceHeating;
     HeatRunOptions options;

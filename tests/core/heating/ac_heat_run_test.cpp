@@ -109,6 +109,19 @@ TEST_F(AcHeat, InfiltrationOnlyWhenAskedButTheFloorCheckAlways) {
     EXPECT_EQ(report.errors(), std::vector<std::string>{"房间编号所表示的层数大于所设定的建筑物总层数！"});
 }
 
+TEST_F(AcHeat, DefaultOrientationFactorsWarnOnlyWhenInfiltrationIsComputed) {
+    clearOrientationFactors();
+    orientationFactors("北京", {1, 1, 1, 1, 1, 1, 1, 1});
+    window(1001, "南", 1.5, 1.5, 2, 3, 5);
+    struct Case { bool infiltration; size_t warnings; };
+    for (auto [infiltration, warnings] : {Case{false, 0}, Case{true, 1}}) {
+        report.entries.clear();
+        ASSERT_TRUE(acHeat(withInfiltration(infiltration)));
+        EXPECT_EQ(report.warnings().size(), warnings) << "infiltration " << infiltration;
+    }
+    EXPECT_NE(report.warnings().at(0).find("渗透冷空气量朝向修正系数n在八个朝向均为1.0"), std::string::npos);
+}
+
 TEST_F(AcHeat, SafetyFactorScalesTheLoadsButNotTheFreshAirVolume) {
     editSystem([](SystemRecord& s) { s.SafetyFactor = 1.1; });
     people(1001, 10, "极轻劳动");
