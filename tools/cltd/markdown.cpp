@@ -6,9 +6,10 @@
 
 #include <fmt/format.h>
 
+#include "cooling/outdoor_temperature.h"
 #include "refdb/thermal/approximate.h"
 #include "refdb/thermal/harmonic.h"
-#include "cooling/outdoor_temperature.h"
+#include "surfaces/directions.h"
 #include "type_constructions.h"
 
 namespace qinglan::cltd {
@@ -17,7 +18,7 @@ namespace {
 
 constexpr std::array<std::string_view, typeClassCount> classNames{"Ⅰ", "Ⅱ", "Ⅲ", "Ⅳ", "Ⅴ", "Ⅵ"};
 
-std::string orientationName(int o) { return o == orientationCount ? "屋面" : std::string(wallDirections[o - 1]); }
+std::string orientationName(int o) { return o == orientationCount ? "屋面" : std::string(directionOfCode(o)->name); }
 
 std::string orientationHeader() {
     std::string line = "|";

@@ -1,7 +1,8 @@
 #include "heating/internal_gains.h"
 
-#include "cooling/engine/surface_values.h"
-#include "cooling/gains/people_heat.h"
+#include "gains/equipment_heat.h"
+#include "gains/people_heat.h"
+#include "surfaces/surface_values.h"
 
 namespace qinglan {
 

@@ -1,4 +1,4 @@
-#include "cooling/psychro/moist_air.h"
+#include "psychro/moist_air.h"
 
 #include <cmath>
 
