@@ -61,8 +61,7 @@ std::optional<FreshAirLoad> FreshAir::of(const SurfaceRow& people, const RoomCon
     if (!h_in) return std::nullopt;
     FreshAirLoad fresh;
     fresh.volume = room.V_p * people.Width;
-    // 1.2 kg/m³ is the air density.
-    fresh.load = (*h_in - *h_out) * fresh.volume * 1000 / 3600 * 1.2;
+    fresh.load = (*h_in - *h_out) * fresh.volume * freshAirFactor;
     return fresh;
 }
 

@@ -146,10 +146,9 @@ Expected<SurfaceLoad> SurfaceLoads::people(const SurfaceRow& row, const RoomValu
     load.latentHeat = cl * n * l;
 
     const double hRoom = roomAir(room.temperature, room.humidity).h;
-    // 1.2 kg/m³ of air; enthalpies in kJ/kg.
     for (size_t h = 0; h < 24; ++h) {
         const double hOut = run_.hOutHourly ? (*run_.hOutHourly)[h] : run_.hOutDesign;
-        load.freshAir[h] = (hOut - hRoom) * room.freshAirStandard * n * cl * 1000 / 3600 * 1.2;
+        load.freshAir[h] = (hOut - hRoom) * room.freshAirStandard * n * cl * freshAirFactor;
     }
     return load;
 }
