@@ -152,7 +152,9 @@ private slots:
         QVERIFY(label(d, "Label_total").toDouble() > 0);
         HeatProject::grab(d, "Form_calculation_heat");
 
-        // the grid edits the stored row
+        // the grid edits the stored row, all but its room number
+        QVERIFY(!(grid->model()->flags(grid->model()->index(0, 0)) & Qt::ItemIsEditable));
+        QVERIFY(grid->model()->flags(grid->model()->index(0, 1)) & Qt::ItemIsEditable);
         type(grid, 0, 10, "1234.5");
         QCOMPARE(Table(f.paths().h, schemas::Loading_H()).rows().front().real("Totel"), 1234.5);
         f.acknowledging([&] { type(grid, 0, 10, "abc"); });
