@@ -34,9 +34,9 @@ struct FloorRow {
 
 std::vector<FloorRow> readFloorRows(const std::filesystem::path& floorFile);
 
-// On leaving the number-of-floors or standard-floor-height box. An empty
-// number of floors changes nothing; otherwise rows 1..N with the standard
-// height (no value when its box is empty) replace every row.
+// The table built from the two boxes: an empty number of floors changes
+// nothing; otherwise rows 1..N with the standard height (no value when its
+// box is empty) replace every row.
 Result rebuildFloorTable(const std::filesystem::path& floorFile, const std::string& floorCount,
                          const std::string& floorHeight, Reporter& report);
 
