@@ -8,6 +8,7 @@
 
 #include "cli_context.h"
 #include "command_registry.h"
+#include "refdb/constructions/layer_text.h"
 #include "refdb/constructions/wall_compute.h"
 #include "refdb/materials/materials.h"
 #include "refdb/thermal/type_class.h"
@@ -26,38 +27,14 @@ struct ConstructionArguments {
     bool json = false;
 };
 
-// NAME:MM[:ALPHA], split at its last colons, so a name may hold a colon.
-struct LayerArgument {
-    std::string name;  // a material, or "λ=" and a conductivity
-    std::string thickness;
-    std::string correction = "1.0";
-};
-
-std::optional<LayerArgument> splitLayer(const std::string& text) {
-    const auto last = text.rfind(':');
-    if (last == std::string::npos || last == 0) return std::nullopt;
-    LayerArgument layer{text.substr(0, last), text.substr(last + 1)};
-    const auto previous = layer.name.rfind(':');
-    if (previous != std::string::npos && qinglan::parseReal(layer.name.substr(previous + 1))) {
-        layer.correction = layer.thickness;
-        layer.thickness = layer.name.substr(previous + 1);
-        layer.name.resize(previous);
-    }
-    if (layer.name.empty() || !qinglan::parseReal(layer.thickness) || !qinglan::parseReal(layer.correction))
-        return std::nullopt;
-    return layer;
-}
-
-constexpr std::string_view conductivityPrefix = "λ=";
-
 // A row of the layer table as the calculator would hold it; exit code on failure.
-int layerRow(const LayerArgument& argument, int number, const std::filesystem::path& materialsFile, qinglan::Row& row,
+int layerRow(const qinglan::LayerText& argument, int number, const std::filesystem::path& materialsFile, qinglan::Row& row,
              TerminalReporter& report) {
     row.set("N", int64_t{number});
-    row.set("Hou", *qinglan::parseReal(argument.thickness)).set("K_X", *qinglan::parseReal(argument.correction));
+    row.set("Hou", argument.thickness).set("K_X", argument.correction);
     row.set("R_a", 0.0);
-    if (argument.name.rfind(conductivityPrefix, 0) == 0) {
-        auto lambda = qinglan::parseReal(argument.name.substr(conductivityPrefix.size()));
+    if (argument.name.rfind(qinglan::conductivityPrefix, 0) == 0) {
+        auto lambda = qinglan::parseReal(argument.name.substr(qinglan::conductivityPrefix.size()));
         if (!lambda) {
             report.error(lambda.error());
             return Usage;
@@ -111,7 +88,7 @@ int run(const CLI::App& cmd, const ConstructionArguments& args) {
             row.set("N", int64_t{number}).set("R_a", *R);
         } else if (option->get_name() == "--layer") {
             const std::string& text = args.layers[nextLayer++];
-            auto layer = splitLayer(text);
+            auto layer = qinglan::parseLayerText(text);
             if (!layer) {
                 report.error("层的写法应为 名称:厚度mm[:修正系数]，而不是 " + text);
                 return Usage;
