@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 
 #include "app/app_context.h"
+#include "app/button_row.h"
+#include "app/button_row.h"
 #include "app/form_registry.h"
 #include "app/gui_reporter.h"
 #include "app/named_button.h"
@@ -61,24 +63,16 @@ Form_K_material::Form_K_material(QWidget* parent)
     form->addRow(QStringLiteral("比热(kj/kg.C)："), Edit_C);
     Button_OK = namedButton(QStringLiteral("确定"), "Button_OK", values);
     Button_Cancel = namedButton(QStringLiteral("取消"), "Button_Cancel", values, false);
-    auto* valueButtons = new QHBoxLayout;
-    valueButtons->addStretch();
-    valueButtons->addWidget(Button_OK);
-    valueButtons->addWidget(Button_Cancel);
     auto* valuesLayout = new QVBoxLayout(values);
     valuesLayout->addLayout(form);
-    valuesLayout->addLayout(valueButtons);
+    valuesLayout->addLayout(rightAlignedRow({Button_OK, Button_Cancel}));
     valuesLayout->addStretch();
 
     auto* quit = namedButton(QStringLiteral("退出(&X)"), "Button_Quit", this, false);
     auto* help = namedButton(QStringLiteral("帮助(&H)"), "Button_Help", this, false);
     auto* right = new QVBoxLayout;
     right->addWidget(values);
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch();
-    bottom->addWidget(quit);
-    bottom->addWidget(help);
-    right->addLayout(bottom);
+    right->addLayout(rightAlignedRow({quit, help}));
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(list);
     layout->addLayout(right);

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/app_context.h"
+#include "app/button_row.h"
 #include "app/form_registry.h"
 #include "app/gui_reporter.h"
 #include "app/named_button.h"
@@ -189,11 +190,7 @@ Form_wall_K::Form_wall_K(QWidget* parent)
     auto* help = namedButton(QStringLiteral("帮助(&H)"), "Button_Help", this, false);
     auto* right = new QVBoxLayout;
     right->addWidget(types);
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch();
-    bottom->addWidget(quit);
-    bottom->addWidget(help);
-    right->addLayout(bottom);
+    right->addLayout(rightAlignedRow({quit, help}));
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(calculation, 3);
     layout->addLayout(right, 1);
@@ -282,6 +279,7 @@ void Form_wall_K::showLayerTable() {
         }
     }
     Grid_layer->resizeColumnsToContents();
+    Grid_layer->horizontalHeader()->setSectionResizeMode(Grid_layer->columnCount() - 1, QHeaderView::Stretch);
 }
 
 void Form_wall_K::listConstructions() {

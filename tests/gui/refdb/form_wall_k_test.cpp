@@ -95,6 +95,8 @@ private slots:
 
         // A construction of picked materials gets its type class.
         click("Button_Add");
+        QVERIFY(child<QLabel>("Label_layer")->text().contains(">2<"));  // Add keeps the layer number
+        click("Button_Prev");
         type("Edit_A1", "18.6");
         type("Edit_A2", "8.7");
         const std::pair<int, const char*> brick[] = {{0, "20"}, {1, "370"}, {2, "20"}};
@@ -104,6 +106,7 @@ private slots:
             click("Button_SaveLayer");
             click("Button_Next");
         }
+        QCOMPARE(child<QTableWidget>("Grid_layer")->item(1, 0)->text(), QStringLiteral("2"));
         QCOMPARE(child<QTableWidget>("Grid_layer")->item(1, 5)->text(), QStringLiteral("重砂浆砌筑粘土砖砌体"));
         click("Button_Compute");
         QCOMPARE(box("Edit_U")->text(), QStringLiteral("1.49"));
