@@ -75,6 +75,7 @@ Form_material_Look::Form_material_Look(QWidget* parent)
     connect(quit, &QPushButton::clicked, this, [this] { leave(QDialog::Rejected); });
     connect(edit, &QPushButton::clicked, this, [this] {
         if (auto* editor = qobject_cast<QDialog*>(formInstance(QStringLiteral("Form_K_material")))) editor->exec();
+        AppContext::instance().setStatus(info().status);  // back in the picker
         reload();
     });
 }

@@ -317,6 +317,7 @@ void Form_wall_K::onPickMaterial() {
     auto* picker = qobject_cast<Form_material_Look*>(formInstance(QStringLiteral("Form_material_Look")));
     if (!picker) return;
     picker->exec();
+    AppContext::instance().setStatus(info().status);  // back in the calculator
     if (!picker->picked()) return;
     Edit_K->setText(QString::fromStdString(picker->picked()->conductivity));
     setMaterial(picker->picked()->name);
