@@ -13,10 +13,6 @@ const char* const layerFields[] = {"N", "K", "Hou", "K_X", "R_a", "Material"};
 
 Table library(const std::filesystem::path& file) { return openCalculatorTable(file, schemas::Lib_K_wall()); }
 
-std::string boxText(const Row& row, const char* field) {
-    return row.isEmpty(field) ? std::string() : formatGeneral(row.real(field));
-}
-
 }  // namespace
 
 std::vector<std::string> constructionNames(const std::filesystem::path& libraryFile) {
@@ -69,7 +65,7 @@ std::optional<ConstructionTexts> editConstruction(const ConstructionFiles& files
         if (row.text("Name") != selectedName) continue;
         if (row.integer("sys") == headerRow && !headerFound) {
             headerFound = true;
-            header = {row.text("Name"), boxText(row, "A1"), boxText(row, "A2"),
+            header = {row.text("Name"), row.text("A1"), row.text("A2"),
                       row.isEmpty("Wall_K") ? std::string() : formatFixed(row.real("Wall_K"), 2)};
         } else if (row.integer("sys") == layerRow) {
             Row layer = layers.newRow();

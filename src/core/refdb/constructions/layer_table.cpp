@@ -9,10 +9,6 @@ namespace qinglan {
 
 namespace {
 
-std::string boxText(const Row& row, const char* field) {
-    return row.isEmpty(field) ? std::string() : formatGeneral(row.real(field));
-}
-
 }  // namespace
 
 int stepLayer(int layer, int step) { return std::clamp(layer + step, firstLayer, lastLayer); }
@@ -33,10 +29,10 @@ std::optional<LayerTexts> showLayer(const std::filesystem::path& layersFile, int
         if (row.integer("N") != layer) continue;
         LayerTexts texts;
         texts.airGap = row.real("R_a") != 0;
-        texts.R_a = boxText(row, "R_a");
-        texts.K = boxText(row, "K");
-        texts.Hou = boxText(row, "Hou");
-        texts.K_X = boxText(row, "K_X");
+        texts.R_a = row.text("R_a");
+        texts.K = row.text("K");
+        texts.Hou = row.text("Hou");
+        texts.K_X = row.text("K_X");
         texts.Material = row.text("Material");
         return texts;
     }

@@ -12,10 +12,6 @@ const char* const noMaterialChosen = "请选择材料名称！";
 
 Table materials(const std::filesystem::path& file) { return Table(file, schemas::K_material()); }
 
-std::string boxText(const Row& row, const char* field) {
-    return row.isEmpty(field) ? std::string() : formatGeneral(row.real(field));
-}
-
 }  // namespace
 
 std::vector<Row> materialRows(const std::filesystem::path& materialsFile) { return materials(materialsFile).rows(); }
@@ -40,7 +36,7 @@ std::optional<LoadedMaterial> loadMaterial(const std::filesystem::path& material
     }
     auto row = findMaterial(materialsFile, selectedName);
     if (!row) return std::nullopt;
-    return LoadedMaterial{row->rowid, {row->text("Name"), boxText(*row, "Ruo"), boxText(*row, "K"), boxText(*row, "C")}};
+    return LoadedMaterial{row->rowid, {row->text("Name"), row->text("Ruo"), row->text("K"), row->text("C")}};
 }
 
 Result saveMaterial(const std::filesystem::path& materialsFile, const MaterialTexts& typed,
