@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSplitter>
 #include <QStyle>
 #include <QTextDocument>
@@ -106,10 +107,7 @@ HelpViewer::HelpViewer(QWidget* parent) : QDialog(parent) {
     layout->addWidget(splitter);
 }
 
-QString HelpViewer::pagePath(int context) {
-    auto folder = AppContext::instance().project.data("help");
-    return QString::fromStdString((folder / (std::to_string(context) + ".html")).string());
-}
+QString HelpViewer::pagePath(int context) { return QStringLiteral("%1/%2.html").arg(helpFolder()).arg(context); }
 
 bool HelpViewer::showContext(int context) {
     QString path = pagePath(context);
@@ -132,7 +130,9 @@ void HelpViewer::showEvent(QShowEvent* event) {
 
 void HelpViewer::search(const QString& words) {
     matches_->clear();
-    const QStringList wanted = words.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    // Any blank separates words, the full-width one of Chinese input included.
+    const QRegularExpression blanks(QStringLiteral("\\s+"), QRegularExpression::UseUnicodePropertiesOption);
+    const QStringList wanted = words.split(blanks, Qt::SkipEmptyParts);
     if (wanted.isEmpty()) return;
     for (const QFileInfo& page : helpPages()) {
         QFile file(page.filePath());

@@ -58,6 +58,8 @@ private slots:
         QCOMPARE(listed(viewer), QStringList{"湿空气的状态参数"});
 
         // Every word must occur: many pages name 渗透, none this phrase.
+        viewer.search("Goff-Gratch\u3000饱和");
+        QCOMPARE(listed(viewer), QStringList{"湿空气的状态参数"});
         viewer.search("渗透 找不到的词语");
         QCOMPARE(viewer.matches()->count(), 1);
         QVERIFY(viewer.matches()->item(0)->text().startsWith("没有找到"));
