@@ -10,13 +10,6 @@
 
 namespace qinglan {
 
-namespace {
-
-struct RoomNumbers {
-    int64_t from = 0, to = -1;
-    bool contains(int64_t room) const { return from <= room && room <= to; }
-};
-
 std::optional<RoomNumbers> chosenRooms(const ChartChoice& choice, Reporter& report) {
     if (choice.range == ChartRange::All) return RoomNumbers{INT64_MIN, INT64_MAX};
     const bool floors = choice.range == ChartRange::Floors;
@@ -39,8 +32,6 @@ std::optional<RoomNumbers> chosenRooms(const ChartChoice& choice, Reporter& repo
     if (floors) return RoomNumbers{int64_t{*a} * 1000, int64_t{*b} * 1000 + 999};
     return RoomNumbers{*a, *b};
 }
-
-}  // namespace
 
 std::optional<HourlySeries> showHourlyLoads(const ProjectContext& project, const ChartChoice& choice,
                                            Reporter& report) {

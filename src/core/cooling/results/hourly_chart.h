@@ -2,6 +2,7 @@
 // rooms of rom.dat per hour, kept in the shared table AC_analyse.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -15,11 +16,23 @@ namespace qinglan {
 
 enum class ChartRange { All, Rooms, Floors };
 
-// What the chart dialog holds: the range choice and the four boxes as typed.
+// What the chart dialog and the output dialogs hold: the range choice and the
+// four boxes as typed.
 struct ChartChoice {
     ChartRange range = ChartRange::All;
     std::string roomFrom, roomTo, floorFrom, floorTo;
 };
+
+// The room numbers a range choice passes: floors F1..F2 are F1×1000 to
+// F2×1000+999; F1 > F2 or R1 > R2 passes none.
+struct RoomNumbers {
+    int64_t from = 0, to = -1;
+    bool contains(int64_t room) const { return from <= room && room <= to; }
+};
+
+// The boxes of the chosen pair as whole numbers; nothing when one is empty or
+// not a whole number (reported).
+std::optional<RoomNumbers> chosenRooms(const ChartChoice& choice, Reporter& report);
 
 // Sums the hourly totals of the chosen rooms in kW (fresh air never included)
 // and refills AC_analyse with them; nothing when a box is empty or not a whole
