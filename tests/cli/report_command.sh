@@ -1,0 +1,115 @@
+#!/bin/sh
+# qtz report: every kind in each of its formats; the spreadsheets read back with openpyxl.
+QTZ="$1"
+set -u
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+export QTDB_DIR="$WORK/QTDB"
+PY=/usr/bin/python3
+[ -x "$PY" ] || PY=python3
+fail() { echo "FAIL: $*"; exit 1; }
+
+cat > "$WORK/in.json" <<'JSON'
+{"system": {"Province": "北京", "City": "北京", "BuildingName": "办公楼", "TotalArea": 100, "FloorHeight": 3,
+            "FloorCount": 2, "SafetyFactor": 1},
+ "floors": [{"Layer": 1, "Height": 3}, {"Layer": 2, "Height": 3}],
+ "surfaces": [
+  {"RoomNo": 2001, "FaceNo": 0, "RoomName": "会议室", "Width": 4, "Height": 3, "K": 5, "K1": 18, "K2": 40, "K3": 30},
+  {"RoomNo": 2001, "FaceNo": 3, "Width": 4, "Height": 5, "K": 0.5, "Type1": "Ⅱ"},
+  {"RoomNo": 1001, "FaceNo": 0, "RoomName": "办公室", "Width": 4, "Height": 3, "K": 5, "K1": 18, "K2": 40, "K3": 30},
+  {"RoomNo": 1001, "FaceNo": 1, "Direction": "南", "Width": 4, "Height": 3, "K": 0.6, "Type1": "Ⅲ"},
+  {"RoomNo": 1001, "FaceNo": 6, "Direction": "静坐", "Width": 4, "Height": 8, "K": 18, "K1": 1}]}
+JSON
+"$QTZ" import "$WORK/a.QTZ" "$WORK/in.json" >/dev/null || fail "import"
+"$QTZ" import "$WORK/b.QTZ" "$WORK/in.json" >/dev/null || fail "import b"
+A="$WORK/a.QTZ"
+
+"$QTZ" report "$A" cool -o "$WORK/early.xlsx" 2>"$WORK/err"
+[ $? -eq 1 ] || fail "exporting before a run exits 1"
+grep -q "请先进行空调冷负荷计算" "$WORK/err" || fail "with the message"
+"$QTZ" report "$A" heat -o "$WORK/early.txt" 2>/dev/null
+[ $? -eq 1 ] || fail "heat export before a run exits 1"
+
+"$QTZ" cool "$A" --json > "$WORK/cool.json" 2>/dev/null || fail "cool"
+"$QTZ" heat "$A" --json > "$WORK/heat.json" 2>/dev/null || fail "heat"
+"$QTZ" acheat "$A" >/dev/null 2>&1 || fail "acheat"
+
+for spec in "input:txt" "cool:txt" "cool:xlsx" "cool-hourly:txt" "cool-hourly:xlsx" "heat:txt" "heat:xlsx" \
+            "acheat:txt" "acheat:xlsx"; do
+  kind=${spec%:*}; format=${spec#*:}
+  "$QTZ" report "$A" "$kind" -o "$WORK/$kind.$format" 2>/dev/null || fail "$kind as $format"
+done
+"$QTZ" report "$A" input -o "$WORK/input.xlsx" 2>/dev/null
+[ $? -eq 2 ] || fail "the listing is text only"
+"$QTZ" report "$A" cool -o "$WORK/cool.dat" 2>/dev/null
+[ $? -eq 2 ] || fail "a format neither given nor known from the extension"
+"$QTZ" report "$A" cool -o "$WORK/cool.xlsx" 2>/dev/null
+[ $? -eq 1 ] || fail "an existing file needs --force"
+"$QTZ" report "$A" cool -o "$WORK/cool.xlsx" --force --rooms 2001-2999 2>/dev/null || fail "--force"
+"$QTZ" report "$A" cool -o "$WORK/none.xlsx" --rooms 5001-5002 2>"$WORK/err"
+[ $? -eq 1 ] || fail "an empty selection is an error"
+grep -q "所选范围内没有房间" "$WORK/err" || fail "with its message"
+"$QTZ" report "$A" cool -o "$WORK/x.xlsx" --columns RoomNo,Nothing 2>/dev/null
+[ $? -eq 2 ] || fail "an unknown column"
+"$QTZ" report "$A" cool -o "$WORK/desc.xlsx" --descending --columns LoadMax,RoomNo 2>/dev/null || fail "columns"
+"$QTZ" report "$A" cool-hourly -o "$WORK/hourly-fresh.xlsx" --with-fresh-air 2>/dev/null || fail "fresh air"
+"$QTZ" report "$A" heat -o "$WORK/heat-full.txt" --mode full --floors 1-1 2>/dev/null || fail "heat full"
+
+iconv -f GB2312 -t UTF-8 "$WORK/heat-full.txt" > "$WORK/heat-full.utf8" || fail "the text report is GB2312"
+grep -q "外窗传热" "$WORK/heat-full.utf8" || fail "完整 lists every grid column"
+grep -q "会议室" "$WORK/heat-full.utf8" && fail "floor 1 only"
+grep -q "$(printf '\r')\$" "$WORK/heat-full.txt" || fail "CR LF line ends"
+iconv -f GB2312 -t UTF-8 "$WORK/input.txt" | grep -q "房间编号： 1001" || fail "the listing"
+
+# Numbers, headers, range and order of the sheets against the runs' own figures.
+"$PY" - "$WORK" <<'PY' || fail "spreadsheets"
+import json, sys, openpyxl
+work = sys.argv[1]
+cool = {r["RoomNo"]: r for r in json.load(open(f"{work}/cool.json"))["rooms"]}
+heat = {r["RoomNo"]: r for r in json.load(open(f"{work}/heat.json"))["rooms"]}
+def rows(name):
+    ws = openpyxl.load_workbook(f"{work}/{name}").active
+    assert ws.freeze_panes == "A2", name
+    return [list(r) for r in ws.iter_rows(values_only=True)]
+
+sheet = rows("cool.xlsx")
+assert sheet[0][:3] == ["房间编号", "房间名称", "房间面积(m2)"], sheet[0]
+assert [r[0] for r in sheet[1:]] == [2001], "range 2001-2999"
+assert abs(sheet[1][7] - cool[2001]["LoadMax"]) < 1e-9, "LoadMax of the grid"
+
+sheet = rows("desc.xlsx")
+assert sheet[0] == ["最大负荷(不含新风)(W)", "房间编号"][::-1], sheet[0]
+assert [r[0] for r in sheet[1:]] == [2001, 1001], "descending"
+assert abs(sheet[2][1] - cool[1001]["LoadMax"]) < 1e-9
+
+sheet = rows("cool-hourly.xlsx")
+assert sheet[0][2] == "1时(W)" and sheet[0][25] == "24时(W)", sheet[0]
+assert [r[0] for r in sheet[1:3]] == [1001, 2001] and sheet[3][1] == "合计"
+peak = cool[1001]["LoadMaxTime"]
+assert abs(sheet[1][1 + int(peak)] - cool[1001]["LoadMax"]) < 1e-9, "the peak hour holds the peak"
+for h in range(2, 26):
+    assert abs(sheet[3][h] - sheet[1][h] - sheet[2][h]) < 1e-6, "合计 is the hourly sum"
+
+fresh = rows("hourly-fresh.xlsx")
+assert abs(fresh[1][1 + int(peak)] - cool[1001]["LoadMax_fresh"]) < 1e-6, "load plus fresh air at the peak"
+
+sheet = rows("heat.xlsx")
+assert sheet[0][:6] == ["房间编号", "房间名称", "房间总负荷(W)", "房间面积(m2)", "室内设计温度(℃)",
+                        "单位面积热负荷(W/m2)"], sheet[0]
+assert abs(sheet[1][2] - heat[1001]["Totel"]) < 1e-9
+total = heat[1001]["Totel"] + heat[2001]["Totel"]
+assert sheet[3][1] == "合计" and abs(sheet[3][2] - total) < 1e-6 and abs(sheet[3][3] - 40) < 1e-9
+assert abs(sheet[3][5] - total / 40) < 1e-6
+PY
+
+# Results of another project are never exported under this one's name.
+"$QTZ" cool "$WORK/b.QTZ" >/dev/null 2>&1 || fail "cool b"
+"$QTZ" report "$A" cool -o "$WORK/foreign.txt" 2>/dev/null
+[ $? -eq 0 ] || fail "b has the same rooms and peaks, so they match"
+sed 's/"K": 0.6/"K": 1.6/' "$WORK/in.json" > "$WORK/c.json"
+"$QTZ" import "$WORK/c.QTZ" "$WORK/c.json" >/dev/null || fail "import c"
+"$QTZ" cool "$WORK/c.QTZ" >/dev/null 2>&1 || fail "cool c"
+"$QTZ" report "$A" cool-hourly -o "$WORK/foreign.xlsx" 2>"$WORK/err"
+[ $? -eq 1 ] || fail "another project's results"
+grep -q "冷负荷计算结果不属于本工程，请重新计算！" "$WORK/err" || fail "with the message"
+echo ok
