@@ -106,8 +106,6 @@ Form_calculation::Form_calculation(QWidget* parent)
     auto* output = namedButton(QStringLiteral("输出(&O)"), "Button_Output", this);
     auto* quit = namedButton(QStringLiteral("退出(&Q)"), "Button_Quit", this);
     auto* help = namedButton(QStringLiteral("帮助(&H)"), "Button_Help", this);
-    // The output dialog comes with the output commands; until then the button stays disabled.
-    output->setEnabled(formExists(QLatin1String(outputForm)));
     connect(run, &QPushButton::clicked, this, &Form_calculation::calculate);
     connect(output, &QPushButton::clicked, this, [] {
         if (auto* form = formInstance(QLatin1String(outputForm))) static_cast<QDialog*>(form)->exec();

@@ -91,8 +91,6 @@ HeatCalculationDialog::HeatCalculationDialog(qinglan::HeatRunKind kind, const Di
     auto* output = namedButton(QStringLiteral("输出(&O)"), "Button_Output", this);
     auto* quit = namedButton(QStringLiteral("退出(&Q)"), "Button_Quit", this);
     auto* help = namedButton(QStringLiteral("帮助(&H)"), "Button_Help", this);
-    // The spreadsheet output dialog comes with the output commands; until then the button stays disabled.
-    output->setEnabled(formExists(texts.outputForm));
     connect(run, &QPushButton::clicked, this, &HeatCalculationDialog::calculate);
     connect(output, &QPushButton::clicked, this, [this] {
         if (auto* form = formInstance(texts_.outputForm)) static_cast<QDialog*>(form)->exec();

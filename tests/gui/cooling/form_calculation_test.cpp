@@ -73,7 +73,7 @@ private slots:
         form->show();
         QCOMPARE(p.status, QStringLiteral(" 各房间空调冷负荷计算"));
         QVERIFY(!p.child<QCheckBox>(form, "CheckBox_fresh")->isChecked());
-        QVERIFY(!p.child<QPushButton>(form, "Button_Output")->isEnabled());
+        QVERIFY(p.child<QPushButton>(form, "Button_Output")->isEnabled());
         p.child<QPushButton>(form, "Button_Help")->click();
         QCOMPARE(p.help, 28);
 

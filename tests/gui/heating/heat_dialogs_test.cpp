@@ -120,7 +120,7 @@ private slots:
         d->resize(1000, 400);
         d->show();
         QCOMPARE(f.status, QStringLiteral(" 各房间采暖负荷计算"));
-        QVERIFY(!button(d, "Button_Output")->isEnabled());
+        QVERIFY(button(d, "Button_Output")->isEnabled());
         auto* grid = DialogFixture::child<QTableWidget>(d, "Grid");
         QCOMPARE(grid->columnCount(), 12);
         QCOMPARE(grid->horizontalHeaderItem(11)->text(), QStringLiteral(" 热指标"));
