@@ -13,8 +13,6 @@
 
 namespace qinglan {
 
-inline constexpr const char* noRoomsInRange = "所选范围内没有房间！";
-
 struct ReportRequest {
     ChartChoice range;        // the range radios and boxes as typed
     bool descending = false;  // "按房间号降序排列"

@@ -97,8 +97,22 @@ Form_analyse::Form_analyse(QWidget* parent)
     view_ = new QChartView(this);
     view_->setObjectName(QStringLiteral("Chart"));
     view_->setRenderHint(QPainter::Antialiasing);
-    QChart* chart = view_->chart();
-    chart->setTitle(QStringLiteral("逐时冷负荷"));
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(range, 1);
+    top->addLayout(buttons);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(view_, 1);
+    resize(820, 600);
+}
+
+namespace {
+
+// A chart of its own for every drawing, so nothing of the last one stays painted.
+QChart* newChart(const QString& title) {
+    auto* chart = new QChart;
+    chart->setTitle(title);
     QFont titleFont(QStringLiteral("宋体"));
     titleFont.setPixelSize(18);
     chart->setTitleFont(titleFont);
@@ -111,15 +125,10 @@ Form_analyse::Form_analyse(QWidget* parent)
     chart->setBackgroundBrush(background);
     chart->setPlotAreaBackgroundBrush(Qt::white);
     chart->setPlotAreaBackgroundVisible(true);
-
-    auto* top = new QHBoxLayout;
-    top->addWidget(range, 1);
-    top->addLayout(buttons);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(view_, 1);
-    resize(820, 600);
+    return chart;
 }
+
+}  // namespace
 
 void Form_analyse::enableRanges() {
     for (auto* w : roomPair_) w->setEnabled(RadioButton_room->isChecked());
@@ -134,7 +143,7 @@ void Form_analyse::reload() {
     } catch (const qinglan::StoreError& e) {
         reporter_.error(e.what());
     }
-    draw(kW);
+    draw(kW, QStringLiteral("逐时冷负荷"));
 }
 
 void Form_analyse::display() {
@@ -147,13 +156,14 @@ void Form_analyse::display() {
     choice.floorFrom = Edit_layerFrom->text().toStdString();
     choice.floorTo = Edit_layerTo->text().toStdString();
     auto sums = qinglan::showHourlyLoads(project(), choice, reporter_);
-    if (sums) draw({sums->begin(), sums->end()});
+    if (sums) draw({sums->begin(), sums->end()}, QString::fromStdString(qinglan::chartTitle(choice)));
 }
 
-void Form_analyse::draw(const std::vector<double>& kW) {
-    QChart* chart = view_->chart();
-    chart->removeAllSeries();
-    for (auto* axis : chart->axes()) chart->removeAxis(axis);
+void Form_analyse::draw(const std::vector<double>& kW, const QString& title) {
+    QChart* old = view_->chart();
+    QChart* chart = newChart(title);
+    view_->setChart(chart);
+    delete old;
 
     auto* bars = new QBarSet(QString());
     QLinearGradient fill(0, 0, 1, 0);
@@ -175,6 +185,7 @@ void Form_analyse::draw(const std::vector<double>& kW) {
 
     auto* x = new QBarCategoryAxis;
     x->append(hours);
+    x->setTitleText(QStringLiteral("时"));
     chart->addAxis(x, Qt::AlignBottom);
     series->attachAxis(x);
 
@@ -190,6 +201,7 @@ void Form_analyse::draw(const std::vector<double>& kW) {
     for (int i = 0; first + i * step <= last + step / 2; ++i)
         y->append(QString::fromStdString(qinglan::formatBarValue(first + i * step)), first + i * step);
     y->setRange(first, std::max(last, first + step));
+    y->setTitleText(QStringLiteral("kW"));
     chart->addAxis(y, Qt::AlignLeft);
     series->attachAxis(y);
 }

@@ -27,7 +27,7 @@ protected:
 
 private:
     void enableRanges();
-    void draw(const std::vector<double>& kW);
+    void draw(const std::vector<double>& kW, const QString& title);
 
     GuiReporter reporter_;
     QRadioButton* RadioButton_all;

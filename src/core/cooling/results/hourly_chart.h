@@ -34,11 +34,16 @@ struct RoomNumbers {
 // not a whole number (reported).
 std::optional<RoomNumbers> chosenRooms(const ChartChoice& choice, Reporter& report);
 
+inline constexpr const char* noRoomsInRange = "所选范围内没有房间！";
+
 // Sums the hourly totals of the chosen rooms in kW (fresh air never included)
-// and refills AC_analyse with them; nothing when a box is empty or not a whole
-// number (reported), or when rom.dat cannot be read (reported).
+// and refills AC_analyse with them; nothing (reported) when a box is empty or
+// not a whole number, when no room is in the range, or when rom.dat cannot be read.
 std::optional<HourlySeries> showHourlyLoads(const ProjectContext& project, const ChartChoice& choice,
                                            Reporter& report);
+
+// The chart's title naming the range shown: 全部, 房间 R1–R2 or 楼层 F1–F2.
+std::string chartTitle(const ChartChoice& choice);
 
 // A bar value in the chart's format "#,##0.#": thousands grouped, at most one
 // decimal, none when it is 0.
