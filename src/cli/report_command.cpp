@@ -14,6 +14,7 @@
 #include "reports/heat_spreadsheet.h"
 #include "reports/heat_text_report.h"
 #include "reports/input_listing.h"
+#include "reports/load_breakdown.h"
 
 namespace qtz {
 
@@ -31,7 +32,7 @@ struct ReportArguments {
 const std::map<std::string, std::set<std::string>>& kinds() {
     static const std::map<std::string, std::set<std::string>> k = {
         {"input", {"txt"}}, {"cool", {"txt", "xlsx"}},   {"cool-hourly", {"txt", "xlsx"}},
-        {"heat", {"txt", "xlsx"}}, {"acheat", {"txt", "xlsx"}},
+        {"heat", {"txt", "xlsx"}}, {"acheat", {"txt", "xlsx"}},   {"breakdown", {"txt", "xlsx"}},
     };
     return k;
 }
@@ -67,6 +68,9 @@ qinglan::Result write(const ReportArguments& args, const std::string& format, co
                       TerminalReporter& report) {
     const bool text = format == "txt";
     if (args.kind == "input") return qinglan::writeInputListing(context, request, report);
+    if (args.kind == "breakdown")
+        return text ? qinglan::writeBreakdownText(context, request, args.lines, report)
+                    : qinglan::writeBreakdownSheet(context, request, report);
     if (args.kind == "cool" || args.kind == "cool-hourly") {
         const bool hourly = args.kind == "cool-hourly";
         if (text) return qinglan::writeCoolingTextReport(context, request, {hourly, args.withFreshAir, args.lines}, report);
@@ -108,7 +112,7 @@ int run(const ReportArguments& args) {
         }
     }
     std::vector<std::string> columns;
-    if (format == "xlsx" && args.kind != "cool-hourly") {
+    if (format == "xlsx" && (args.kind == "cool" || args.kind == "heat" || args.kind == "acheat")) {
         const auto known = allColumns(args.kind);
         columns = args.columns.empty() ? known : args.columns;
         for (const auto& c : columns)
@@ -128,7 +132,7 @@ void setupReport(CLI::App& app, int& exitCode) {
     static ReportArguments args;
     auto* cmd = app.add_subcommand("report", "输出计算结果或原始输入数据到文本文件或 Excel 表");
     cmd->add_option("project", args.project, "工程项目文件 (.QTZ)")->required();
-    cmd->add_option("kind", args.kind, "输出内容: input, cool, cool-hourly, heat, acheat")
+    cmd->add_option("kind", args.kind, "输出内容: input, cool, cool-hourly, heat, acheat, breakdown")
         ->required()
         ->check(CLI::IsMember(kindNames()));
     cmd->add_option("-o,--output", args.output, "结果输出文件名")->required();

@@ -102,6 +102,29 @@ assert sheet[3][1] == "合计" and abs(sheet[3][2] - total) < 1e-6 and abs(sheet
 assert abs(sheet[3][5] - total / 40) < 1e-6
 PY
 
+# The breakdown of the sample office: the kinds of every room sum to its LoadMax.
+"$QTZ" import "$WORK/s.QTZ" "$2/samples/office.json" >/dev/null || fail "import the sample"
+"$QTZ" cool "$WORK/s.QTZ" --json > "$WORK/s.json" 2>/dev/null || fail "cool the sample"
+"$QTZ" report "$WORK/s.QTZ" breakdown -o "$WORK/b.xlsx" 2>/dev/null || fail "breakdown as xlsx"
+"$QTZ" report "$WORK/s.QTZ" breakdown -o "$WORK/b.txt" 2>/dev/null || fail "breakdown as txt"
+iconv -f GB2312 -t UTF-8 "$WORK/b.txt" | grep -q "所选房间合计" || fail "the building line"
+"$PY" - "$WORK" <<'PY' || fail "breakdown"
+import json, sys, openpyxl
+work = sys.argv[1]
+cool = {r["RoomNo"]: r for r in json.load(open(f"{work}/s.json"))["rooms"]}
+ws = openpyxl.load_workbook(f"{work}/b.xlsx").active
+rows = list(ws.iter_rows(values_only=True))
+assert rows[0][3:5] == ("外墙(W)", "外墙(%)"), rows[0]
+assert len(rows) == len(cool) + 2
+for r in rows[1:-1]:
+    room = cool[r[0]]
+    assert r[2] == room["LoadMaxTime"], r[0]
+    watts = sum(r[3:23:2])
+    assert abs(watts - room["LoadMax"]) < 0.1, (r[0], watts, room["LoadMax"])
+    assert abs(sum(r[4:24:2]) - 100) < 1e-6
+    assert abs(r[23] - watts) < 1e-6 and abs(r[24] - room["LoadAir"]) < 1e-6
+PY
+
 # Results of another project are never exported under this one's name.
 "$QTZ" cool "$WORK/b.QTZ" >/dev/null 2>&1 || fail "cool b"
 "$QTZ" report "$A" cool -o "$WORK/foreign.txt" 2>/dev/null

@@ -1,0 +1,51 @@
+// Where a cooling load comes from: the load at the peak hour split by the
+// kind of surface row that produced it, with the fresh-air load beside it.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cooling/results/face_record.h"
+#include "cooling/results/room_record.h"
+#include "project/project_paths.h"
+#include "reports/report_header.h"
+#include "reports/report_request.h"
+#include "store/reporter.h"
+
+namespace qinglan {
+
+// Surface kinds 1 to 10 in FaceNo order.
+inline constexpr size_t sourceCount = 10;
+const std::array<const char*, sourceCount>& sourceNames();
+
+struct LoadBreakdown {
+    int64_t RoomNo = 0;        // 0 for the building
+    std::string RoomName;
+    int hour = 1;              // 1 to 24
+    std::array<double, sourceCount> bySource{};  // W, safety factor included
+    double freshAir = 0;       // W, at the same hour
+    double total() const;
+    double percent(size_t source) const;  // of the total; 0 for a total of 0
+};
+
+struct Breakdowns {
+    std::vector<LoadBreakdown> rooms;  // in the order of the rooms given
+    LoadBreakdown building;            // the rooms given, at the hour of their largest hourly sum
+};
+
+inline constexpr const char* incompleteCoolingResults = "冷负荷计算结果不完整，请重新计算！";
+
+// Each room split at its peak hour (hour 1 for a room never above 0); nothing
+// (reported) when the surface records do not add up to the room records,
+// as after a run that ended early.
+std::optional<Breakdowns> breakDownLoads(const std::vector<const RoomRecord*>& rooms,
+                                         const std::vector<FaceRecord>& faces, Reporter& report);
+
+// The breakdown of the rooms of the range as a text report or a spreadsheet.
+Result writeBreakdownText(const ProjectContext& project, const ReportRequest& request, std::string_view pageLines,
+                          Reporter& report, const ReportStamp& stamp = currentStamp());
+Result writeBreakdownSheet(const ProjectContext& project, const ReportRequest& request, Reporter& report);
+
+}  // namespace qinglan
