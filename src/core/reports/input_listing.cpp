@@ -3,7 +3,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "cooling/engine/surface_rows.h"
+#include "surfaces/surface_rows.h"
 #include "reports/text_report_file.h"
 #include "store/numbers.h"
 #include "store/store_error.h"

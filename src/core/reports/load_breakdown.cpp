@@ -9,14 +9,9 @@
 #include "reports/text_table.h"
 #include "store/numbers.h"
 #include "store/store_error.h"
+#include "surfaces/surface_rows.h"
 
 namespace qinglan {
-
-const std::array<const char*, sourceCount>& sourceNames() {
-    static const std::array<const char*, sourceCount> names = {"外墙", "外窗", "屋面", "内墙", "天窗",
-                                                                "人员", "灯光", "设备", "其它", "水面"};
-    return names;
-}
 
 double LoadBreakdown::total() const {
     double sum = 0;
@@ -113,7 +108,7 @@ std::optional<Chosen> chooseBreakdowns(const ProjectContext& project, const Repo
 
 std::vector<TextColumn> breakdownColumns() {
     std::vector<TextColumn> columns{{"房间编号", "", 8}, {"房间名称", "", 20, false}, {"时刻", "时", 4}};
-    for (const char* name : sourceNames()) columns.push_back({name, "W / %", 9});
+    for (size_t s = 0; s < sourceCount; ++s) columns.push_back({kindName(int64_t(s + 1)), "W / %", 9});
     columns.push_back({"合计", "W", 9});
     columns.push_back({"新风负荷", "W", 9});
     return columns;
@@ -175,9 +170,9 @@ Result writeBreakdownSheet(const ProjectContext& project, const ReportRequest& r
     if (!chosen) return Result::stopped();
     try {
         std::vector<SheetColumn> columns{{"房间编号", 0, 10}, {"房间名称", -1, 20}, {"出现时间(时)", 0, 12}};
-        for (const char* name : sourceNames()) {
-            columns.push_back({std::string(name) + "(W)", 1, 10});
-            columns.push_back({std::string(name) + "(%)", 1, 10});
+        for (size_t s = 0; s < sourceCount; ++s) {
+            columns.push_back({kindName(int64_t(s + 1)) + "(W)", 1, 10});
+            columns.push_back({kindName(int64_t(s + 1)) + "(%)", 1, 10});
         }
         columns.push_back({"合计(W)", 1, 12});
         columns.push_back({"新风负荷(W)", 1, 12});

@@ -16,9 +16,8 @@
 
 namespace qinglan {
 
-// Surface kinds 1 to 10 in FaceNo order.
+// Surface kinds 1 to 10 in FaceNo order; source s is named kindName(s + 1).
 inline constexpr size_t sourceCount = 10;
-const std::array<const char*, sourceCount>& sourceNames();
 
 struct LoadBreakdown {
     int64_t RoomNo = 0;        // 0 for the building
