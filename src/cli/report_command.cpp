@@ -6,8 +6,11 @@
 #include <optional>
 #include <set>
 
+#include <QGuiApplication>
+
 #include "cli_context.h"
 #include "command_registry.h"
+#include "reports/calculation_book.h"
 #include "reports/cooling_spreadsheets.h"
 #include "reports/cooling_text_report.h"
 #include "reports/heat_report_columns.h"
@@ -32,7 +35,7 @@ struct ReportArguments {
 const std::map<std::string, std::set<std::string>>& kinds() {
     static const std::map<std::string, std::set<std::string>> k = {
         {"input", {"txt"}}, {"cool", {"txt", "xlsx"}},   {"cool-hourly", {"txt", "xlsx"}},
-        {"heat", {"txt", "xlsx"}}, {"acheat", {"txt", "xlsx"}},   {"breakdown", {"txt", "xlsx"}},
+        {"heat", {"txt", "xlsx"}}, {"acheat", {"txt", "xlsx"}},   {"breakdown", {"txt", "xlsx"}}, {"book", {"pdf"}},
     };
     return k;
 }
@@ -63,11 +66,23 @@ std::vector<std::string> allColumns(const std::string& kind) {
     return names;
 }
 
+// The book is painted with Qt, which wants its application object, without a screen.
+qinglan::Result writeBook(const qinglan::ProjectContext& context, const qinglan::ReportRequest& request,
+                          TerminalReporter& report) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "qtz";
+    static char* argv[] = {name, nullptr};
+    QGuiApplication application(argc, argv);
+    return gui::writeCalculationBook(context, request, report);
+}
+
 qinglan::Result write(const ReportArguments& args, const std::string& format, const qinglan::ProjectContext& context,
                       const qinglan::ReportRequest& request, const std::vector<std::string>& columns,
                       TerminalReporter& report) {
     const bool text = format == "txt";
     if (args.kind == "input") return qinglan::writeInputListing(context, request, report);
+    if (args.kind == "book") return writeBook(context, request, report);
     if (args.kind == "breakdown")
         return text ? qinglan::writeBreakdownText(context, request, args.lines, report)
                     : qinglan::writeBreakdownSheet(context, request, report);
@@ -132,11 +147,11 @@ void setupReport(CLI::App& app, int& exitCode) {
     static ReportArguments args;
     auto* cmd = app.add_subcommand("report", "输出计算结果或原始输入数据到文本文件或 Excel 表");
     cmd->add_option("project", args.project, "工程项目文件 (.QTZ)")->required();
-    cmd->add_option("kind", args.kind, "输出内容: input, cool, cool-hourly, heat, acheat, breakdown")
+    cmd->add_option("kind", args.kind, "输出内容: input, cool, cool-hourly, heat, acheat, breakdown, book")
         ->required()
         ->check(CLI::IsMember(kindNames()));
     cmd->add_option("-o,--output", args.output, "结果输出文件名")->required();
-    cmd->add_option("--format", args.format, "txt 或 xlsx（缺省按文件扩展名）")->check(CLI::IsMember({"txt", "xlsx", "pdf"}));
+    cmd->add_option("--format", args.format, "txt、xlsx 或 pdf（缺省按文件扩展名）")->check(CLI::IsMember({"txt", "xlsx", "pdf"}));
     cmd->add_option("--rooms", args.rooms, "房间范围 A-B");
     cmd->add_option("--floors", args.floors, "楼层范围 A-B");
     cmd->add_flag("--descending", args.descending, "按房间号降序排列");

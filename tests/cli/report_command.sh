@@ -34,7 +34,7 @@ grep -q "请先进行空调冷负荷计算" "$WORK/err" || fail "with the messag
 "$QTZ" heat "$A" --json > "$WORK/heat.json" 2>/dev/null || fail "heat"
 "$QTZ" acheat "$A" >/dev/null 2>&1 || fail "acheat"
 
-for spec in "input:txt" "cool:txt" "cool:xlsx" "cool-hourly:txt" "cool-hourly:xlsx" "heat:txt" "heat:xlsx" \
+for spec in "book:pdf" "breakdown:txt" "breakdown:xlsx" "input:txt" "cool:txt" "cool:xlsx" "cool-hourly:txt" "cool-hourly:xlsx" "heat:txt" "heat:xlsx" \
             "acheat:txt" "acheat:xlsx"; do
   kind=${spec%:*}; format=${spec#*:}
   "$QTZ" report "$A" "$kind" -o "$WORK/$kind.$format" 2>/dev/null || fail "$kind as $format"
@@ -54,6 +54,15 @@ grep -q "所选范围内没有房间" "$WORK/err" || fail "with its message"
 "$QTZ" report "$A" cool -o "$WORK/desc.xlsx" --descending --columns LoadMax,RoomNo 2>/dev/null || fail "columns"
 "$QTZ" report "$A" cool-hourly -o "$WORK/hourly-fresh.xlsx" --with-fresh-air 2>/dev/null || fail "fresh air"
 "$QTZ" report "$A" heat -o "$WORK/heat-full.txt" --mode full --floors 1-1 2>/dev/null || fail "heat full"
+
+# The book: title page, results and breakdown, a page per room, the two heat results.
+pdfinfo "$WORK/book.pdf" | grep -q "^Pages: *6$" || fail "the book has six pages"
+pdftotext "$WORK/book.pdf" "$WORK/book.txt" || fail "pdftotext"
+for text in 空调负荷计算书 办公楼 "房间 1001" "房间 2001" 最大冷负荷的构成 各房间采暖热负荷计算结果 各房间空调热负荷计算结果; do
+  grep -q "$text" "$WORK/book.txt" || fail "the book holds $text"
+done
+"$QTZ" report "$A" book -o "$WORK/book.txt" 2>/dev/null
+[ $? -eq 2 ] || fail "the book is pdf only"
 
 iconv -f GB2312 -t UTF-8 "$WORK/heat-full.txt" > "$WORK/heat-full.utf8" || fail "the text report is GB2312"
 grep -q "外窗传热" "$WORK/heat-full.utf8" || fail "完整 lists every grid column"

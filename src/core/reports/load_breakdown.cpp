@@ -77,22 +77,19 @@ std::optional<Breakdowns> breakDownLoads(const std::vector<const RoomRecord*>& r
     return result;
 }
 
-namespace {
-
-struct Chosen {
-    CoolingResults results;
-    Breakdowns breakdowns;
-};
-
-std::optional<Chosen> chooseBreakdowns(const ProjectContext& project, const ReportRequest& request,
-                                       Reporter& report) {
+std::optional<BreakdownSelection> chooseBreakdowns(const ProjectContext& project, const ReportRequest& request,
+                                                   Reporter& report) {
     auto range = checkRequest(request, report);
     if (!range) return std::nullopt;
+    BreakdownSelection selection;
     auto results = readOwnCoolingResults(project, report);
     if (!results) return std::nullopt;
-    auto rooms = selectRooms(results->rooms, *range, request.descending,
-                             [](const RoomRecord& r) { return int64_t{r.RoomNo}; }, report);
+    selection.results = std::move(*results);
+    const auto& all = selection.results.rooms;
+    auto rooms = selectRooms(all, *range, request.descending, [](const RoomRecord& r) { return int64_t{r.RoomNo}; },
+                             report);
     if (!rooms) return std::nullopt;
+    for (const RoomRecord* room : *rooms) selection.chosen.push_back(static_cast<size_t>(room - all.data()));
     std::vector<FaceRecord> faces;
     try {
         faces = readFaceRecords(project.paths.fac);
@@ -102,9 +99,12 @@ std::optional<Chosen> chooseBreakdowns(const ProjectContext& project, const Repo
     }
     auto breakdowns = breakDownLoads(*rooms, faces, report);
     if (!breakdowns) return std::nullopt;
+    selection.breakdowns = std::move(*breakdowns);
     if (!confirmOverwrite(request.file, report)) return std::nullopt;
-    return Chosen{std::move(*results), std::move(*breakdowns)};
+    return selection;
 }
+
+namespace {
 
 std::vector<TextColumn> breakdownColumns() {
     std::vector<TextColumn> columns{{"房间编号", "", 8}, {"房间名称", "", 20, false}, {"时刻", "时", 4}};

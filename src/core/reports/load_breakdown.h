@@ -10,6 +10,7 @@
 #include "cooling/results/face_record.h"
 #include "cooling/results/room_record.h"
 #include "project/project_paths.h"
+#include "reports/cooling_results.h"
 #include "reports/report_header.h"
 #include "reports/report_request.h"
 #include "store/reporter.h"
@@ -41,6 +42,16 @@ inline constexpr const char* incompleteCoolingResults = "冷负荷计算结果�
 // as after a run that ended early.
 std::optional<Breakdowns> breakDownLoads(const std::vector<const RoomRecord*>& rooms,
                                          const std::vector<FaceRecord>& faces, Reporter& report);
+
+// The cooling results of the rooms of the range with their breakdowns, after
+// every check an export makes and the overwrite question.
+struct BreakdownSelection {
+    CoolingResults results;
+    std::vector<size_t> chosen;  // positions in `results` of the rooms, in report order
+    Breakdowns breakdowns;       // of the chosen rooms, in the same order
+};
+std::optional<BreakdownSelection> chooseBreakdowns(const ProjectContext& project, const ReportRequest& request,
+                                                   Reporter& report);
 
 // The breakdown of the rooms of the range as a text report or a spreadsheet.
 Result writeBreakdownText(const ProjectContext& project, const ReportRequest& request, std::string_view pageLines,

@@ -31,14 +31,15 @@ std::string conditionsText(const Row& climate, ReportConditions conditions) {
     return "";
 }
 
-// The first row of the city, as the engines find it.
-std::string designConditions(const ProjectContext& project, const std::string& city, ReportConditions conditions) {
+}  // namespace
+
+std::string designConditionsOf(const ProjectContext& project, ReportConditions conditions) {
+    const std::string city = SystemRecord::read(project.paths.sys).City;
+    // The first row of the city, as the engines find it.
     for (const auto& row : Table(project.data(files::climate), schemas::wea()).rows())
         if (row.text("City") == city) return conditionsText(row, conditions);
     return "气象参数表中没有该城市";
 }
-
-}  // namespace
 
 ReportStamp currentStamp() {
     std::time_t now = std::time(nullptr);
@@ -60,7 +61,7 @@ std::vector<std::string> reportHeader(const ProjectContext& project, const std::
         "工程文件：" + project.projectFile.string(),
         "建筑物名称：" + system.BuildingName,
         "城市：" + system.Province + " " + system.City,
-        "设计条件：" + designConditions(project, system.City, conditions),
+        "设计条件：" + designConditionsOf(project, conditions),
         "安全系数：" + formatFixed(system.SafetyFactor, 2),
         "日期：" + stamp.date + "    程序：" + stamp.program,
         "",

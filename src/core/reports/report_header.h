@@ -18,6 +18,9 @@ struct ReportStamp {
 };
 ReportStamp currentStamp();
 
+// The design conditions of the project's city for a kind of report.
+std::string designConditionsOf(const ProjectContext& project, ReportConditions conditions);
+
 // The title centred over `width` columns, a rule, then the project file,
 // building name, city, the design conditions of the city's climate row and
 // the safety factor, the date and the program, and a blank line.

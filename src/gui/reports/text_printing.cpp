@@ -1,7 +1,6 @@
 #include "reports/text_printing.h"
 
 #include <QFile>
-#include <QFontDatabase>
 #include <QFontDialog>
 #include <QPrintDialog>
 #include <QFontMetricsF>
@@ -23,20 +22,6 @@ std::optional<QStringList> readTextLines(const QString& file) {
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     if (text.endsWith(QLatin1Char('\n'))) text.chop(1);
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
-}
-
-QFont reportFont(int pixels) {
-    static const QString family = [] {
-        const QStringList installed = QFontDatabase::families();
-        for (const char* name : {"Noto Sans Mono CJK SC", "WenQuanYi Zen Hei Mono", "WenQuanYi Micro Hei Mono",
-                                 "Sarasa Mono SC", "AR PL UMing CN"})
-            if (installed.contains(QLatin1String(name))) return QString::fromLatin1(name);
-        return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
-    }();
-    QFont font(family);
-    font.setStyleHint(QFont::TypeWriter);
-    font.setPixelSize(pixels);
-    return font;
 }
 
 QFont defaultPrintFont(const QStringList& lines, QPrinter& printer) {

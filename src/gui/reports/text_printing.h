@@ -7,6 +7,8 @@
 
 #include <QFont>
 #include <QWidget>
+
+#include "reports/report_font.h"
 #include <QPrinter>
 #include <QString>
 #include <QStringList>
@@ -15,10 +17,6 @@ namespace gui {
 
 // The lines of a text file; nothing when it cannot be read.
 std::optional<QStringList> readTextLines(const QString& file);
-
-// The first installed of a short list of monospaced CJK fonts, otherwise the
-// platform's fixed font, at `pixels`.
-QFont reportFont(int pixels);
 
 // The default print font: the report font at 12 points, made smaller (down
 // to 7 points) until the widest of the lines fits the page.
