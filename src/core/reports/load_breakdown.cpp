@@ -77,6 +77,44 @@ std::optional<Breakdowns> breakDownLoads(const std::vector<const RoomRecord*>& r
     return result;
 }
 
+std::optional<std::array<HourlySeries, sourceCount>> hourlyLoadsBySource(const ProjectContext& project,
+                                                                        const ChartChoice& choice, Reporter& report) {
+    auto range = chosenRooms(choice, report);
+    if (!range) return std::nullopt;
+    std::array<HourlySeries, sourceCount> bySource{};
+    HourlySeries rooms{};
+    bool anyRoom = false;
+    try {
+        for (const auto& room : readRoomRecords(project.paths.rom)) {
+            if (!range->contains(room.RoomNo)) continue;
+            anyRoom = true;
+            for (size_t h = 0; h < 24; ++h) rooms[h] += room.Total[h];
+        }
+        if (!anyRoom) {
+            report.error(noRoomsInRange);
+            return std::nullopt;
+        }
+        for (const auto& face : readFaceRecords(project.paths.fac)) {
+            if (!range->contains(face.RoomNo) || face.FaceNo < 1 || face.FaceNo > int32_t(sourceCount)) continue;
+            for (size_t h = 0; h < 24; ++h) bySource[size_t(face.FaceNo - 1)][h] += face.Load[h];
+        }
+    } catch (const StoreError& e) {
+        report.error(e.what());
+        return std::nullopt;
+    }
+    for (size_t h = 0; h < 24; ++h) {
+        double sum = 0;
+        for (const auto& series : bySource) sum += series[h];
+        if (std::abs(sum - rooms[h]) > 0.1) {
+            report.error(incompleteCoolingResults);
+            return std::nullopt;
+        }
+    }
+    for (auto& series : bySource)
+        for (double& w : series) w /= 1000;
+    return bySource;
+}
+
 std::optional<BreakdownSelection> chooseBreakdowns(const ProjectContext& project, const ReportRequest& request,
                                                    Reporter& report) {
     auto range = checkRequest(request, report);

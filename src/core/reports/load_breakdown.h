@@ -43,6 +43,12 @@ inline constexpr const char* incompleteCoolingResults = "冷负荷计算结果�
 std::optional<Breakdowns> breakDownLoads(const std::vector<const RoomRecord*>& rooms,
                                          const std::vector<FaceRecord>& faces, Reporter& report);
 
+// The hourly loads of the rooms of a chart range summed by surface kind, kW
+// (fresh air never included); nothing (reported) when a box is wrong, no room
+// is in the range, or the surface records do not add up to the room records.
+std::optional<std::array<HourlySeries, sourceCount>> hourlyLoadsBySource(const ProjectContext& project,
+                                                                        const ChartChoice& choice, Reporter& report);
+
 // The cooling results of the rooms of the range with their breakdowns, after
 // every check an export makes and the overwrite question.
 struct BreakdownSelection {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cooling/results/room_pass.h"
+#include "report_fixture.h"
 #include "store/recording_reporter.h"
 
 namespace qinglan::testing {
@@ -64,6 +65,35 @@ TEST_F(Breakdown, EachRoomAtItsPeakHourAndTheBuildingAtItsLargestHourlySum) {
 TEST_F(Breakdown, SurfaceRecordsOfAnotherRunAreRefused) {
     faces.pop_back();
     EXPECT_FALSE(breakDownLoads(all(), faces, report));
+    EXPECT_EQ(report.errors(), std::vector<std::string>{incompleteCoolingResults});
+}
+
+struct StackedChart : ReportProject {
+    StackedChart() {
+        std::vector<FaceRecord> faces{face(1001, 1, 100), face(1001, 7, 50), face(2001, 1, 200)};
+        faces[0].Load[14] = 300;
+        writeFaceRecords(context.paths.fac, faces);
+        writeRoomRecords(context.paths.rom, sumRooms(faces));
+    }
+    ChartChoice floors(const char* from, const char* to) { return {ChartRange::Floors, "", "", from, to}; }
+};
+
+TEST_F(StackedChart, HourlyKilowattsByKindOverTheRange) {
+    auto all = hourlyLoadsBySource(context, {}, report);
+    ASSERT_TRUE(all);
+    EXPECT_DOUBLE_EQ((*all)[0][0], 0.3);    // walls of both rooms at 1 h
+    EXPECT_DOUBLE_EQ((*all)[0][14], 0.5);   // 300 W + 200 W at 15 h
+    EXPECT_DOUBLE_EQ((*all)[6][0], 0.05);   // lighting
+    auto first = hourlyLoadsBySource(context, floors("1", "1"), report);
+    ASSERT_TRUE(first);
+    EXPECT_DOUBLE_EQ((*first)[0][0], 0.1);
+    EXPECT_FALSE(hourlyLoadsBySource(context, floors("3", "4"), report));
+    EXPECT_EQ(report.errors(), std::vector<std::string>{noRoomsInRange});
+}
+
+TEST_F(StackedChart, SurfaceRecordsOfAnotherRunAreRefused) {
+    writeFaceRecords(context.paths.fac, {face(1001, 1, 100)});
+    EXPECT_FALSE(hourlyLoadsBySource(context, {}, report));
     EXPECT_EQ(report.errors(), std::vector<std::string>{incompleteCoolingResults});
 }
 
