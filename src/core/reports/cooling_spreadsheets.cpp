@@ -12,9 +12,9 @@ namespace qinglan {
 
 namespace {
 
-const ResultColumn& gridColumn(std::string_view field) {
+const TableColumn& gridColumn(std::string_view field) {
     const auto& columns = coolingResultColumns();
-    return *std::find_if(columns.begin(), columns.end(), [&](const ResultColumn& c) { return c.field == field; });
+    return *std::find_if(columns.begin(), columns.end(), [&](const TableColumn& c) { return c.field == field; });
 }
 
 std::string header(const std::string& caption, const std::string& unit) {

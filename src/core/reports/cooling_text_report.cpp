@@ -19,7 +19,7 @@ std::vector<TextColumn> roomResultColumns() {
     std::vector<TextColumn> columns;
     for (const auto& c : coolingResultColumns()) {
         const std::string field = c.field;
-        TextColumn column{std::string(trim(c.title)), coolingUnit(field), 0, field != "RoomName"};
+        TextColumn column{std::string(trim(c.caption)), coolingUnit(field), 0, field != "RoomName"};
         column.width = std::max({displayWidth(column.title), displayWidth(column.unit) + 2,
                                  field == "RoomName" ? size_t{20} : size_t{8}});
         columns.push_back(column);

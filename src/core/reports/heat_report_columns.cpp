@@ -12,7 +12,7 @@ std::string heatUnit(const std::string& field) {
     return it == units.end() ? "W" : it->second;
 }
 
-int heatDecimals(const HeatResultColumn& column) {
+int heatDecimals(const TableColumn& column) {
     const std::string field = column.field;
     return field == "Totel" || field == "LoadPerM" ? 2 : column.decimals;
 }

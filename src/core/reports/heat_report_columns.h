@@ -14,7 +14,7 @@ namespace qinglan {
 // The unit of a field of Loading_H and Loading_HAC; "" for none.
 std::string heatUnit(const std::string& field);
 // Decimals of a field in an export: the grid's, but "0.00" for Totel and LoadPerM.
-int heatDecimals(const HeatResultColumn& column);
+int heatDecimals(const TableColumn& column);
 
 // A box of "输出项目": its caption, the key qtz names it by and the fields
 // whose sum it shows.

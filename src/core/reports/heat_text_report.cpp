@@ -13,21 +13,21 @@ namespace qinglan {
 
 namespace {
 
-std::vector<HeatResultColumn> reportColumns(HeatRunKind kind, bool full) {
+std::vector<TableColumn> reportColumns(HeatRunKind kind, bool full) {
     const auto& grid = heatResultColumns(kind);
     if (full) return grid;
-    std::vector<HeatResultColumn> brief;
+    std::vector<TableColumn> brief;
     for (const auto& c : grid)
         for (const char* field : {"RoomNo", "RoomName", "Room_T", "RoomArea", "Totel", "LoadPerM"})
             if (std::string_view(c.field) == field) brief.push_back(c);
     return brief;
 }
 
-std::vector<TextColumn> textColumns(const std::vector<HeatResultColumn>& columns) {
+std::vector<TextColumn> textColumns(const std::vector<TableColumn>& columns) {
     std::vector<TextColumn> text;
     for (const auto& c : columns) {
         const std::string field = c.field;
-        TextColumn column{std::string(trim(c.title)), heatUnit(field), 0, field != "RoomName"};
+        TextColumn column{std::string(trim(c.caption)), heatUnit(field), 0, field != "RoomName"};
         column.width = std::max({displayWidth(column.title), displayWidth(column.unit) + 2,
                                  field == "RoomName" ? size_t{20} : size_t{8}});
         text.push_back(column);
@@ -35,7 +35,7 @@ std::vector<TextColumn> textColumns(const std::vector<HeatResultColumn>& columns
     return text;
 }
 
-std::string cell(const Row& row, const HeatResultColumn& c) {
+std::string cell(const Row& row, const TableColumn& c) {
     if (c.decimals < 0) return row.text(c.field);
     return formatFixed(row.real(c.field), heatDecimals(c));
 }

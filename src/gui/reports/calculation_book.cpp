@@ -156,7 +156,7 @@ void roomResults(BookPages& pages, const qinglan::BreakdownSelection& s, const q
     const double nameWidth = 32, other = (pages.width() - nameWidth) / double(grid.size() - 1);
     for (const auto& c : grid) {
         const std::string field = c.field;
-        columns.push_back({q(std::string(qinglan::trim(c.title))), q(qinglan::coolingUnit(field)),
+        columns.push_back({q(std::string(qinglan::trim(c.caption))), q(qinglan::coolingUnit(field)),
                            field == "RoomName" ? nameWidth : other, field != "RoomName"});
     }
     pages.startTable(columns);
@@ -259,7 +259,7 @@ void heatResults(BookPages& pages, qinglan::HeatRunKind kind, const std::vector<
     const double nameWidth = 32, other = (pages.width() - nameWidth) / double(grid.size() - 1);
     for (const auto& c : grid) {
         const std::string field = c.field;
-        columns.push_back({q(std::string(qinglan::trim(c.title))), q(qinglan::heatUnit(field)),
+        columns.push_back({q(std::string(qinglan::trim(c.caption))), q(qinglan::heatUnit(field)),
                            field == "RoomName" ? nameWidth : other, field != "RoomName"});
     }
     pages.startTable(columns);
