@@ -81,6 +81,7 @@ def rows(name):
     assert ws.freeze_panes == "A2", name
     return [list(r) for r in ws.iter_rows(values_only=True)]
 
+assert openpyxl.load_workbook(f"{work}/cool.xlsx").sheetnames == ["冷负荷", "负荷构成"]
 sheet = rows("cool.xlsx")
 assert sheet[0][:3] == ["房间编号", "房间名称", "房间面积(m2)"], sheet[0]
 assert [r[0] for r in sheet[1:]] == [2001], "range 2001-2999"

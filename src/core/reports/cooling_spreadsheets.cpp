@@ -4,6 +4,7 @@
 
 #include "cooling/results/result_columns.h"
 #include "reports/cooling_results.h"
+#include "reports/load_breakdown.h"
 #include "reports/spreadsheet.h"
 #include "reports/text_report_file.h"
 #include "store/store_error.h"
@@ -25,14 +26,11 @@ double widthOf(const std::string& header, int decimals) {
     return std::max<double>(decimals < 0 ? 20 : 10, displayWidth(header) + 2);
 }
 
-struct Chosen {
-    std::vector<const RoomRecord*> rooms;
-    std::vector<const Row*> rows;  // the ACLoading row of each room
-};
-
-// The checks every cooling spreadsheet makes before it writes.
-std::optional<Chosen> chooseRooms(const ProjectContext& project, const ReportRequest& request,
-                                  CoolingResults& results, Reporter& report) {
+// The rooms of the range after the checks every cooling spreadsheet makes
+// before it writes; they point into `results`.
+std::optional<std::vector<const RoomRecord*>> chooseRooms(const ProjectContext& project,
+                                                           const ReportRequest& request, CoolingResults& results,
+                                                           Reporter& report) {
     auto range = checkRequest(request, report);
     if (!range) return std::nullopt;
     auto read = readOwnCoolingResults(project, report);
@@ -42,10 +40,7 @@ std::optional<Chosen> chooseRooms(const ProjectContext& project, const ReportReq
                              [](const RoomRecord& r) { return int64_t{r.RoomNo}; }, report);
     if (!rooms) return std::nullopt;
     if (!confirmOverwrite(request.file, report)) return std::nullopt;
-    Chosen chosen{*rooms, {}};
-    for (const RoomRecord* room : chosen.rooms)
-        chosen.rows.push_back(&results.rows[static_cast<size_t>(room - results.rooms.data())]);
-    return chosen;
+    return rooms;
 }
 
 }  // namespace
@@ -77,8 +72,7 @@ Result writeCoolingSheet(const ProjectContext& project, const ReportRequest& req
     for (const auto& c : coolingSheetColumns())
         if (std::find(fields.begin(), fields.end(), c.field) != fields.end()) ticked.push_back(&c);
     if (ticked.empty()) return report.error(noColumnsTicked);
-    CoolingResults results;
-    auto chosen = chooseRooms(project, request, results, report);
+    auto chosen = chooseBreakdowns(project, request, report);
     if (!chosen) return Result::stopped();
     try {
         std::vector<SheetColumn> columns;
@@ -91,14 +85,16 @@ Result writeCoolingSheet(const ProjectContext& project, const ReportRequest& req
         }
         Spreadsheet book(request.file);
         book.addSheet("冷负荷", columns);
-        for (const Row* row : chosen->rows) {
+        for (size_t i : chosen->chosen) {
+            const Row& row = chosen->results.rows[i];
             std::vector<SheetCell> cells;
             for (const auto* c : ticked) {
-                if (std::string_view(c->field) == "RoomName") cells.emplace_back(row->text(c->field));
-                else cells.emplace_back(row->real(c->field));
+                if (std::string_view(c->field) == "RoomName") cells.emplace_back(row.text(c->field));
+                else cells.emplace_back(row.real(c->field));
             }
             book.row(cells);
         }
+        addBreakdownSheet(book, chosen->breakdowns);
         book.commit();
         return Result::done();
     } catch (const StoreError& e) {
@@ -117,7 +113,7 @@ Result writeHourlySheet(const ProjectContext& project, const ReportRequest& requ
         Spreadsheet book(request.file);
         book.addSheet(withFreshAir ? "逐时冷负荷(含新风)" : "逐时冷负荷", columns);
         HourlySeries sums{};
-        for (const RoomRecord* room : chosen->rooms) {
+        for (const RoomRecord* room : *chosen) {
             std::vector<SheetCell> cells{double(room->RoomNo), room->RoomName};
             for (size_t h = 0; h < 24; ++h) {
                 const double load = room->Total[h] + (withFreshAir ? room->FreshAirLoad[h] : 0);

@@ -23,7 +23,8 @@ const std::vector<CoolingSheetColumn>& coolingSheetColumns();
 
 inline constexpr const char* noColumnsTicked = "请选择输出项目！";
 
-// The ticked fields (any order; written in box order).
+// The ticked fields (any order; written in box order), and the breakdown of
+// the same rooms on a second sheet.
 Result writeCoolingSheet(const ProjectContext& project, const ReportRequest& request,
                          const std::vector<std::string>& fields, Reporter& report);
 

@@ -203,32 +203,35 @@ Result writeBreakdownText(const ProjectContext& project, const ReportRequest& re
     }
 }
 
+void addBreakdownSheet(Spreadsheet& book, const Breakdowns& breakdowns) {
+    std::vector<SheetColumn> columns{{"房间编号", 0, 10}, {"房间名称", -1, 20}, {"出现时间(时)", 0, 12}};
+    for (size_t s = 0; s < sourceCount; ++s) {
+        columns.push_back({kindName(int64_t(s + 1)) + "(W)", 1, 10});
+        columns.push_back({kindName(int64_t(s + 1)) + "(%)", 1, 10});
+    }
+    columns.push_back({"合计(W)", 1, 12});
+    columns.push_back({"新风负荷(W)", 1, 12});
+    auto cells = [](const LoadBreakdown& b) {
+        std::vector<SheetCell> row{b.RoomNo ? SheetCell(double(b.RoomNo)) : SheetCell(), b.RoomName, double(b.hour)};
+        for (size_t s = 0; s < sourceCount; ++s) {
+            row.emplace_back(b.bySource[s]);
+            row.emplace_back(b.percent(s));
+        }
+        row.emplace_back(b.total());
+        row.emplace_back(b.freshAir);
+        return row;
+    };
+    book.addSheet("负荷构成", columns);
+    for (const auto& room : breakdowns.rooms) book.row(cells(room));
+    book.totalsRow(cells(breakdowns.building));
+}
+
 Result writeBreakdownSheet(const ProjectContext& project, const ReportRequest& request, Reporter& report) {
     auto chosen = chooseBreakdowns(project, request, report);
     if (!chosen) return Result::stopped();
     try {
-        std::vector<SheetColumn> columns{{"房间编号", 0, 10}, {"房间名称", -1, 20}, {"出现时间(时)", 0, 12}};
-        for (size_t s = 0; s < sourceCount; ++s) {
-            columns.push_back({kindName(int64_t(s + 1)) + "(W)", 1, 10});
-            columns.push_back({kindName(int64_t(s + 1)) + "(%)", 1, 10});
-        }
-        columns.push_back({"合计(W)", 1, 12});
-        columns.push_back({"新风负荷(W)", 1, 12});
-        auto cells = [](const LoadBreakdown& b) {
-            std::vector<SheetCell> row{b.RoomNo ? SheetCell(double(b.RoomNo)) : SheetCell(), b.RoomName,
-                                       double(b.hour)};
-            for (size_t s = 0; s < sourceCount; ++s) {
-                row.emplace_back(b.bySource[s]);
-                row.emplace_back(b.percent(s));
-            }
-            row.emplace_back(b.total());
-            row.emplace_back(b.freshAir);
-            return row;
-        };
         Spreadsheet book(request.file);
-        book.addSheet("负荷构成", columns);
-        for (const auto& room : chosen->breakdowns.rooms) book.row(cells(room));
-        book.totalsRow(cells(chosen->breakdowns.building));
+        addBreakdownSheet(book, chosen->breakdowns);
         book.commit();
         return Result::done();
     } catch (const StoreError& e) {

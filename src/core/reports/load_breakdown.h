@@ -13,6 +13,7 @@
 #include "reports/cooling_results.h"
 #include "reports/report_header.h"
 #include "reports/report_request.h"
+#include "reports/spreadsheet.h"
 #include "store/reporter.h"
 
 namespace qinglan {
@@ -63,5 +64,7 @@ std::optional<BreakdownSelection> chooseBreakdowns(const ProjectContext& project
 Result writeBreakdownText(const ProjectContext& project, const ReportRequest& request, std::string_view pageLines,
                           Reporter& report, const ReportStamp& stamp = currentStamp());
 Result writeBreakdownSheet(const ProjectContext& project, const ReportRequest& request, Reporter& report);
+// The sheet "负荷构成" of a workbook: a row per room, then the building in bold.
+void addBreakdownSheet(Spreadsheet& book, const Breakdowns& breakdowns);
 
 }  // namespace qinglan
