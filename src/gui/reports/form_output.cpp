@@ -1,14 +1,18 @@
 // Form_Output: the cooling results as a text report, room totals or hourly loads.
 #include <QCheckBox>
+#include <QDesktopServices>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "app/app_context.h"
 #include "app/form_registry.h"
+#include "reports/calculation_book.h"
 #include "reports/cooling_text_report.h"
 #include "reports/output_dialog.h"
 
@@ -47,6 +51,7 @@ public:
                          button(QStringLiteral("字体设置(&F)"), "Button_Font", &OutputDialog::chooseFont),
                          button(QStringLiteral("输出(&S)"), "Button_Output", [this] { write(); }),
                          button(QStringLiteral("打印(&P)"), "Button_Print", &OutputDialog::print),
+                         button(QStringLiteral("计算书(&B)..."), "Button_Book", [this] { writeBook(); }),
                          button(QStringLiteral("退出(&Q)"), "Button_Quit", [this] { leave(); }),
                          button(QStringLiteral("帮助(&H)"), "Button_Help", &OutputDialog::openHelp)});
     }
@@ -57,6 +62,24 @@ private:
                                             Edit_lines->text().toStdString()};
         if (qinglan::writeCoolingTextReport(AppContext::instance().project, request(), options, reporter_))
             showWritten();
+    }
+
+    // The PDF calculation book of the rooms of the range, then opened by the desktop.
+    void writeBook() {
+        const auto& project = AppContext::instance().project;
+        const QString proposed =
+            project.outputBase.empty()
+                ? QString()
+                : QString::fromStdString(qinglan::proposedOutputName(project.outputBase, "计算书.pdf").string());
+        QFileDialog dialog(this, QStringLiteral("文件保存为"), proposed, QStringLiteral("PDF文件(*.pdf)"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("pdf"));
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);  // the core asks
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+        auto r = request();
+        r.file = dialog.selectedFiles().first().toStdString();
+        if (writeCalculationBook(project, r, reporter_))
+            QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(r.file)));
     }
 
     QRadioButton* RadioButton_hourly;
