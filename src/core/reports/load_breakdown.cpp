@@ -170,8 +170,6 @@ std::pair<std::string, std::string> breakdownLines(const std::vector<TextColumn>
 
 Result writeBreakdownText(const ProjectContext& project, const ReportRequest& request, std::string_view pageLines,
                           Reporter& report, const ReportStamp& stamp) {
-    auto range = checkRequest(request, report);
-    if (!range) return Result::stopped();
     auto lines = checkPageLines(pageLines, report);
     if (!lines) return Result::stopped();
     auto chosen = chooseBreakdowns(project, request, report);
