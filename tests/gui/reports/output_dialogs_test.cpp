@@ -124,6 +124,27 @@ private slots:
         he->hide();
     }
 
+    void theListingIsWrittenThenShownInTheViewer() {
+        DialogFixture f;
+        Table(f.paths().facec, schemas::AC_Face())
+            .append(Row(schemas::AC_Face()).set("RoomNo", int64_t{1001}).set("FaceNo", int64_t{0}));
+        auto* d = DialogFixture::form("Form_in_Output");
+        d->show();
+        const auto file = f.work / "listing.txt";
+        fileBox(d)->setText(QString::fromStdString(file.string()));
+        QStringList shown;
+        QTimer::singleShot(50, [&] {
+            if (auto* viewer = qobject_cast<gui::Form_Display*>(QApplication::activeModalWidget())) {
+                shown = viewer->lines();
+                viewer->close();
+            }
+        });
+        button(d, "Button_Output")->click();
+        QVERIFY(std::filesystem::exists(file));
+        QCOMPARE(shown.value(4), QStringLiteral("  房间编号： 1001"));
+        d->hide();
+    }
+
     void theViewerReadsUtf8OrGb2312() {
         DialogFixture f;
         auto* viewer = DialogFixture::form<gui::Form_Display>("Form_Display");
