@@ -136,6 +136,9 @@ private slots:
         QTimer::singleShot(50, [&] {
             if (auto* viewer = qobject_cast<gui::Form_Display*>(QApplication::activeModalWidget())) {
                 shown = viewer->lines();
+                // A picture of the viewer when QINGLAN_GRAB_DIR names a folder.
+                if (const QByteArray dir = qgetenv("QINGLAN_GRAB_DIR"); !dir.isEmpty())
+                    viewer->grab().save(QString::fromUtf8(dir) + "/Form_Display_listing.png");
                 viewer->close();
             }
         });
