@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -20,8 +21,8 @@
 #include "app/form_registry.h"
 #include "app/named_button.h"
 #include "cooling/results/hourly_chart.h"
+#include "store/recording_reporter.h"
 #include "surfaces/surface_rows.h"
-#include "store/store_error.h"
 
 namespace gui {
 
@@ -141,15 +142,23 @@ void Form_analyse::enableRanges() {
     for (auto* w : layerPair_) w->setEnabled(RadioButton_layer->isChecked());
 }
 
+// AC_analyse is shared by every project, so its bars may be another project's:
+// the chart opens on this project's whole building, or says it has no results
+// (a project not yet computed has no rooms in its result file).
 void Form_analyse::reload() {
-    std::vector<double> kW;
-    try {
-        if (project().isOpen())
-            for (const auto& [hour, value] : qinglan::storedHourlyLoads(project())) kW.push_back(value);
-    } catch (const qinglan::StoreError& e) {
-        reporter_.error(e.what());
+    qinglan::RecordingReporter opening;
+    const qinglan::ChartChoice whole;
+    if (project().isOpen() && std::filesystem::exists(project().paths.rom)) {
+        if (auto sums = qinglan::showHourlyLoads(project(), whole, opening)) {
+            draw({sums->begin(), sums->end()}, QString::fromStdString(qinglan::chartTitle(whole)));
+            return;
+        }
     }
-    draw(kW, QStringLiteral("逐时冷负荷"));
+    for (const auto& message : opening.errors())
+        if (message != qinglan::noRoomsInRange) reporter_.error(message);
+    QChart* old = view_->chart();
+    view_->setChart(newChart(QStringLiteral("逐时冷负荷：本工程尚未计算")));
+    delete old;
 }
 
 void Form_analyse::display() {

@@ -28,7 +28,7 @@ public slots:
     void display();
 
 protected:
-    // Draws the bars the table kept from the last display.
+    // Draws the whole building of this project.
     void reload() override;
 
 private:
