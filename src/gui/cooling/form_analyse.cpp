@@ -1,7 +1,6 @@
 #include "cooling/form_analyse.h"
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 
 #include <QCheckBox>
@@ -31,15 +30,6 @@ namespace {
 static RegisterForm reg("Form_analyse", [](QWidget* p) { return new Form_analyse(p); });
 
 const qinglan::ProjectContext& project() { return AppContext::instance().project; }
-
-// A round step giving about five gridlines up to `top`.
-double tickStep(double top) {
-    const double raw = top / 5;
-    const double magnitude = std::pow(10, std::floor(std::log10(raw)));
-    for (double m : {1.0, 2.0, 5.0})
-        if (raw <= m * magnitude) return m * magnitude;
-    return 10 * magnitude;
-}
 
 }  // namespace
 
@@ -232,15 +222,13 @@ void Form_analyse::plot(QAbstractBarSeries* series, int hours, double lowest, do
     series->attachAxis(x);
 
     // The value axis carries its labels in the chart's own format.
-    // Steps below the format's one decimal would repeat a label.
-    const double step = std::max(tickStep(highest > lowest ? highest - lowest : 1), 0.1);
+    const auto scale = qinglan::chartScale(lowest, highest);
     auto* y = new QCategoryAxis;
     y->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    const double first = std::floor(lowest / step) * step;
-    const double last = std::ceil(highest / step) * step;
-    for (int i = 0; first + i * step <= last + step / 2; ++i)
-        y->append(QString::fromStdString(qinglan::formatBarValue(first + i * step)), first + i * step);
-    y->setRange(first, std::max(last, first + step));
+    for (int i = 0; scale.first + i * scale.step <= scale.last + scale.step / 2; ++i)
+        y->append(QString::fromStdString(qinglan::formatBarValue(scale.first + i * scale.step)),
+                  scale.first + i * scale.step);
+    y->setRange(scale.first, scale.last);
     y->setTitleText(QStringLiteral("kW"));
     chart->addAxis(y, Qt::AlignLeft);
     series->attachAxis(y);
