@@ -1,0 +1,155 @@
+#include "surfaces/room_input.h"
+
+#include <fmt/format.h>
+
+#include "params/default_record.h"
+#include "params/system_record.h"
+#include "refdb/room_names/room_names.h"
+#include "store/numbers.h"
+#include "surfaces/input_checks.h"
+#include "surfaces/kind_panels.h"
+
+namespace qinglan {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* roomDimensionMessage = "输入数据不能为负数或空数！";
+
+std::string shown(const Row& row, const char* field) {
+    return row.isEmpty(field) ? std::string() : formatGeneral(row.real(field));
+}
+
+bool isRoomRow(const Row& row) { return row.integer("FaceNo") == 0; }
+
+void takeRoomRow(const Row& row, RoomTexts& boxes, bool withArea) {
+    boxes.name = row.text("RoomName");
+    boxes.width = shown(row, "Width");
+    boxes.height = shown(row, "Height");
+    boxes.length = shown(row, "K");
+    boxes.temperature = shown(row, "K1");
+    boxes.humidity = shown(row, "K2");
+    boxes.freshAir = shown(row, "K3");
+    if (withArea) {
+        boxes.area = row.real("K4") == 0 ? std::string() : formatGeneral(row.real("K4"));
+        boxes.areaMode = !boxes.area.empty();
+    }
+}
+
+// The room's rows in table order: the room row fills the boxes, every other row is a line.
+ShownRoom listRows(const fs::path& facec, int64_t roomNo, RoomTexts boxes, bool withArea) {
+    ShownRoom room{std::to_string(roomNo), std::move(boxes), {}};
+    for (const auto& row : Table(facec, schemas::AC_Face()).rowsWhere("RoomNo", roomNo)) {
+        if (isRoomRow(row))
+            takeRoomRow(row, room.boxes, withArea);
+        else
+            room.lines.push_back({row.rowid, row.integer("FaceNo"), surfaceLineText(row)});
+    }
+    return room;
+}
+
+std::optional<double> floorHeight(const fs::path& la, int64_t floor) {
+    for (const auto& row : Table(la, schemas::Building_Layer()).rows())
+        if (row.integer("Layer") == floor) return row.real("Height");
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string surfaceLineText(const Row& row) {
+    const int64_t kind = row.integer("FaceNo");
+    const PanelLayout* panel = panelOf(kind);
+    if (!panel) return fmt::format("类型{}", kind);
+    if (kind == 1 || kind == 2) return row.text("Direction") + panel->button;
+    return panel->button;
+}
+
+std::optional<ShownRoom> showRoom(const ProjectPaths& project, const std::string& typedNumber, RoomTexts current,
+                                  Reporter& report) {
+    auto roomNo = roomNumberOf(typedNumber, report);
+    if (!roomNo) return std::nullopt;
+    if (fs::exists(project.def)) {
+        const DefaultRecord defaults = DefaultRecord::read(project.def);
+        current.temperature = formatGeneral(defaults.DesignTemp);
+        current.humidity = formatGeneral(defaults.DesignRH);
+        current.freshAir = formatGeneral(defaults.FreshAirRate);
+    }
+    if (auto height = floorHeight(project.la, *roomNo / 1000)) current.height = formatGeneral(*height);
+    return listRows(project.facec, *roomNo, std::move(current), true);
+}
+
+ShownRoom listRoomAgain(const fs::path& facec, int64_t roomNo, RoomTexts current) {
+    return listRows(facec, roomNo, std::move(current), false);
+}
+
+Result saveRoom(const fs::path& facec, const std::string& typedNumber, const RoomTexts& typed, Reporter& report) {
+    auto roomNo = roomNumberToSave(typedNumber, report);
+    if (!roomNo) return Result::stopped();
+    if (!encodable(typed.name, "房间名称:", report)) return Result::stopped();
+
+    Row row(schemas::AC_Face());
+    row.set("RoomNo", *roomNo).set("FaceNo", int64_t{0}).set("RoomName", storedText(typed.name));
+    const std::pair<const char*, const std::string*> dimensions[] = {
+        {"K", &typed.length}, {"Width", &typed.width}, {"Height", &typed.height}, {"K2", &typed.humidity}};
+    for (const auto& [field, text] : dimensions) {
+        if (!typed.areaMode) {
+            auto value = positiveNumber(*text, roomDimensionMessage, report);
+            if (!value) return Result::stopped();
+            row.set(field, *value);
+        } else {
+            auto value = optionalNumber(*text, report);
+            if (!value) return Result::stopped();
+            row.set(field, *value);
+        }
+    }
+    if (trim(typed.temperature).empty()) return report.error("室内设计温度不能为空数！");
+    auto temperature = parseReal(typed.temperature);
+    if (!temperature) return report.error(temperature.error());
+    row.set("K1", *temperature);
+    auto freshAir = optionalNumber(typed.freshAir, report);
+    if (!freshAir) return Result::stopped();
+    row.set("K3", *freshAir);
+    if (*temperature < 5 || *temperature > 30) report.warning("室内设计温度可能太高或太低！");
+    row.set("K4", 0.0);
+    if (typed.areaMode) {
+        if (trim(typed.area).empty()) return report.error("请输入房间面积！");
+        auto area = positiveNumber(typed.area, roomDimensionMessage, report);
+        if (!area) return Result::stopped();
+        row.set("K4", *area);
+    }
+
+    Table surfaces(facec, schemas::AC_Face());
+    surfaces.transaction([&](Table& t) {
+        bool found = false;
+        for (auto& existing : t.rowsWhere("RoomNo", *roomNo)) {
+            if (!isRoomRow(existing)) continue;
+            row.rowid = existing.rowid;
+            t.update(row);
+            found = true;
+        }
+        if (!found) t.append(row);
+    });
+    return Result::done();
+}
+
+void clearRoomInputs(RoomTexts& boxes) {
+    for (auto* box : {&boxes.length, &boxes.width, &boxes.height, &boxes.temperature, &boxes.humidity,
+                      &boxes.freshAir})
+        box->clear();
+}
+
+std::vector<int64_t> roomNumbers(const fs::path& facec) {
+    std::vector<int64_t> numbers;
+    for (const auto& value : Table(facec, schemas::AC_Face()).distinctValues("RoomNo"))
+        if (auto n = std::get_if<int64_t>(&value)) numbers.push_back(*n);
+    return numbers;
+}
+
+std::vector<std::string> roomNameChoices(const fs::path& sys, const fs::path& roomNameFile) {
+    return roomNamesOf(roomNameFile, SystemRecord::read(sys).BuildingType);
+}
+
+void deleteSurface(const fs::path& facec, int64_t rowid) { Table(facec, schemas::AC_Face()).remove(rowid); }
+
+}  // namespace qinglan
