@@ -20,7 +20,7 @@ namespace gui {
 
 namespace {
 
-const char* usage = "用法: qinglan [工程文件.QTZ] [--grab 窗体名 图片.png]\n";
+const char* usage = "用法: qinglan [工程文件.QTZ] [--grab 窗体名 图片.png [--room 房间编号]]\n";
 
 void say(const QString& text) { std::fputs((text + '\n').toLocal8Bit().constData(), stderr); }
 
@@ -54,6 +54,7 @@ int grab(Form_Background& window, const StartOptions& options) {
     QTimer::singleShot(0, form, [&window, form, &options] {
         if (!options.project.isEmpty()) window.openAtStart(options.project);
         if (form != &window) form->show();
+        if (!options.room.isEmpty()) QMetaObject::invokeMethod(form, "showRoomNumber", Q_ARG(QString, options.room));
     });
     QApplication::exec();
     return code;
@@ -72,6 +73,12 @@ StartOptions parseStartOptions(const QStringList& arguments) {
             }
             options.grabForm = arguments[++i];
             options.grabFile = arguments[++i];
+        } else if (argument == QLatin1String("--room")) {
+            if (i + 1 >= arguments.size()) {
+                options.usageError = QStringLiteral("--room 需要房间编号。");
+                return options;
+            }
+            options.room = arguments[++i];
         } else if (argument.startsWith(QLatin1String("-"))) {
             options.usageError = QStringLiteral("未知的选项 %1").arg(argument);
             return options;
