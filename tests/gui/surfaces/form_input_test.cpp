@@ -76,6 +76,13 @@ struct InputProject : DialogFixture {
         if (auto* e = panel->findChild<QLineEdit*>(QStringLiteral("Edit_") + field)) return e->text();
         return panel->findChild<QComboBox*>(QStringLiteral("ComboBox_") + field)->currentText();
     }
+    // Saves a picture of the dialog when QINGLAN_GRAB_DIR names a folder.
+    void grab(const char* name) const {
+        QByteArray dir = qgetenv("QINGLAN_GRAB_DIR");
+        if (dir.isEmpty()) return;
+        QTest::qWait(100);
+        form->grab().save(QString::fromUtf8(dir) + "/" + name + ".png");
+    }
     void savePanel() { form->openPanel()->findChild<QPushButton*>("Button_save")->click(); }
     void selectLine(int i) { faces()->setCurrentRow(i); }
 };
@@ -124,6 +131,7 @@ private slots:
             QCOMPARE(p.shown("Width"), QString::fromUtf8(direction) == "南" ? QStringLiteral("4") : QStringLiteral("6"));
             QCOMPARE(p.shown("Height"), QStringLiteral("3.3"));
             p.type({{"K", "1.2"}, {"Type1", "Ⅲ"}});
+            p.grab("form_input_wall");
             p.savePanel();
             QVERIFY(!p.form->openPanel());
         }
@@ -290,6 +298,8 @@ private slots:
         p.kind(8);
         p.type({{"Width", "1200"}});
         p.savePanel();
+        p.kind(2);
+        p.grab("form_input_window");
         QVERIFY(p.messages.isEmpty());
 
         std::vector<Row> typed;
