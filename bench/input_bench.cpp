@@ -5,8 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_project.h"
-#include "surfaces/panel_input.h"
-#include "surfaces/room_input.h"
+#include "surfaces/input/panel_input.h"
+#include "surfaces/input/room_input.h"
 
 using namespace qinglan;
 using bench::BenchProject;

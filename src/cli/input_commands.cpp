@@ -6,8 +6,8 @@
 
 #include "cli_context.h"
 #include "command_registry.h"
-#include "surfaces/panel_input.h"
-#include "surfaces/room_input.h"
+#include "surfaces/input/panel_input.h"
+#include "surfaces/input/room_input.h"
 
 namespace qtz {
 

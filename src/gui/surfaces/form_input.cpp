@@ -14,7 +14,7 @@
 #include "params/number_box.h"
 #include "store/catalogue.h"
 #include "store/numbers.h"
-#include "surfaces/panel_input.h"
+#include "surfaces/input/panel_input.h"
 
 namespace gui {
 

@@ -17,7 +17,7 @@
 #include "app/gui_reporter.h"
 #include "app/qinglan_dialog.h"
 #include "surfaces/kind_panel.h"
-#include "surfaces/room_input.h"
+#include "surfaces/input/room_input.h"
 
 namespace gui {
 

@@ -13,7 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "surfaces/kind_panels.h"
+#include "surfaces/input/kind_panels.h"
 
 namespace gui {
 

@@ -3,7 +3,7 @@
 
 #include "core/params/project_fixture.h"
 #include "store/table.h"
-#include "surfaces/panel_input.h"
+#include "surfaces/input/panel_input.h"
 
 namespace qinglan::testing {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "store/recording_reporter.h"
-#include "surfaces/panel_input.h"
+#include "surfaces/input/panel_input.h"
 
 namespace qinglan::testing {
 namespace {

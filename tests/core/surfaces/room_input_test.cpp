@@ -7,8 +7,8 @@
 #include "core/params/project_fixture.h"
 #include "params/default_record.h"
 #include "store/table.h"
-#include "surfaces/panel_input.h"
-#include "surfaces/room_input.h"
+#include "surfaces/input/panel_input.h"
+#include "surfaces/input/room_input.h"
 
 namespace qinglan::testing {
 namespace {

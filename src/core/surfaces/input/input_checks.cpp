@@ -1,10 +1,11 @@
-#include "surfaces/input_checks.h"
+#include "surfaces/input/input_checks.h"
 
 #include <fmt/format.h>
 
 #include "params/floor_table.h"
 #include "store/gb2312.h"
 #include "store/numbers.h"
+#include "surfaces/directions.h"
 
 namespace qinglan {
 
@@ -24,7 +25,7 @@ std::optional<int64_t> roomNumberToSave(std::string_view typed, Reporter& report
         report.error(roomNumberTooSmallMessage);
         return std::nullopt;
     }
-    if (*roomNo / 1000 > maxFloors) {
+    if (floorOf(*roomNo) > maxFloors) {
         report.error(roomFloorOutOfRangeMessage(*roomNo));
         return std::nullopt;
     }

@@ -1,4 +1,4 @@
-#include "surfaces/room_input.h"
+#include "surfaces/input/room_input.h"
 
 #include <fmt/format.h>
 
@@ -6,8 +6,9 @@
 #include "params/system_record.h"
 #include "refdb/room_names/room_names.h"
 #include "store/numbers.h"
-#include "surfaces/input_checks.h"
-#include "surfaces/kind_panels.h"
+#include "surfaces/directions.h"
+#include "surfaces/input/input_checks.h"
+#include "surfaces/input/kind_panels.h"
 
 namespace qinglan {
 
@@ -75,7 +76,7 @@ std::optional<ShownRoom> showRoom(const ProjectPaths& project, const std::string
         current.humidity = formatGeneral(defaults.DesignRH);
         current.freshAir = formatGeneral(defaults.FreshAirRate);
     }
-    if (auto height = floorHeight(project.la, *roomNo / 1000)) current.height = formatGeneral(*height);
+    if (auto height = floorHeight(project.la, floorOf(*roomNo))) current.height = formatGeneral(*height);
     return listRows(project.facec, *roomNo, std::move(current), true);
 }
 

@@ -1,27 +1,23 @@
-#include "surfaces/panel_input.h"
+#include "surfaces/input/panel_input.h"
 
 #include <cmath>
 #include <filesystem>
 
 #include <fmt/format.h>
 
-#include "cooling/engine/surface_values.h"
-#include "cooling/psychro/moist_air.h"
+#include "psychro/moist_air.h"
 #include "params/system_record.h"
 #include "store/numbers.h"
-#include "surfaces/input_checks.h"
-#include "surfaces/surface_words.h"
+#include "surfaces/directions.h"
+#include "surfaces/surface_rows.h"
+#include "surfaces/input/input_checks.h"
+#include "surfaces/input/surface_words.h"
 
 namespace qinglan {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-namespace kind {
-constexpr int64_t Wall = 1, Window = 2, Roof = 3, InnerWall = 4, Skylight = 5, People = 6, Lighting = 7,
-                  Equipment = 8, Other = 9, Water = 10;
-}
 
 constexpr const char* panelDimensionMessage = "输入数据不能为负数或为空数！";
 
@@ -46,9 +42,9 @@ double roomArea(const RoomTexts& room) {
 
 int64_t libraryKindOf(int64_t faceNo) {
     switch (faceNo) {
-        case kind::Wall: return library_kind::ExternalWall;
-        case kind::Roof: return library_kind::Roof;
-        case kind::InnerWall: return library_kind::InternalWall;
+        case face::ExternalWall: return library_kind::ExternalWall;
+        case face::Roof: return library_kind::Roof;
+        case face::InternalWall: return library_kind::InternalWall;
         default: return 0;
     }
 }
@@ -107,7 +103,7 @@ bool readWindowNumbers(const PanelTexts& texts, Numbers& numbers, Reporter& repo
 }
 
 bool readNumbers(const PanelLayout& panel, const PanelTexts& texts, Numbers& numbers, Reporter& report) {
-    if (panel.faceNo == kind::Window) return readWindowNumbers(texts, numbers, report);
+    if (panel.faceNo == face::ExternalWindow) return readWindowNumbers(texts, numbers, report);
     for (const auto& in : panel.inputs) {
         if (!in.isNumber()) continue;
         const std::string text = texts.get(in.field);
@@ -142,28 +138,28 @@ void warn(const PanelLayout& panel, const Numbers& n, Reporter& report) {
         return v && (*v < low || *v > high);
     };
     switch (panel.faceNo) {
-        case kind::Wall:
-        case kind::Roof:
+        case face::ExternalWall:
+        case face::Roof:
             if (outside("K", 0.3, 2)) report.warning("传热系数可能太大或太小！");
             break;
-        case kind::Window:
+        case face::ExternalWindow:
             if (*n.get("K1") < 1) report.warning("窗户个数不能小于1！");
             break;
-        case kind::InnerWall:
+        case face::InternalWall:
             if (outside("K", 0.5, 4)) report.warning("传热系数可能太大或太小！");
             break;
-        case kind::Skylight:
+        case face::Skylight:
             if (outside("K", 3, 15)) report.warning("玻璃厚度可能太大或太小！");
             if (*n.get("K1") < 1) report.warning("玻璃层数不能小于1！");
             break;
-        case kind::People:
+        case face::People:
             if (below("K", "Height")) report.warning("下班时间不能小于上班时间(24小时制)！");
             if (*n.get("K1") > 1) report.warning("群集系数不能大于1！");
             break;
-        case kind::Lighting:
+        case face::Lighting:
             if (below("K", "Height")) report.warning("开灯时间不能大于关灯时间！");
             break;
-        case kind::Equipment:
+        case face::Equipment:
             if (below("K", "Height")) report.warning("开机时间不能大于关机时间！");
             break;
         default: break;
@@ -172,7 +168,7 @@ void warn(const PanelLayout& panel, const Numbers& n, Reporter& report) {
 
 // The cooling run computes skylights of one or two panes only.
 bool checkSkylightLayers(const PanelLayout& panel, const Numbers& n, Reporter& report) {
-    if (panel.faceNo != kind::Skylight) return true;
+    if (panel.faceNo != face::Skylight) return true;
     const double layers = *n.get("K1");
     if (layers == 1 || layers == 2) return true;
     return refuse(report, "天窗玻璃层数只能是1或2！");
@@ -181,7 +177,7 @@ bool checkSkylightLayers(const PanelLayout& panel, const Numbers& n, Reporter& r
 std::optional<double> readArea(const PanelLayout& panel, const PanelTexts& texts, Reporter& report) {
     const std::string text = texts.get(areaField);
     if (trim(text).empty()) {
-        report.error(panel.faceNo == kind::Wall ? "请输入外墙面积！" : "请输入屋面面积！");
+        report.error(panel.faceNo == face::ExternalWall ? "请输入外墙面积！" : "请输入屋面面积！");
         return std::nullopt;
     }
     return positiveNumber(text, panelDimensionMessage, report);
@@ -210,25 +206,25 @@ PanelContext readPanelContext(const ProjectPaths& project, const RoomTexts& room
 }
 
 std::vector<std::string> libraryChoices(const PanelLayout& panel, const std::vector<LibraryEntry>& library) {
-    if (panel.faceNo == kind::Window) return libraryWindowNames(library);
+    if (panel.faceNo == face::ExternalWindow) return libraryWindowNames(library);
     return libraryUValues(library, libraryKindOf(panel.faceNo));
 }
 
 std::optional<std::string> wallWidth(const PanelContext& context, std::string_view direction) {
-    auto building = orientationOf(context.orientation);
-    auto wall = orientationOf(direction);
+    auto building = directionNamed(context.orientation);
+    auto wall = directionNamed(direction);
     if (!building || !wall) return std::nullopt;
     if (context.room.areaMode) return std::string();
-    const int g = building->index;
+    const int g = building->code;
     const int opposite = g + 4 > 8 ? g - 4 : g + 4;
-    return wall->index == g || wall->index == opposite ? context.room.width : context.room.length;
+    return wall->code == g || wall->code == opposite ? context.room.width : context.room.length;
 }
 
 void prefillPanel(const PanelLayout& panel, const PanelContext& context, PanelTexts& texts, Reporter& report) {
     const RoomTexts& room = context.room;
     const auto& d = context.defaults;
     switch (panel.faceNo) {
-        case kind::Wall:
+        case face::ExternalWall:
             texts.set("Width", room.width);
             texts.set("Height", room.height);
             if (d) {
@@ -238,7 +234,7 @@ void prefillPanel(const PanelLayout& panel, const PanelContext& context, PanelTe
             if (auto width = wallWidth(context, texts.get("Direction"))) texts.set("Width", *width);
             if (room.areaMode) texts.set("Width", "");
             break;
-        case kind::Window:
+        case face::ExternalWindow:
             if (d) {
                 texts.set("Type4", d->WindowSpec);
                 texts.set("Width", shownNumber(d->WindowWidth));
@@ -249,7 +245,7 @@ void prefillPanel(const PanelLayout& panel, const PanelContext& context, PanelTe
                 texts.set("Type3", d->OuterShade);
             }
             break;
-        case kind::Roof:
+        case face::Roof:
             texts.set("Height", room.length);
             texts.set("Width", room.width);
             if (d) {
@@ -265,12 +261,12 @@ void prefillPanel(const PanelLayout& panel, const PanelContext& context, PanelTe
                 texts.set(areaField, "");
             }
             break;
-        case kind::InnerWall:
+        case face::InternalWall:
             texts.set("Width", room.width);
             texts.set("Height", room.height);
             if (d) texts.set("K", shownNumber(d->InnerWallK));
             break;
-        case kind::People:
+        case face::People:
             if (d) {
                 const double area = roomArea(room);
                 if (area != 0) texts.set("Width", shownNumber(std::nearbyint(area * d->PeopleDensity)));
@@ -280,7 +276,7 @@ void prefillPanel(const PanelLayout& panel, const PanelContext& context, PanelTe
                 texts.set("Direction", d->Labour);
             }
             break;
-        case kind::Lighting:
+        case face::Lighting:
             if (d) {
                 const double area = roomArea(room);
                 if (area != 0) texts.set("Width", formatFixed(area * d->LightPower, 2));
@@ -289,14 +285,14 @@ void prefillPanel(const PanelLayout& panel, const PanelContext& context, PanelTe
                 texts.set("Direction", d->LampType);
             }
             break;
-        case kind::Equipment:
+        case face::Equipment:
             if (d) {
                 texts.set("Height", shownNumber(d->EquipOn));
                 texts.set("K", shownNumber(d->EquipOff));
                 texts.set("Direction", d->EquipType);
             }
             break;
-        case kind::Water: prefillWaterTemperature(context, texts, report); break;
+        case face::Water: prefillWaterTemperature(context, texts, report); break;
         default: break;
     }
 }
@@ -353,7 +349,7 @@ std::optional<int64_t> savePanel(const ProjectPaths& project, const std::string&
     for (const auto& in : panel.inputs)
         if (!in.isNumber()) row.set(in.field, storedText(texts.get(in.field)));
     if (panel.hasArea) row.set("K4", area.value_or(0.0));
-    if (panel.faceNo == kind::Window) deriveWindowFields(readProjectLibrary(project.prg), texts, numbers, row);
+    if (panel.faceNo == face::ExternalWindow) deriveWindowFields(readProjectLibrary(project.prg), texts, numbers, row);
 
     Table surfaces(project.facec, schemas::AC_Face());
     if (!edited) return surfaces.append(row);

@@ -8,7 +8,7 @@
 
 namespace qinglan {
 
-const std::vector<std::string>& directionNames();  // 东 东南 南 西南 西 西北 北 东北
+const std::vector<std::string>& directionNames();  // the eight names in the order of the direction lists
 const std::vector<std::string>& envelopeTypes();   // Ⅰ .. Ⅵ of walls and roofs
 const std::vector<std::string>& windowTypes();
 const std::vector<std::string>& innerShades();

@@ -13,9 +13,9 @@
 #include "project/project_paths.h"
 #include "store/reporter.h"
 #include "store/table.h"
-#include "surfaces/kind_panels.h"
-#include "surfaces/project_library.h"
-#include "surfaces/room_input.h"
+#include "surfaces/input/kind_panels.h"
+#include "surfaces/input/project_library.h"
+#include "surfaces/input/room_input.h"
 
 namespace qinglan {
 

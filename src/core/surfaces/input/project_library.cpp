@@ -1,4 +1,4 @@
-#include "surfaces/project_library.h"
+#include "surfaces/input/project_library.h"
 
 #include "store/numbers.h"
 #include "store/table.h"

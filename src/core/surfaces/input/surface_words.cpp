@@ -1,11 +1,17 @@
-#include "surfaces/surface_words.h"
+#include "surfaces/input/surface_words.h"
 
 #include <algorithm>
+
+#include "surfaces/directions.h"
 
 namespace qinglan {
 
 const std::vector<std::string>& directionNames() {
-    static const std::vector<std::string> w = {"东", "东南", "南", "西南", "西", "西北", "北", "东北"};
+    static const std::vector<std::string> w = [] {
+        std::vector<std::string> names;
+        for (const auto& d : directions) names.emplace_back(d.name);
+        return names;
+    }();
     return w;
 }
 const std::vector<std::string>& envelopeTypes() {
