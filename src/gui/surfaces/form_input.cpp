@@ -181,6 +181,11 @@ Form_Input::Form_Input(QWidget* parent)
     connect(calculate, &QPushButton::clicked, this, [] { execForm(QStringLiteral("Form_calculation")); });
     connect(quit, &QPushButton::clicked, this, [this] { leave(QDialog::Rejected); });
     connect(help, &QPushButton::clicked, this, &QinglanDialog::openHelp);
+    // Reading order through the room's identity and its basic parameters.
+    QWidget* chain[] = {Edit_RoomNo, add,          ComboBox_RoomName, editName,      Edit_length, Edit_width,
+                        Edit_height, Edit_temperature, Edit_humidity, Edit_fresh, CheckBox_area, Edit_area,
+                        saveRoom,    cancelRoom};
+    for (size_t i = 1; i < std::size(chain); ++i) setTabOrder(chain[i - 1], chain[i]);
     connect(Edit_RoomNo, &QLineEdit::returnPressed, this, &Form_Input::onNumberLeft);
     Edit_RoomNo->installEventFilter(this);
 }
