@@ -324,8 +324,9 @@ void Form_Input::onAdd() {
 }
 
 void Form_Input::onSaveRoom() {
-    if (!qinglan::saveRoom(project().paths.facec, s(Edit_RoomNo->text()), roomTexts(), reporter_)) return;
-    const QString number = QString::number(qinglan::parseInteger(s(Edit_RoomNo->text())).operator*());
+    const std::string typed = s(Edit_RoomNo->text());
+    if (!qinglan::saveRoom(project().paths.facec, typed, roomTexts(), reporter_)) return;
+    const QString number = QString::number(*qinglan::parseInteger(typed));
     addRoomToList(number);
     selectRoom(number);
 }

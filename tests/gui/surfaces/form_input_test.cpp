@@ -100,6 +100,14 @@ private slots:
         QCOMPARE(p.status, QStringLiteral(" 开始房间传热面数据输入"));
         QCOMPARE(p.box("Edit_RoomNo")->text(), QStringLiteral("1000"));
         QCOMPARE(p.child<QListWidget>(p.form, "List_room")->count(), 0);
+        // Copy and delete wait for their dialogs.
+        QCOMPARE(p.button("Button_Copy")->isEnabled(), gui::formExists(QStringLiteral("Form_CP")));
+        QCOMPARE(p.button("Button_Del")->isEnabled(), gui::formExists(QStringLiteral("Form_Del")));
+        p.child<QCheckBox>(p.form, "CheckBox_area")->setChecked(true);
+        QVERIFY(!p.box("Edit_length")->isEnabled());
+        QVERIFY(p.box("Edit_area")->isEnabled());
+        p.child<QCheckBox>(p.form, "CheckBox_area")->setChecked(false);
+        QVERIFY(p.box("Edit_length")->isEnabled());
 
         // A room typed with a leading zero shows as its number.
         p.typeRoomNumber(" 01001");
