@@ -81,7 +81,10 @@ TEST(PanelPrefill, WaterSurfaceAtTheTemperatureOfNearlySaturatedAirOfEqualEnthal
     EXPECT_EQ(water.get("K"), "19.20");
     PanelTexts refused;
     prefillPanel(*panelOf(10), context("南", {"", "6", "4", "3", "", "50", "30", "", false}), refused, r);
-    EXPECT_EQ(r.errors(), std::vector<std::string>{"请输入房间设计温度或相对湿度,且不能小于0！"});
+    prefillPanel(*panelOf(10), context("南", {"", "6", "4", "3", "26", "-5", "30", "", false}), refused, r);
+    prefillPanel(*panelOf(10), context("南", {"", "6", "4", "3", "26度", "50", "30", "", false}), refused, r);
+    EXPECT_EQ(r.errors(), (std::vector<std::string>{"请输入房间设计温度或相对湿度,且不能小于0！",
+                                                    "请输入房间设计温度或相对湿度,且不能小于0！", "'26度' 不是有效的数值。"}));
     EXPECT_TRUE(refused.boxes.empty());
 }
 

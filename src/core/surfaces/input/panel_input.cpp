@@ -50,13 +50,24 @@ int64_t libraryKindOf(int64_t faceNo) {
 }
 
 void prefillWaterTemperature(const PanelContext& context, PanelTexts& texts, Reporter& report) {
-    MoistAir air(psychrometerCoefficient, standardPressure, report);
-    auto t = parseReal(context.room.temperature);
-    auto phi = parseReal(context.room.humidity);
-    if (!t || !phi || *t <= 0 || *phi <= 0) {
-        report.error("请输入房间设计温度或相对湿度,且不能小于0！");
+    constexpr const char* needsRoom = "请输入房间设计温度或相对湿度,且不能小于0！";
+    const std::string& typedT = context.room.temperature;
+    const std::string& typedPhi = context.room.humidity;
+    if (trim(typedT).empty() || trim(typedPhi).empty()) {
+        report.error(needsRoom);
         return;
     }
+    auto t = parseReal(typedT);
+    auto phi = parseReal(typedPhi);
+    if (!t || !phi) {
+        report.error(!t ? t.error() : phi.error());
+        return;
+    }
+    if (*t <= 0 || *phi <= 0) {
+        report.error(needsRoom);
+        return;
+    }
+    MoistAir air(psychrometerCoefficient, standardPressure, report);
     air.StateFromDryRH(*t, *phi);
     air.StateFromEnthalpyRH(air.h, 95);
     texts.set("K", formatFixed(air.t, 2));
