@@ -33,4 +33,16 @@ grep -q "输入数据不能为负数或为空数！" "$WORK/err" || fail "the me
 "$QTZ" room "$WORK/o.QTZ" 2009 | grep -q "^1	北外墙$" || fail "the other wall stays"
 "$QTZ" surface-delete "$WORK/o.QTZ" 2009 5 2>/dev/null
 [ $? -eq 1 ] || fail "no line 5"
+
+# Room 1001 typed again surface by surface computes as the sample's own rows.
+"$QTZ" cool "$WORK/o.QTZ" 2>/dev/null | grep "^1001	" > "$WORK/before" || fail "cool"
+for i in 1 2 3 4 5 6 7; do "$QTZ" surface-delete "$WORK/o.QTZ" 1001 1 || fail "delete $i"; done
+"$QTZ" room "$WORK/o.QTZ" 1001 | grep -q "^1	" && fail "room 1001 keeps a surface"
+"$QTZ" room-save "$WORK/o.QTZ" 1001 --name 办公室 --length 5.4 --width 7.2 || fail "room-save 1001"
+for kind in "外墙 Direction=南" "外窗 Direction=南 K1=2" "外墙 Direction=西" "外窗 Direction=西 K1=1" "人员" \
+            "灯光 Width=428" "设备 Width=1200"; do
+    "$QTZ" surface-add "$WORK/o.QTZ" 1001 $kind >/dev/null || fail "surface-add $kind"
+done
+"$QTZ" cool "$WORK/o.QTZ" 2>/dev/null | grep "^1001	" > "$WORK/after" || fail "cool again"
+cmp -s "$WORK/before" "$WORK/after" || fail "room 1001 typed computes as imported"
 echo ok
