@@ -13,7 +13,6 @@
 #include "app/named_button.h"
 #include "params/number_box.h"
 #include "store/catalogue.h"
-#include "store/numbers.h"
 #include "surfaces/input/panel_input.h"
 
 namespace gui {
@@ -298,14 +297,11 @@ void Form_Input::showRoomNumber(const QString& number) {
     showRoom();
 }
 
-// Leaving the box shows the room only when the number differs from the room shown.
 void Form_Input::onNumberLeft() {
-    auto typed = qinglan::parseInteger(s(Edit_RoomNo->text()));
-    if (typed && QString::number(*typed) == shownRoom_) {
+    if (qinglan::leavingShowsRoom(s(Edit_RoomNo->text()), s(shownRoom_)))
+        showRoom();
+    else
         Edit_RoomNo->setText(shownRoom_);
-        return;
-    }
-    showRoom();
 }
 
 bool Form_Input::eventFilter(QObject* watched, QEvent* event) {
@@ -314,19 +310,16 @@ bool Form_Input::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Form_Input::onAdd() {
-    auto typed = qinglan::parseInteger(s(Edit_RoomNo->text()));
-    if (!typed) {
-        reporter_.error(typed.error());
-        return;
-    }
-    Edit_RoomNo->setText(QString::number(*typed + 1));
+    auto next = qinglan::nextRoomNumber(s(Edit_RoomNo->text()), reporter_);
+    if (!next) return;
+    Edit_RoomNo->setText(q(*next));
     showRoom();
 }
 
 void Form_Input::onSaveRoom() {
-    const std::string typed = s(Edit_RoomNo->text());
-    if (!qinglan::saveRoom(project().paths.facec, typed, roomTexts(), reporter_)) return;
-    const QString number = QString::number(*qinglan::parseInteger(typed));
+    auto saved = qinglan::saveRoom(project().paths.facec, s(Edit_RoomNo->text()), roomTexts(), reporter_);
+    if (!saved) return;
+    const QString number = QString::number(*saved);
     addRoomToList(number);
     selectRoom(number);
 }
@@ -400,7 +393,7 @@ void Form_Input::onPanelSave() {
     const int64_t faceNo = panel->layout().faceNo;
     auto rowid = qinglan::savePanel(paths, s(Edit_RoomNo->text()), panel->layout(), panel->texts(), edited_, reporter_);
     if (!rowid) return;
-    if (edited_ && (faceNo == 1 || faceNo == 2)) {
+    if (qinglan::saveShowsRoomAgain(faceNo, edited_.has_value())) {
         showRoom();
     } else if (!edited_) {
         auto row = qinglan::surfaceRow(paths.facec, *rowid);

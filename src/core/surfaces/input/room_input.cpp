@@ -7,6 +7,7 @@
 #include "refdb/room_names/room_names.h"
 #include "store/numbers.h"
 #include "surfaces/directions.h"
+#include "surfaces/surface_rows.h"
 #include "surfaces/input/input_checks.h"
 #include "surfaces/input/kind_panels.h"
 
@@ -22,7 +23,12 @@ std::string shown(const Row& row, const char* field) {
     return row.isEmpty(field) ? std::string() : formatGeneral(row.real(field));
 }
 
-bool isRoomRow(const Row& row) { return row.integer("FaceNo") == 0; }
+std::optional<int64_t> refused(Reporter& report, std::string_view message) {
+    report.error(message);
+    return std::nullopt;
+}
+
+bool isRoomRow(const Row& row) { return row.integer("FaceNo") == face::RoomRow; }
 
 void takeRoomRow(const Row& row, RoomTexts& boxes, bool withArea) {
     boxes.name = row.text("RoomName");
@@ -62,7 +68,7 @@ std::string surfaceLineText(const Row& row) {
     const int64_t kind = row.integer("FaceNo");
     const PanelLayout* panel = panelOf(kind);
     if (!panel) return fmt::format("类型{}", kind);
-    if (kind == 1 || kind == 2) return row.text("Direction") + panel->button;
+    if (kind == face::ExternalWall || kind == face::ExternalWindow) return row.text("Direction") + panel->button;
     return panel->button;
 }
 
@@ -80,43 +86,58 @@ std::optional<ShownRoom> showRoom(const ProjectPaths& project, const std::string
     return listRows(project.facec, *roomNo, std::move(current), true);
 }
 
+bool leavingShowsRoom(const std::string& typedNumber, const std::string& shownNumber) {
+    auto typed = parseInteger(typedNumber);
+    return !typed || std::to_string(*typed) != shownNumber;
+}
+
+std::optional<std::string> nextRoomNumber(const std::string& typedNumber, Reporter& report) {
+    auto roomNo = roomNumberOf(typedNumber, report);
+    if (!roomNo) return std::nullopt;
+    return std::to_string(*roomNo + 1);
+}
+
+bool saveShowsRoomAgain(int64_t faceNo, bool edited) {
+    return edited && (faceNo == face::ExternalWall || faceNo == face::ExternalWindow);
+}
+
 ShownRoom listRoomAgain(const fs::path& facec, int64_t roomNo, RoomTexts current) {
     return listRows(facec, roomNo, std::move(current), false);
 }
 
-Result saveRoom(const fs::path& facec, const std::string& typedNumber, const RoomTexts& typed, Reporter& report) {
+std::optional<int64_t> saveRoom(const fs::path& facec, const std::string& typedNumber, const RoomTexts& typed, Reporter& report) {
     auto roomNo = roomNumberToSave(typedNumber, report);
-    if (!roomNo) return Result::stopped();
-    if (!encodable(typed.name, "房间名称:", report)) return Result::stopped();
+    if (!roomNo) return std::nullopt;
+    if (!encodable(typed.name, "房间名称:", report)) return std::nullopt;
 
     Row row(schemas::AC_Face());
-    row.set("RoomNo", *roomNo).set("FaceNo", int64_t{0}).set("RoomName", storedText(typed.name));
+    row.set("RoomNo", *roomNo).set("FaceNo", face::RoomRow).set("RoomName", storedText(typed.name));
     const std::pair<const char*, const std::string*> dimensions[] = {
         {"K", &typed.length}, {"Width", &typed.width}, {"Height", &typed.height}, {"K2", &typed.humidity}};
     for (const auto& [field, text] : dimensions) {
         if (!typed.areaMode) {
             auto value = positiveNumber(*text, roomDimensionMessage, report);
-            if (!value) return Result::stopped();
+            if (!value) return std::nullopt;
             row.set(field, *value);
         } else {
             auto value = optionalNumber(*text, report);
-            if (!value) return Result::stopped();
+            if (!value) return std::nullopt;
             row.set(field, *value);
         }
     }
-    if (trim(typed.temperature).empty()) return report.error("室内设计温度不能为空数！");
+    if (trim(typed.temperature).empty()) return refused(report, "室内设计温度不能为空数！");
     auto temperature = parseReal(typed.temperature);
-    if (!temperature) return report.error(temperature.error());
+    if (!temperature) return refused(report, temperature.error());
     row.set("K1", *temperature);
     auto freshAir = optionalNumber(typed.freshAir, report);
-    if (!freshAir) return Result::stopped();
+    if (!freshAir) return std::nullopt;
     row.set("K3", *freshAir);
     if (*temperature < 5 || *temperature > 30) report.warning("室内设计温度可能太高或太低！");
     row.set("K4", 0.0);
     if (typed.areaMode) {
-        if (trim(typed.area).empty()) return report.error("请输入房间面积！");
+        if (trim(typed.area).empty()) return refused(report, "请输入房间面积！");
         auto area = positiveNumber(typed.area, roomDimensionMessage, report);
-        if (!area) return Result::stopped();
+        if (!area) return std::nullopt;
         row.set("K4", *area);
     }
 
@@ -131,7 +152,7 @@ Result saveRoom(const fs::path& facec, const std::string& typedNumber, const Roo
         }
         if (!found) t.append(row);
     });
-    return Result::done();
+    return roomNo;
 }
 
 void clearRoomInputs(RoomTexts& boxes) {

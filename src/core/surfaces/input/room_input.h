@@ -46,11 +46,23 @@ std::string surfaceLineText(const Row& row);
 std::optional<ShownRoom> showRoom(const ProjectPaths& project, const std::string& typedNumber, RoomTexts current,
                                   Reporter& report);
 
+// Leaving the room-number box shows the room only when the typed number
+// differs from the room shown, so that an open panel's edit is not ended by it.
+bool leavingShowsRoom(const std::string& typedNumber, const std::string& shownNumber);
+
+// "增加(&A)": the typed number + 1, as text.
+std::optional<std::string> nextRoomNumber(const std::string& typedNumber, Reporter& report);
+
+// After a panel's save the room is shown again when an external wall or window
+// was rewritten, so that its line shows the new direction.
+bool saveShowsRoomAgain(int64_t faceNo, bool edited);
+
 // The list rebuilt after a delete: the room row refreshes the boxes except the area and its check box.
 ShownRoom listRoomAgain(const std::filesystem::path& facec, int64_t roomNo, RoomTexts current);
 
-// Save room: checks in order, then rewrites the room's room rows or appends one.
-Result saveRoom(const std::filesystem::path& facec, const std::string& typedNumber, const RoomTexts& typed,
+// Save room: checks in order, then rewrites the room's room rows or appends
+// one. The room number saved, none when a check stopped it.
+std::optional<int64_t> saveRoom(const std::filesystem::path& facec, const std::string& typedNumber, const RoomTexts& typed,
                 Reporter& report);
 
 // "取消" of the room group: the dimensions and design conditions emptied, not the name or the area.
