@@ -264,6 +264,40 @@ private slots:
         QVERIFY(!p.form->editing());
     }
 
+    // A roof of a room in area mode opens in area mode; its edit shows the area and disables the dimensions.
+    void roofInAreaModeAndWindowFromTheLibrary() {
+        InputProject p;
+        Table library(p.paths().prg, schemas::Lib_Project());
+        library.append(library.newRow().set("TY", int64_t{1}).set("Name", std::string("塑钢1500")).set("K", 2.8)
+                           .set("Length", 5.4).set("Width", 1500.0).set("Height", 1800.0).set("Hou_glass", 5.0)
+                           .set("Type", std::string("双层塑钢窗")));
+        p.form->show();
+        p.typeRoomNumber("3001");
+        p.child<QCheckBox>(p.form, "CheckBox_area")->setChecked(true);
+        p.box("Edit_area")->setText("30");
+        p.kind(3);
+        auto* roofArea = p.form->openPanel()->findChild<QCheckBox*>("CheckBox_area");
+        QVERIFY(roofArea->isChecked());
+        QCOMPARE(p.shown("area"), QStringLiteral("30"));
+        QVERIFY(!p.form->openPanel()->findChild<QLineEdit*>("Edit_Height")->isEnabled());
+        p.type({{"K", "0.8"}});
+        p.savePanel();
+        QCOMPARE(p.rows().back().real("K4"), 30.0);
+        p.selectLine(0);
+        p.button("Button_EditFace")->click();
+        QVERIFY(p.form->openPanel()->findChild<QCheckBox*>("CheckBox_area")->isChecked());
+        QVERIFY(p.form->openPanel()->findChild<QLineEdit*>("Edit_area")->isEnabled());
+
+        // Picking a library window fills its size, glass and type in metres.
+        p.kind(2);
+        p.type({{"Type4", "塑钢1500"}});
+        QCOMPARE(p.shown("Width"), QStringLiteral("1.5"));
+        QCOMPARE(p.shown("Height"), QStringLiteral("1.8"));
+        QCOMPARE(p.shown("K"), QStringLiteral("5"));
+        QCOMPARE(p.shown("Type1"), QStringLiteral("双层塑钢窗"));
+        QCOMPARE(p.form->openPanel()->findChild<QComboBox*>("ComboBox_Type4")->count(), 1);
+    }
+
     // The sample's first room typed in the dialog gives the same rows as the sample file holds.
     void sampleRoomTypedEqualsTheImportedRows() {
         InputProject p;
@@ -279,35 +313,40 @@ private slots:
         for (auto& row : table.rows()) (row.integer("RoomNo") == 1001 ? imported : others).push_back(row);
         table.replaceAll(others);
 
-        p.form->show();
-        p.typeRoomNumber("1001");
-        QCOMPARE(p.box("Edit_height")->text(), QStringLiteral("3.9"));
-        QCOMPARE(p.box("Edit_temperature")->text(), QStringLiteral("26"));
-        p.child<QComboBox>(p.form, "ComboBox_RoomName")->setEditText(QStringLiteral("办公室"));
-        p.box("Edit_length")->setText("5.4");
-        p.box("Edit_width")->setText("7.2");
-        p.button("Button_SaveRoom")->click();
-        for (auto [direction, count] : {std::pair{"南", "2"}, {"西", "1"}}) {
-            p.kind(1);
-            p.type({{"Direction", QString::fromUtf8(direction)}});
+        // Any message box is answered and kept, so that one shown by mistake fails the test.
+        p.acknowledging([&] {
+            p.form->show();
+            p.typeRoomNumber("1001");
+            QCOMPARE(p.box("Edit_height")->text(), QStringLiteral("3.9"));
+            QCOMPARE(p.box("Edit_temperature")->text(), QStringLiteral("26"));
+            // A room without a room row keeps the area setting of the room shown before.
+            p.child<QCheckBox>(p.form, "CheckBox_area")->setChecked(false);
+            p.child<QComboBox>(p.form, "ComboBox_RoomName")->setEditText(QStringLiteral("办公室"));
+            p.box("Edit_length")->setText("5.4");
+            p.box("Edit_width")->setText("7.2");
+            p.button("Button_SaveRoom")->click();
+            for (auto [direction, count] : {std::pair{"南", "2"}, {"西", "1"}}) {
+                p.kind(1);
+                p.type({{"Direction", QString::fromUtf8(direction)}});
+                p.savePanel();
+                p.kind(2);
+                QCOMPARE(p.shown("Type4"), QStringLiteral("双塑1500X1500"));
+                p.type({{"Direction", QString::fromUtf8(direction)}, {"K1", count}});
+                p.savePanel();
+            }
+            p.kind(6);
+            QCOMPARE(p.shown("Width"), QStringLiteral("4"));
+            p.savePanel();
+            p.kind(7);
+            QCOMPARE(p.shown("Width"), QStringLiteral("427.68"));
+            p.type({{"Width", "428"}});
+            p.savePanel();
+            p.kind(8);
+            p.type({{"Width", "1200"}});
             p.savePanel();
             p.kind(2);
-            QCOMPARE(p.shown("Type4"), QStringLiteral("双塑1500X1500"));
-            p.type({{"Direction", QString::fromUtf8(direction)}, {"K1", count}});
-            p.savePanel();
-        }
-        p.kind(6);
-        QCOMPARE(p.shown("Width"), QStringLiteral("4"));
-        p.savePanel();
-        p.kind(7);
-        QCOMPARE(p.shown("Width"), QStringLiteral("427.68"));
-        p.type({{"Width", "428"}});
-        p.savePanel();
-        p.kind(8);
-        p.type({{"Width", "1200"}});
-        p.savePanel();
-        p.kind(2);
-        p.grab("form_input_window");
+            p.grab("form_input_window");
+        });
         QVERIFY(p.messages.isEmpty());
 
         std::vector<Row> typed;
