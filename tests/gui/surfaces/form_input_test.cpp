@@ -190,6 +190,19 @@ private slots:
         });
         p.button("Button_Calculate")->click();
         QCOMPARE(rowsShown, 1);
+
+        p.button("Button_Help")->click();
+        QCOMPARE(p.help, 18);
+        p.button("Button_Quit")->click();
+        QVERIFY(!p.form->isVisible());
+        QCOMPARE(p.status, QStringLiteral(" 青岚空调负荷计算"));
+        // Shown again: the room list is built afresh, the surface list is empty, the number stays.
+        p.form->show();
+        QCOMPARE(p.box("Edit_RoomNo")->text(), QStringLiteral("1001"));
+        QCOMPARE(p.faces()->count(), 0);
+        QCOMPARE(p.child<QListWidget>(p.form, "List_room")->count(), 1);
+        p.typeRoomNumber("1001");
+        QCOMPARE(p.faceLines(), (QStringList{"北外墙", "西外墙"}));
     }
 
     void checksStopTheSaveWithTheirMessagesInOrder() {
