@@ -8,6 +8,7 @@
 
 #include "cells.h"
 #include "refdb/thermal/type_class.h"
+#include "store/numbers.h"
 #include "store/schema.h"
 
 namespace qinglan::refdata {
@@ -37,7 +38,7 @@ double thermalInertia(const CsvFile& file, const CsvRecord& record) {
     const std::string& source = record["Source"];
     if (!std::regex_search(source, match, pattern))
         throw std::runtime_error(file.where(record) + "no type class and no thermal inertia D in Source");
-    return std::stod(match[1].str());
+    return *parseReal(match[1].str());
 }
 
 // A value the system derives: taken when the cell is empty, and the cell must
