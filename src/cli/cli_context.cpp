@@ -11,13 +11,14 @@ qinglan::ProjectContext dataContext() {
     return context;
 }
 
-bool openExisting(qinglan::ProjectContext& context, const std::filesystem::path& projectFile,
-                  TerminalReporter& report) {
+std::optional<qinglan::ProjectContext> openedProject(const std::filesystem::path& projectFile, TerminalReporter& report) {
+    auto context = dataContext();
     if (!std::filesystem::exists(projectFile)) {
         report.error("项目文件 " + projectFile.string() + " 不存在");
-        return false;
+        return std::nullopt;
     }
-    return qinglan::openProject(context, projectFile, report).ok();
+    if (!qinglan::openProject(context, projectFile, report).ok()) return std::nullopt;
+    return context;
 }
 
 }  // namespace qtz

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 #include "project/project_paths.h"
 #include "terminal_reporter.h"
@@ -10,8 +11,8 @@ namespace qtz {
 
 // The data directory made ready (created or refreshed from the shipped data).
 qinglan::ProjectContext dataContext();
-// Opens the project file as Open does; false (and reported) when it cannot.
-bool openExisting(qinglan::ProjectContext& context, const std::filesystem::path& projectFile,
-                  TerminalReporter& report);
+// The data directory made ready and the project file opened as Open does;
+// empty (and reported) when it cannot be opened, and the command exits 1.
+std::optional<qinglan::ProjectContext> openedProject(const std::filesystem::path& projectFile, TerminalReporter& report);
 
 }  // namespace qtz

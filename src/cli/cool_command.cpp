@@ -66,10 +66,10 @@ nlohmann::ordered_json asJson(const qinglan::RoomResults& results) {
 int run(const CoolArguments& args) {
     TerminalReporter report;
     report.choiceAnswer = args.place;
-    auto context = dataContext();
-    if (!openExisting(context, args.project, report)) return Stopped;
+    auto context = openedProject(args.project, report);
+    if (!context) return Stopped;
     qinglan::PlaceChoice place;
-    auto results = qinglan::runCoolingCalculation(context, {args.hourlyFreshAir}, place, report);
+    auto results = qinglan::runCoolingCalculation(*context, {args.hourlyFreshAir}, place, report);
     if (!results) return Stopped;
     if (args.json) std::cout << asJson(*results).dump(2) << '\n';
     else printTable(*results);

@@ -74,16 +74,16 @@ nlohmann::json asJson(const std::vector<qinglan::Row>& rows, const qinglan::Heat
 
 int run(HeatRunKind kind, const HeatArguments& args) {
     TerminalReporter report;
-    auto context = dataContext();
-    if (!openExisting(context, args.project, report)) return Stopped;
+    auto context = openedProject(args.project, report);
+    if (!context) return Stopped;
     qinglan::HeatRunOptions options;
     options.ground = args.ground.has_value();
     options.groundCoefficient = args.ground.value_or("");
     options.infiltration = kind == HeatRunKind::SpaceHeating || args.infiltration;
     options.internalGains = args.internalGains;
-    auto summary = qinglan::runHeatLoad(context, kind, options, report);
+    auto summary = qinglan::runHeatLoad(*context, kind, options, report);
     if (!summary) return Stopped;
-    auto rows = qinglan::readHeatResults(context, kind);
+    auto rows = qinglan::readHeatResults(*context, kind);
     if (args.json) {
         std::cout << asJson(rows, *summary, kind).dump(2) << '\n';
     } else {

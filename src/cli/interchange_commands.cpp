@@ -46,12 +46,12 @@ void setupExport(CLI::App& app, int& exitCode) {
     cmd->add_option("project", project, "工程项目文件 (.QTZ)")->required();
     cmd->callback([&exitCode] {
         TerminalReporter report;
-        auto context = dataContext();
-        if (!openExisting(context, project, report)) {
+        auto context = openedProject(project, report);
+        if (!context) {
             exitCode = Stopped;
             return;
         }
-        std::cout << qinglan::exportProject(context);
+        std::cout << qinglan::exportProject(*context);
         exitCode = Done;
     });
 }

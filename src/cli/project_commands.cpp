@@ -35,15 +35,15 @@ void setupInfo(CLI::App& app, int& exitCode) {
     cmd->add_option("project", file, "工程项目文件 (.QTZ)")->required();
     cmd->callback([&exitCode] {
         TerminalReporter report;
-        auto context = dataContext();
-        if (!openExisting(context, file, report)) {
+        auto context = openedProject(file, report);
+        if (!context) {
             exitCode = Stopped;
             return;
         }
-        std::cout << "工程项目文件: " << context.projectFile.string() << '\n';
-        std::cout << "基本路径: " << context.paths.base.string() << '\n';
+        std::cout << "工程项目文件: " << context->projectFile.string() << '\n';
+        std::cout << "基本路径: " << context->paths.base.string() << '\n';
         for (const auto& s : qinglan::siblings()) {
-            const auto& p = context.paths.bySuffix(s.suffix);
+            const auto& p = context->paths.bySuffix(s.suffix);
             std::cout << (fs::exists(p) ? "  有  " : "  缺  ") << p.string() << '\n';
         }
         exitCode = Done;
