@@ -1,5 +1,6 @@
 #include "cli_context.h"
 
+#include "command_registry.h"
 #include "project/project_files.h"
 #include "store/data_dir.h"
 
@@ -11,14 +12,42 @@ qinglan::ProjectContext dataContext() {
     return context;
 }
 
-std::optional<qinglan::ProjectContext> openedProject(const std::filesystem::path& projectFile, TerminalReporter& report) {
-    auto context = dataContext();
-    if (!std::filesystem::exists(projectFile)) {
-        report.error("项目文件 " + projectFile.string() + " 不存在");
-        return std::nullopt;
-    }
-    if (!qinglan::openProject(context, projectFile, report).ok()) return std::nullopt;
-    return context;
+CLI::App* addProjectCommand(CLI::App& app, int& exitCode, const char* name, const char* help, ProjectWork work) {
+    auto projectFile = std::make_shared<std::string>();
+    auto* cmd = app.add_subcommand(name, help);
+    cmd->add_option("project", *projectFile, "工程项目文件 (.QTZ)")->required();
+    cmd->callback([&exitCode, projectFile, work = std::move(work)] {
+        TerminalReporter report;
+        auto context = dataContext();
+        if (!std::filesystem::exists(*projectFile)) {
+            report.error("项目文件 " + *projectFile + " 不存在");
+            exitCode = Stopped;
+        } else if (!qinglan::openProject(context, *projectFile, report).ok()) {
+            exitCode = Stopped;
+        } else {
+            exitCode = work(context, report);
+        }
+    });
+    return cmd;
+}
+
+CLI::App* addNewProjectCommand(CLI::App& app, int& exitCode, const char* name, const char* help, NewProjectWork work) {
+    auto projectFile = std::make_shared<std::string>();
+    auto force = std::make_shared<bool>(false);
+    auto* cmd = app.add_subcommand(name, help);
+    cmd->add_option("project", *projectFile, "工程项目文件 (.QTZ)")->required();
+    cmd->add_flag("--force", *force, "覆盖已有的工程项目文件");
+    cmd->callback([&exitCode, projectFile, force, work = std::move(work)] {
+        TerminalReporter report;
+        if (std::filesystem::exists(*projectFile) && !*force) {
+            report.error("项目文件 " + *projectFile + " 已经存在；用 --force 覆盖");
+            exitCode = Stopped;
+            return;
+        }
+        auto data = dataContext();
+        exitCode = work(data, *projectFile, report);
+    });
+    return cmd;
 }
 
 }  // namespace qtz

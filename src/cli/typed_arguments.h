@@ -5,12 +5,13 @@
 #include <string_view>
 
 #include "store/numbers.h"
+#include "store/result.h"
 #include "terminal_reporter.h"
 
 namespace qtz {
 
-inline std::optional<double> realArgument(std::string_view text, TerminalReporter& report) {
-    auto value = qinglan::parseReal(text);
+template <class T>
+std::optional<T> reported(const qinglan::Expected<T>& value, TerminalReporter& report) {
     if (!value) {
         report.error(value.error());
         return std::nullopt;
@@ -18,13 +19,12 @@ inline std::optional<double> realArgument(std::string_view text, TerminalReporte
     return *value;
 }
 
+inline std::optional<double> realArgument(std::string_view text, TerminalReporter& report) {
+    return reported(qinglan::parseReal(text), report);
+}
+
 inline std::optional<int> integerArgument(std::string_view text, TerminalReporter& report) {
-    auto value = qinglan::parseInteger(text);
-    if (!value) {
-        report.error(value.error());
-        return std::nullopt;
-    }
-    return *value;
+    return reported(qinglan::parseInteger(text), report);
 }
 
 }  // namespace qtz
