@@ -24,6 +24,18 @@ struct LayoutField {
 template <class Record>
 using Layout = std::vector<LayoutField<Record>>;
 
+// The bytes a field takes in the record: a counted text its length byte and capacity.
+template <class Record>
+size_t byteCount(const LayoutField<Record>& f) {
+    return std::visit(Overloaded{
+                          [](double Record::*) -> size_t { return 8; },
+                          [](int32_t Record::*) -> size_t { return 4; },
+                          [&](std::string Record::*) -> size_t { return 1 + f.capacity; },
+                          [](std::array<double, 24> Record::*) -> size_t { return 24 * 8; },
+                      },
+                      f.member);
+}
+
 template <class Record>
 Record readLayout(const RecordBuffer& b, const Layout<Record>& layout) {
     Record r;
