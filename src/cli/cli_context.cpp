@@ -12,21 +12,24 @@ qinglan::ProjectContext dataContext() {
     return context;
 }
 
+std::optional<qinglan::ProjectContext> openedProject(const std::filesystem::path& projectFile, TerminalReporter& report) {
+    auto context = dataContext();
+    if (!std::filesystem::exists(projectFile)) {
+        report.error("项目文件 " + projectFile.string() + " 不存在");
+        return std::nullopt;
+    }
+    if (!qinglan::openProject(context, projectFile, report).ok()) return std::nullopt;
+    return context;
+}
+
 CLI::App* addProjectCommand(CLI::App& app, int& exitCode, const char* name, const char* help, ProjectWork work) {
     auto projectFile = std::make_shared<std::string>();
     auto* cmd = app.add_subcommand(name, help);
     cmd->add_option("project", *projectFile, "工程项目文件 (.QTZ)")->required();
     cmd->callback([&exitCode, projectFile, work = std::move(work)] {
         TerminalReporter report;
-        auto context = dataContext();
-        if (!std::filesystem::exists(*projectFile)) {
-            report.error("项目文件 " + *projectFile + " 不存在");
-            exitCode = Stopped;
-        } else if (!qinglan::openProject(context, *projectFile, report).ok()) {
-            exitCode = Stopped;
-        } else {
-            exitCode = work(context, report);
-        }
+        auto context = openedProject(*projectFile, report);
+        exitCode = context ? work(*context, report) : Stopped;
     });
     return cmd;
 }

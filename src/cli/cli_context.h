@@ -1,7 +1,9 @@
 // What every qtz command needs before it works on a project.
 #pragma once
 
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <CLI/CLI.hpp>
@@ -13,6 +15,10 @@ namespace qtz {
 
 // The data directory made ready (created or refreshed from the shipped data).
 qinglan::ProjectContext dataContext();
+// The data directory made ready and the project file opened as Open does;
+// empty (and reported) when it cannot be opened, and the command exits 1.
+std::optional<qinglan::ProjectContext> openedProject(const std::filesystem::path& projectFile, TerminalReporter& report);
+
 // What a command does with its opened project; the result is the exit code.
 using ProjectWork = std::function<int(const qinglan::ProjectContext& project, TerminalReporter& report)>;
 
