@@ -17,9 +17,9 @@ using qinglan::PanelLayout;
 using qinglan::PanelTexts;
 
 // The room as Show room shows it, from empty boxes; reported and none when the number is not whole.
-std::optional<qinglan::ShownRoom> shownRoom(const qinglan::ProjectContext& context, const std::string& number,
+std::optional<qinglan::ShownRoom> shownRoom(const qinglan::ProjectContext& project, const std::string& number,
                                             TerminalReporter& report) {
-    return qinglan::showRoom(context.paths, number, {}, report);
+    return qinglan::showRoom(project.paths, number, {}, report);
 }
 
 void printRoom(const qinglan::ShownRoom& room) {
@@ -66,7 +66,7 @@ std::optional<qinglan::SurfaceLine> lineOf(const qinglan::ShownRoom& room, int l
 }
 
 struct Arguments {
-    std::string project, room, kind;
+    std::string room, kind;
     int line = 0;
     std::vector<std::string> assignments;
     std::optional<std::string> name, length, width, height, temperature, humidity, freshAir, area;
@@ -74,50 +74,46 @@ struct Arguments {
 
 Arguments args;
 
-// Opens the project and shows the room; false when either is refused.
-bool open(qinglan::ProjectContext& context, std::optional<qinglan::ShownRoom>& room, TerminalReporter& report) {
-    context = dataContext();
-    if (!openExisting(context, args.project, report)) return false;
-    room = shownRoom(context, args.room, report);
-    return room.has_value();
-}
-
 void setupRooms(CLI::App& app, int& exitCode) {
-    auto* cmd = app.add_subcommand("rooms", "列出工程的全部房间编号");
-    cmd->add_option("project", args.project, "工程项目文件 (.QTZ)")->required();
-    cmd->callback([&exitCode] {
-        TerminalReporter report;
-        auto context = dataContext();
-        if (!openExisting(context, args.project, report)) {
-            exitCode = Stopped;
-            return;
-        }
-        for (int64_t n : qinglan::roomNumbers(context.paths.facec)) std::cout << n << '\n';
-        exitCode = Done;
+    addProjectCommand(app, exitCode, "rooms", "列出工程的全部房间编号", [](const auto& project, auto&) {
+        for (int64_t n : qinglan::roomNumbers(project.paths.facec)) std::cout << n << '\n';
+        return Done;
     });
 }
 
-void setupRoom(CLI::App& app, int& exitCode) {
-    auto* cmd = app.add_subcommand("room", "显示一个房间的基本参数和传热面列表");
-    cmd->add_option("project", args.project, "工程项目文件 (.QTZ)")->required();
+// A command on one room of the project: the room is shown first, as the dialog shows it.
+using RoomWork = std::function<int(const qinglan::ProjectContext&, qinglan::ShownRoom&, TerminalReporter&)>;
+
+CLI::App* addRoomCommand(CLI::App& app, int& exitCode, const char* name, const char* help, RoomWork work) {
+    auto* cmd = addProjectCommand(app, exitCode, name, help,
+                                  [work = std::move(work)](const auto& project, auto& report) {
+                                      auto room = shownRoom(project, args.room, report);
+                                      return room ? work(project, *room, report) : Stopped;
+                                  });
     cmd->add_option("room", args.room, "房间编号")->required();
-    cmd->callback([&exitCode] {
-        TerminalReporter report;
-        qinglan::ProjectContext context;
-        std::optional<qinglan::ShownRoom> room;
-        if (!open(context, room, report)) {
-            exitCode = Stopped;
-            return;
-        }
-        printRoom(*room);
-        exitCode = Done;
+    return cmd;
+}
+
+void setupRoom(CLI::App& app, int& exitCode) {
+    addRoomCommand(app, exitCode, "room", "显示一个房间的基本参数和传热面列表", [](const auto&, auto& room, auto&) {
+        printRoom(room);
+        return Done;
     });
 }
 
 void setupRoomSave(CLI::App& app, int& exitCode) {
-    auto* cmd = app.add_subcommand("room-save", "保存房间基本参数（未给出的取当前显示的值）");
-    cmd->add_option("project", args.project, "工程项目文件 (.QTZ)")->required();
-    cmd->add_option("room", args.room, "房间编号")->required();
+    auto* cmd = addRoomCommand(app, exitCode, "room-save", "保存房间基本参数（未给出的取当前显示的值）",
+                               [](const auto& project, auto& room, auto& report) {
+        auto& b = room.boxes;
+        const std::pair<std::optional<std::string>*, std::string*> given[] = {
+            {&args.name, &b.name},         {&args.length, &b.length},           {&args.width, &b.width},
+            {&args.height, &b.height},     {&args.temperature, &b.temperature}, {&args.humidity, &b.humidity},
+            {&args.freshAir, &b.freshAir}, {&args.area, &b.area}};
+        for (const auto& [option, box] : given)
+            if (*option) *box = **option;
+        if (args.area) b.areaMode = !args.area->empty();
+        return qinglan::saveRoom(project.paths.facec, room.number, b, report) ? Done : Stopped;
+    });
     cmd->add_option("--name", args.name, "房间名称");
     cmd->add_option("--length", args.length, "长度(进深)(m)");
     cmd->add_option("--width", args.width, "宽度(面宽)(m)");
@@ -126,101 +122,66 @@ void setupRoomSave(CLI::App& app, int& exitCode) {
     cmd->add_option("--humidity", args.humidity, "相对湿度(%)");
     cmd->add_option("--fresh-air", args.freshAir, "新风标准(m3/人.h)");
     cmd->add_option("--area", args.area, "面积(m2)，给出非空值即按面积输入");
-    cmd->callback([&exitCode] {
-        TerminalReporter report;
-        qinglan::ProjectContext context;
-        std::optional<qinglan::ShownRoom> room;
-        if (!open(context, room, report)) {
-            exitCode = Stopped;
-            return;
-        }
-        auto& b = room->boxes;
-        const std::pair<std::optional<std::string>*, std::string*> given[] = {
-            {&args.name, &b.name},         {&args.length, &b.length},        {&args.width, &b.width},
-            {&args.height, &b.height},     {&args.temperature, &b.temperature}, {&args.humidity, &b.humidity},
-            {&args.freshAir, &b.freshAir}, {&args.area, &b.area}};
-        for (const auto& [option, box] : given)
-            if (*option) *box = **option;
-        if (args.area) b.areaMode = !args.area->empty();
-        exitCode = qinglan::saveRoom(context.paths.facec, room->number, b, report) ? Done : Stopped;
-    });
+}
+
+int addSurface(const qinglan::ProjectContext& project, const qinglan::ShownRoom& room, TerminalReporter& report) {
+    const PanelLayout* panel = kindNamed(args.kind);
+    if (!panel) {
+        report.error("没有传热面类型“" + args.kind + "”");
+        return Stopped;
+    }
+    auto panelContext = qinglan::readPanelContext(project.paths, room.boxes);
+    PanelTexts texts = qinglan::initialTexts(*panel);
+    qinglan::prefillPanel(*panel, panelContext, texts, report);
+    PanelTexts typed;
+    if (!assign(*panel, args.assignments, typed, report)) return Stopped;
+    if (auto direction = typed.boxes.find("Direction"); direction != typed.boxes.end() && panel->faceNo == 1)
+        if (auto width = qinglan::wallWidth(panelContext, direction->second)) texts.set("Width", *width);
+    if (auto name = typed.boxes.find("Type4"); name != typed.boxes.end())
+        qinglan::takeLibraryWindow(panelContext.library, name->second, texts);
+    for (const auto& [field, text] : typed.boxes) texts.set(field, text);
+    if (typed.boxes.count(std::string(qinglan::areaField))) texts.areaTicked = typed.areaTicked;
+    auto rowid = qinglan::savePanel(project.paths, room.number, *panel, texts, std::nullopt, report);
+    if (!rowid) return Stopped;
+    std::cout << room.lines.size() + 1 << '\t'
+              << qinglan::surfaceLineText(*qinglan::surfaceRow(project.paths.facec, *rowid)) << '\n';
+    return Done;
 }
 
 void setupSurfaceAdd(CLI::App& app, int& exitCode) {
-    auto* cmd = app.add_subcommand("surface-add", "按传热面类型的默认值增加一个传热面，字段=值 改写其中的输入");
-    cmd->add_option("project", args.project, "工程项目文件 (.QTZ)")->required();
-    cmd->add_option("room", args.room, "房间编号")->required();
+    auto* cmd = addRoomCommand(app, exitCode, "surface-add", "按传热面类型的默认值增加一个传热面，字段=值 改写其中的输入",
+                               addSurface);
     cmd->add_option("kind", args.kind, "传热面类型：外墙 外窗 屋面 内墙 天窗 人员 灯光 设备 水槽 其它")->required();
     cmd->add_option("assignments", args.assignments, "字段=值，如 Direction=南 Width=4 K4=20");
-    cmd->callback([&exitCode] {
-        TerminalReporter report;
-        exitCode = Stopped;
-        const PanelLayout* panel = kindNamed(args.kind);
-        if (!panel) {
-            report.error("没有传热面类型“" + args.kind + "”");
-            return;
-        }
-        qinglan::ProjectContext context;
-        std::optional<qinglan::ShownRoom> room;
-        if (!open(context, room, report)) return;
-        auto panelContext = qinglan::readPanelContext(context.paths, room->boxes);
-        PanelTexts texts = qinglan::initialTexts(*panel);
-        qinglan::prefillPanel(*panel, panelContext, texts, report);
-        PanelTexts typed;
-        if (!assign(*panel, args.assignments, typed, report)) return;
-        if (auto direction = typed.boxes.find("Direction"); direction != typed.boxes.end() && panel->faceNo == 1)
-            if (auto width = qinglan::wallWidth(panelContext, direction->second)) texts.set("Width", *width);
-        if (auto name = typed.boxes.find("Type4"); name != typed.boxes.end())
-            qinglan::takeLibraryWindow(panelContext.library, name->second, texts);
-        for (const auto& [field, text] : typed.boxes) texts.set(field, text);
-        if (typed.boxes.count(std::string(qinglan::areaField))) texts.areaTicked = typed.areaTicked;
-        auto rowid = qinglan::savePanel(context.paths, room->number, *panel, texts, std::nullopt, report);
-        if (rowid) std::cout << room->lines.size() + 1 << '\t' << qinglan::surfaceLineText(*qinglan::surfaceRow(context.paths.facec, *rowid)) << '\n';
-        exitCode = rowid ? Done : Stopped;
-    });
 }
 
 void setupSurfaceEdit(CLI::App& app, int& exitCode) {
-    auto* cmd = app.add_subcommand("surface-edit", "改写房间传热面列表中的第 LINE 个传热面");
-    cmd->add_option("project", args.project, "工程项目文件 (.QTZ)")->required();
-    cmd->add_option("room", args.room, "房间编号")->required();
-    cmd->add_option("line", args.line, "传热面列表中的序号，从1起")->required();
-    cmd->add_option("assignments", args.assignments, "字段=值");
-    cmd->callback([&exitCode] {
-        TerminalReporter report;
-        exitCode = Stopped;
-        qinglan::ProjectContext context;
-        std::optional<qinglan::ShownRoom> room;
-        if (!open(context, room, report)) return;
-        auto line = lineOf(*room, args.line, report);
-        if (!line) return;
+    auto* cmd = addRoomCommand(app, exitCode, "surface-edit", "改写房间传热面列表中的第 LINE 个传热面",
+                               [](const auto& project, auto& room, auto& report) {
+        auto line = lineOf(room, args.line, report);
+        if (!line) return Stopped;
         const PanelLayout* panel = qinglan::panelOf(line->faceNo);
         if (!panel) {
             report.error("该行的传热面类型不能编辑");
-            return;
+            return Stopped;
         }
-        PanelTexts texts = qinglan::panelFromRow(*panel, *qinglan::surfaceRow(context.paths.facec, line->rowid));
-        if (!assign(*panel, args.assignments, texts, report)) return;
-        exitCode = qinglan::savePanel(context.paths, room->number, *panel, texts, line->rowid, report) ? Done : Stopped;
+        PanelTexts texts = qinglan::panelFromRow(*panel, *qinglan::surfaceRow(project.paths.facec, line->rowid));
+        if (!assign(*panel, args.assignments, texts, report)) return Stopped;
+        return qinglan::savePanel(project.paths, room.number, *panel, texts, line->rowid, report) ? Done : Stopped;
     });
+    cmd->add_option("line", args.line, "传热面列表中的序号，从1起")->required();
+    cmd->add_option("assignments", args.assignments, "字段=值");
 }
 
 void setupSurfaceDelete(CLI::App& app, int& exitCode) {
-    auto* cmd = app.add_subcommand("surface-delete", "删除房间传热面列表中的第 LINE 个传热面");
-    cmd->add_option("project", args.project, "工程项目文件 (.QTZ)")->required();
-    cmd->add_option("room", args.room, "房间编号")->required();
-    cmd->add_option("line", args.line, "传热面列表中的序号，从1起")->required();
-    cmd->callback([&exitCode] {
-        TerminalReporter report;
-        exitCode = Stopped;
-        qinglan::ProjectContext context;
-        std::optional<qinglan::ShownRoom> room;
-        if (!open(context, room, report)) return;
-        auto line = lineOf(*room, args.line, report);
-        if (!line) return;
-        qinglan::deleteSurface(context.paths.facec, line->rowid);
-        exitCode = Done;
+    auto* cmd = addRoomCommand(app, exitCode, "surface-delete", "删除房间传热面列表中的第 LINE 个传热面",
+                               [](const auto& project, auto& room, auto& report) {
+        auto line = lineOf(room, args.line, report);
+        if (!line) return Stopped;
+        qinglan::deleteSurface(project.paths.facec, line->rowid);
+        return Done;
     });
+    cmd->add_option("line", args.line, "传热面列表中的序号，从1起")->required();
 }
 
 RegisterCommand registerRooms(setupRooms);
