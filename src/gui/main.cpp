@@ -12,6 +12,10 @@ int main(int argc, char** argv) {
         gui::reportUsageError(options);
         return 2;
     }
+    if (options.version) {
+        gui::printVersion();
+        return 0;
+    }
     gui::QinglanApplication app(argc, argv);
     return gui::runProgram(options);
 }

@@ -1,12 +1,25 @@
 #include "app/qinglan_application.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
+
 #include "app/gui_reporter.h"
+#include "qinglan_version.h"
 
 namespace gui {
 
 QinglanApplication::QinglanApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setOrganizationName(QStringLiteral("Qinglan"));
     setApplicationName(QStringLiteral("qinglan"));
+    setApplicationVersion(QStringLiteral(QINGLAN_VERSION));
+    // Every text of the program is Chinese whatever the desktop's language,
+    // so Qt's file, print and message dialogs are too. Without the Debian
+    // translations installed they stay in English.
+    QLocale chinese(QLocale::Chinese, QLocale::China);
+    QLocale::setDefault(chinese);
+    if (qtTexts_.load(chinese, QStringLiteral("qt"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(&qtTexts_);
 }
 
 bool QinglanApplication::notify(QObject* receiver, QEvent* event) {

@@ -13,6 +13,7 @@
 #include "app/form_registry.h"
 #include "app/gui_reporter.h"
 #include "app/main_window.h"
+#include "qinglan_version.h"
 #include "store/data_dir.h"
 #include "store/store_error.h"
 
@@ -20,7 +21,7 @@ namespace gui {
 
 namespace {
 
-const char* usage = "用法: qinglan [工程文件.QTZ] [--grab 窗体名 图片.png]\n";
+const char* usage = "用法: qinglan [工程文件.QTZ] [--grab 窗体名 图片.png] [--version]\n";
 
 void say(const QString& text) { std::fputs((text + '\n').toLocal8Bit().constData(), stderr); }
 
@@ -72,6 +73,8 @@ StartOptions parseStartOptions(const QStringList& arguments) {
             }
             options.grabForm = arguments[++i];
             options.grabFile = arguments[++i];
+        } else if (argument == QLatin1String("--version")) {
+            options.version = true;
         } else if (argument.startsWith(QLatin1String("-"))) {
             options.usageError = QStringLiteral("未知的选项 %1").arg(argument);
             return options;
@@ -84,6 +87,8 @@ StartOptions parseStartOptions(const QStringList& arguments) {
     }
     return options;
 }
+
+void printVersion() { std::fputs("qinglan " QINGLAN_VERSION "\n", stdout); }
 
 void reportUsageError(const StartOptions& options) {
     say(options.usageError);

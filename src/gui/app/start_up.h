@@ -11,6 +11,7 @@ struct StartOptions {
     QString project;    // a .QTZ file opened at start
     QString grabForm;   // --grab FORM FILE.png: picture of one form, then exit
     QString grabFile;
+    bool version = false;  // --version: print the version and exit
     QString usageError;
 };
 
@@ -18,6 +19,8 @@ struct StartOptions {
 StartOptions parseStartOptions(const QStringList& arguments);
 // Tells what is wrong with the arguments and how to call the program.
 void reportUsageError(const StartOptions& options);
+// Prints "qinglan" and the version to standard output.
+void printVersion();
 
 // Runs the program; returns its exit code (0 done, 1 stopped with a message).
 int runProgram(const StartOptions& options);
