@@ -8,10 +8,13 @@
 
 namespace gui {
 
+void nameTheProgram() {
+    QCoreApplication::setOrganizationName(QStringLiteral("Qinglan"));
+    QCoreApplication::setApplicationName(QStringLiteral("qinglan"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QINGLAN_VERSION));
+}
+
 QinglanApplication::QinglanApplication(int& argc, char** argv) : QApplication(argc, argv) {
-    setOrganizationName(QStringLiteral("Qinglan"));
-    setApplicationName(QStringLiteral("qinglan"));
-    setApplicationVersion(QStringLiteral(QINGLAN_VERSION));
     // Every text of the program is Chinese whatever the desktop's language,
     // so Qt's file, print and message dialogs are too. Without the Debian
     // translations installed they stay in English.

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
@@ -13,7 +14,6 @@
 #include "app/form_registry.h"
 #include "app/gui_reporter.h"
 #include "app/main_window.h"
-#include "qinglan_version.h"
 #include "store/data_dir.h"
 #include "store/store_error.h"
 
@@ -21,7 +21,7 @@ namespace gui {
 
 namespace {
 
-const char* usage = "用法: qinglan [工程文件.QTZ] [--grab 窗体名 图片.png] [--version]\n";
+const char* usage = "用法: qinglan [工程文件.QTZ] [--grab 窗体名 图片.png]\n";
 
 void say(const QString& text) { std::fputs((text + '\n').toLocal8Bit().constData(), stderr); }
 
@@ -63,32 +63,49 @@ int grab(Form_Background& window, const StartOptions& options) {
 }  // namespace
 
 StartOptions parseStartOptions(const QStringList& arguments) {
+    const QString grabNeedsTwo = QStringLiteral("--grab 需要窗体名和图片文件名。");
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("青岚空调负荷计算"));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption grab(QStringLiteral("grab"), QStringLiteral("显示窗体并把它的图片存入文件，然后退出。"),
+                                  QStringLiteral("窗体名 图片.png"));
+    parser.addOption(grab);
+    parser.addPositionalArgument(QStringLiteral("工程文件"), QStringLiteral("启动时打开的工程文件。"),
+                                 QStringLiteral("[工程文件.QTZ]"));
+
     StartOptions options;
-    for (int i = 1; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        if (argument == QLatin1String("--grab")) {
-            if (i + 2 >= arguments.size()) {
-                options.usageError = QStringLiteral("--grab 需要窗体名和图片文件名。");
-                return options;
-            }
-            options.grabForm = arguments[++i];
-            options.grabFile = arguments[++i];
-        } else if (argument == QLatin1String("--version")) {
-            options.version = true;
-        } else if (argument.startsWith(QLatin1String("-"))) {
-            options.usageError = QStringLiteral("未知的选项 %1").arg(argument);
-            return options;
-        } else if (options.project.isEmpty()) {
-            options.project = argument;
-        } else {
-            options.usageError = QStringLiteral("只能打开一个工程文件。");
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        options.usageError = !unknown.isEmpty()                         ? QStringLiteral("未知的选项 %1").arg(unknown.first())
+                             : arguments.last() == QLatin1String("--grab") ? grabNeedsTwo
+                                                                         : parser.errorText();
+        return options;
+    }
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+        options.answer = parser.helpText();
+        return options;
+    }
+    if (parser.isSet(version)) {
+        options.answer = QCoreApplication::applicationName() + QLatin1Char(' ') + QCoreApplication::applicationVersion() + QLatin1Char('\n');
+        return options;
+    }
+    QStringList files = parser.positionalArguments();
+    if (parser.isSet(grab)) {
+        if (files.isEmpty()) {
+            options.usageError = grabNeedsTwo;
             return options;
         }
+        options.grabForm = parser.value(grab);
+        options.grabFile = files.takeLast();
     }
+    if (files.size() > 1) {
+        options.usageError = QStringLiteral("只能打开一个工程文件。");
+        return options;
+    }
+    options.project = files.value(0);
     return options;
 }
-
-void printVersion() { std::fputs("qinglan " QINGLAN_VERSION "\n", stdout); }
 
 void reportUsageError(const StartOptions& options) {
     say(options.usageError);
