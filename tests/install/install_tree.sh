@@ -14,6 +14,11 @@ for f in bin/qtz bin/qinglan share/qinglan/QTDB/wall_t.dat share/qinglan/QTDB/Pl
   [ -e "$WORK/usr/$f" ] || fail "not installed: $f"
 done
 
+# Both installed programs print the project's version, and need no screen for it.
+version=$(sed -n 's/^project(qinglan VERSION \([0-9.]*\).*/\1/p' "$SOURCE/CMakeLists.txt")
+[ "$("$WORK/usr/bin/qtz" --version)" = "qtz $version" ] || fail "qtz --version"
+[ "$(env -u DISPLAY -u QT_QPA_PLATFORM "$WORK/usr/bin/qinglan" --version)" = "qinglan $version" ] || fail "qinglan --version"
+
 # Nothing points the installed program at the build's data.
 unset QINGLAN_SHIPPED_DIR
 export QTDB_DIR="$WORK/QTDB"
