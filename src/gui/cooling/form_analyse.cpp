@@ -17,7 +17,9 @@
 #include "app/app_context.h"
 #include "app/form_registry.h"
 #include "app/named_button.h"
-#include "cooling/results/hourly_chart.h"
+#include "cooling/results/stored_results.h"
+#include "project/run_digest.h"
+#include "store/recording_reporter.h"
 #include "store/store_error.h"
 
 namespace gui {
@@ -117,6 +119,10 @@ Form_analyse::Form_analyse(QWidget* parent)
     top->addLayout(buttons);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
+    note_ = new QLabel(this);
+    note_->setObjectName(QStringLiteral("Label_note"));
+    note_->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
+    layout->addWidget(note_);
     layout->addWidget(view_, 1);
     resize(820, 600);
 }
@@ -127,17 +133,28 @@ void Form_analyse::enableRanges() {
 }
 
 void Form_analyse::reload() {
+    note_->clear();
     std::vector<double> kW;
     try {
-        if (project().isOpen())
-            for (const auto& [hour, value] : qinglan::storedHourlyLoads(project())) kW.push_back(value);
+        if (project().isOpen() && qinglan::hasCoolingResults(project())) {
+            // The chosen range drawn afresh from this project's rom.dat; a
+            // range whose boxes do not read keeps the bars of the last display.
+            qinglan::RecordingReporter quiet;
+            if (auto sums = qinglan::showHourlyLoads(project(), currentChoice(), quiet)) kW.assign(sums->begin(), sums->end());
+            else
+                for (const auto& [hour, value] : qinglan::storedHourlyLoads(project())) kW.push_back(value);
+            if (qinglan::resultsOlderThanData(project().paths, qinglan::CalculationKind::Cooling))
+                note_->setText(QString::fromUtf8(qinglan::staleResultsText));
+        } else if (project().isOpen()) {
+            note_->setText(QString::fromUtf8(qinglan::notCalculatedText));
+        }
     } catch (const qinglan::StoreError& e) {
         reporter_.error(e.what());
     }
     draw(kW);
 }
 
-void Form_analyse::display() {
+qinglan::ChartChoice Form_analyse::currentChoice() const {
     qinglan::ChartChoice choice;
     choice.range = RadioButton_room->isChecked()    ? qinglan::ChartRange::Rooms
                    : RadioButton_layer->isChecked() ? qinglan::ChartRange::Floors
@@ -146,7 +163,11 @@ void Form_analyse::display() {
     choice.roomTo = Edit_roomTo->text().toStdString();
     choice.floorFrom = Edit_layerFrom->text().toStdString();
     choice.floorTo = Edit_layerTo->text().toStdString();
-    auto sums = qinglan::showHourlyLoads(project(), choice, reporter_);
+    return choice;
+}
+
+void Form_analyse::display() {
+    auto sums = qinglan::showHourlyLoads(project(), currentChoice(), reporter_);
     if (sums) draw({sums->begin(), sums->end()});
 }
 

@@ -2,12 +2,14 @@
 // whole building, a range of rooms or a range of floors.
 #pragma once
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QtCharts/QChartView>
 
 #include "app/gui_reporter.h"
 #include "app/qinglan_dialog.h"
+#include "cooling/results/hourly_chart.h"
 
 namespace gui {
 
@@ -22,11 +24,13 @@ public slots:
     void display();
 
 protected:
-    // Draws the bars the table kept from the last display.
+    // Draws the chosen range from the project's results when there are any,
+    // marked when they are older than the project's data.
     void reload() override;
 
 private:
     void enableRanges();
+    qinglan::ChartChoice currentChoice() const;
     void draw(const std::vector<double>& kW);
 
     GuiReporter reporter_;
@@ -38,6 +42,7 @@ private:
     QLineEdit* Edit_layerFrom;
     QLineEdit* Edit_layerTo;
     QList<QWidget*> roomPair_, layerPair_;
+    QLabel* note_;
     QChartView* view_;
 };
 
