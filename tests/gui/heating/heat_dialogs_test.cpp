@@ -163,9 +163,20 @@ private slots:
 
         button(d, "Button_Quit")->click();
         QCOMPARE(f.status, QStringLiteral(" 青岚空调负荷计算"));
+        // Shown again: the stored rows with their summary at once, the edit included.
         d->show();
         QCOMPARE(grid->model()->rowCount(), 2);
-        QCOMPARE(label(d, "Label_total"), QString());
+        double total = 0;
+        for (const auto& row : Table(f.paths().h, schemas::Loading_H()).rows()) total += row.real("Totel");
+        QCOMPARE(label(d, "Label_total"), QString::number(total, 'f', 1));
+        QCOMPARE(label(d, "Label_heated"), QStringLiteral("     48.0"));
+        QCOMPARE(label(d, "Label_note"), QString());
+        d->hide();
+        Table floors(f.paths().la, schemas::Building_Layer());
+        floors.append(floors.newRow().set("Layer", int64_t{9}).set("Height", 3.0));
+        d->show();
+        QCOMPARE(label(d, "Label_note"), QStringLiteral("计算结果早于最近的数据修改，请重新计算"));
+        QCOMPARE(grid->model()->rowCount(), 2);
         d->close();
         gui::AppContext::instance().onReached = nullptr;
     }
