@@ -38,4 +38,12 @@ grep -q 'MimeType=application/x-qinglan-project;' "$WORK/x/usr/share/application
 for pattern in '\*.QTZ' '\*.qtz'; do
   grep -q "glob pattern=\"$pattern\"" "$WORK/x/usr/share/mime/packages/qinglan.xml" || fail "MIME type lacks $pattern"
 done
+
+# The unpacked programs find the packaged data beside them.
+unset QINGLAN_SHIPPED_DIR
+QTDB_DIR="$WORK/QTDB" "$WORK/x/usr/bin/qtz" new "$WORK/a.QTZ" || fail "packaged qtz new"
+cmp -s "$WORK/x/usr/share/qinglan/QTDB/wall_t.dat" "$WORK/QTDB/wall_t.dat" || fail "data directory from the package"
+QTDB_DIR="$WORK/QTDB" QT_QPA_PLATFORM=offscreen "$WORK/x/usr/bin/qinglan" "$WORK/a.QTZ" --grab Form_Background \
+  "$WORK/main.png" 2>/dev/null || fail "packaged qinglan starts"
+[ -s "$WORK/main.png" ] || fail "packaged qinglan drew no window"
 echo ok
