@@ -6,6 +6,7 @@ PACKAGES="build-essential cmake pkg-config git
   libsqlite3-dev libsqlitecpp-dev libfmt-dev libcli11-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei qt6-translations-l10n xvfb xauth
+  libxlsxwriter-dev python3-openpyxl poppler-utils
   dpkg-dev file fakeroot"
 missing=""
 for p in $PACKAGES; do

@@ -67,7 +67,6 @@ private:
     std::set<Rule> reached_{Rule::Always};
     std::array<QLabel*, 4> panels_{};
     bool shown_ = false;
-    HelpViewer* help_ = nullptr;
     QMenu* recent_ = nullptr;
 };
 

@@ -2,14 +2,21 @@
 // whole building, a range of rooms or a range of floors.
 #pragma once
 
+#include <array>
+
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QtCharts/QAbstractBarSeries>
 #include <QtCharts/QChartView>
+
+#include "reports/load_breakdown.h"
 
 #include "app/gui_reporter.h"
 #include "app/qinglan_dialog.h"
 #include "cooling/results/hourly_chart.h"
+#include "store/reporter.h"
 
 namespace gui {
 
@@ -31,7 +38,15 @@ protected:
 private:
     void enableRanges();
     qinglan::ChartChoice currentChoice() const;
-    void draw(const std::vector<double>& kW);
+    // Draws the chosen range; false, with the reason reported, when it cannot.
+    bool drawChoice(qinglan::Reporter& report);
+    // The bars AC_analyse kept from the last display.
+    void drawStored();
+    void draw(const std::vector<double>& kW, const QString& title);
+    // The hourly bars stacked by the kind of surface that gives each part.
+    void drawBySource(const std::array<qinglan::HourlySeries, qinglan::sourceCount>& kW, const QString& title);
+    // A fresh chart of the series over `hours` bars, the value axis from lowest to highest.
+    void plot(QAbstractBarSeries* series, int hours, double lowest, double highest, const QString& title);
 
     GuiReporter reporter_;
     QRadioButton* RadioButton_all;
@@ -42,7 +57,8 @@ private:
     QLineEdit* Edit_layerFrom;
     QLineEdit* Edit_layerTo;
     QList<QWidget*> roomPair_, layerPair_;
-    QLabel* note_;
+    QCheckBox* CheckBox_bySource;
+    QLabel* note_;  // above the chart: no results yet, or results older than the data
     QChartView* view_;
 };
 

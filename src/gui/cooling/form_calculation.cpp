@@ -10,7 +10,7 @@
 #include "app/form_registry.h"
 #include "cooling/engine/cooling_run.h"
 #include "cooling/results/result_columns.h"
-#include "cooling/results/stored_results.h"
+#include "reports/stored_cooling_results.h"
 #include "project/run_digest.h"
 #include "store/store_error.h"
 #include "widgets/calculation_buttons.h"

@@ -1,8 +1,8 @@
 // The results a calculation dialog shows on opening: ACLoading counts as the
-// project's only when it holds rom.dat's rooms in order with the same peaks.
+// project's only when it holds rom.dat's rooms, and comes with the summary.
 #include <gtest/gtest.h>
 
-#include "cooling/results/stored_results.h"
+#include "reports/stored_cooling_results.h"
 #include "params/system_record.h"
 #include "project/project_files.h"
 #include "store/catalogue.h"
@@ -43,36 +43,6 @@ const RoomRecord office = room(1001, 38.9, 1000, 2000, 14, 900);
 const RoomRecord meeting = room(1002, 51.8, 500, 3000, 15, 4900);
 
 }  // namespace
-
-TEST(LoadingMatch, SameRoomsInTheSameOrderWithTheSamePeaks) {
-    const std::vector<RoomRecord> rooms = {office, meeting};
-    auto rowsOf = [](std::vector<RoomRecord> rs) {
-        std::vector<Row> rows;
-        for (const auto& r : rs) rows.push_back(loadingRow(r));
-        return rows;
-    };
-    RoomRecord otherPeak = meeting, otherHour = meeting, otherFresh = meeting, otherRoom = meeting;
-    otherPeak.Peak += 0.1;
-    otherHour.PeakHour = 16;
-    otherFresh.PeakWithFreshAir -= 0.1;
-    otherRoom.RoomNo = 1003;
-    struct Case {
-        const char* what;
-        std::vector<Row> loading;
-        bool matches;
-    } cases[] = {
-        {"the same rooms", rowsOf({office, meeting}), true},
-        {"another order", rowsOf({meeting, office}), false},
-        {"a room fewer", rowsOf({office}), false},
-        {"a room more", rowsOf({office, meeting, otherRoom}), false},
-        {"another peak", rowsOf({office, otherPeak}), false},
-        {"another peak hour", rowsOf({office, otherHour}), false},
-        {"another peak with fresh air", rowsOf({office, otherFresh}), false},
-        {"another room number", rowsOf({office, otherRoom}), false},
-        {"no rows at all", {}, false},
-    };
-    for (const auto& c : cases) EXPECT_EQ(loadingMatchesRooms(c.loading, rooms), c.matches) << c.what;
-}
 
 struct StoredResults : ::testing::Test {
     TempDataDir data;

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
 #include "cooling/results/room_results.h"
 #include "project/project_paths.h"
@@ -16,13 +15,9 @@ inline constexpr const char* notCalculatedText = "本工程尚未计算";
 // The project's rom.dat holds at least one room: a cooling run has been done.
 bool hasCoolingResults(const ProjectContext& project);
 
-// ACLoading holds these rooms of rom.dat: the same rooms in the same order
-// with the same peaks (peak, its hour and the peak with fresh air).
-bool loadingMatchesRooms(const std::vector<Row>& loading, const std::vector<RoomRecord>& rooms);
-
 // The rows of ACLoading with the building summary when they are this
 // project's results; empty when the project has none (no rooms in rom.dat, or
-// ACLoading holds another project's). Throws StoreError on an unreadable file.
+// ACLoading holds another project's, as the reports tell it). Throws StoreError on an unreadable file.
 std::optional<RoomResults> storedCoolingResults(const ProjectContext& project);
 
 }  // namespace qinglan
