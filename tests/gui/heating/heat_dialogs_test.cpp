@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QHeaderView>
+#include <QScreen>
 #include <QTableView>
 
 #include "gui/params/dialog_fixture.h"
@@ -186,10 +188,12 @@ private slots:
         auto* d = DialogFixture::form("Form_calculation_HAC");
         QVERIFY(d);
         QCOMPARE(d->windowTitle(), QStringLiteral("空调热负荷计算"));
-        d->resize(1250, 400);
+        d->resize(600, 400);
         d->show();
         QCOMPARE(f.status, QStringLiteral(" 各房间空调热负荷计算"));
         auto* grid = DialogFixture::child<QTableView>(d, "Grid");
+        // Opened wide enough for every column up to "热指标", as far as the screen allows.
+        QVERIFY(d->width() >= std::min(grid->horizontalHeader()->length(), d->screen()->availableGeometry().width()));
         QCOMPARE(grid->model()->columnCount(), 17);
         DialogFixture::child<QCheckBox>(d, "CheckBox_gains")->setChecked(true);
         button(d, "Button_Calculate")->click();
