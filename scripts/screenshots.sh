@@ -11,7 +11,8 @@ trap 'rm -rf "$WORK"' EXIT
 # An offscreen screen of a common laptop's size, on which the main window is maximised.
 echo '{"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1280, "height": 800, "logicalDpi": 96}]}' \
   > "$WORK/screen.json"
-export QTDB_DIR="$WORK/QTDB" QT_QPA_PLATFORM="offscreen:configfile=$WORK/screen.json"
+# Its own settings, so the pictured project joins no one's recent projects.
+export QTDB_DIR="$WORK/QTDB" XDG_CONFIG_HOME="$WORK/config" QT_QPA_PLATFORM="offscreen:configfile=$WORK/screen.json"
 mkdir -p "$OUT"
 "$BUILD/bin/qtz" import "$WORK/office.QTZ" "$ROOT/samples/office.json"
 "$BUILD/bin/qtz" cool "$WORK/office.QTZ" --place 北京 >/dev/null

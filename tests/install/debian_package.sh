@@ -43,7 +43,7 @@ done
 unset QINGLAN_SHIPPED_DIR
 QTDB_DIR="$WORK/QTDB" "$WORK/x/usr/bin/qtz" new "$WORK/a.QTZ" || fail "packaged qtz new"
 cmp -s "$WORK/x/usr/share/qinglan/QTDB/wall_t.dat" "$WORK/QTDB/wall_t.dat" || fail "data directory from the package"
-QTDB_DIR="$WORK/QTDB" QT_QPA_PLATFORM=offscreen "$WORK/x/usr/bin/qinglan" "$WORK/a.QTZ" --grab Form_Background \
+QTDB_DIR="$WORK/QTDB" XDG_CONFIG_HOME="$WORK/config" QT_QPA_PLATFORM=offscreen "$WORK/x/usr/bin/qinglan" "$WORK/a.QTZ" --grab Form_Background \
   "$WORK/main.png" 2>/dev/null || fail "packaged qinglan starts"
 [ -s "$WORK/main.png" ] || fail "packaged qinglan drew no window"
 echo ok
