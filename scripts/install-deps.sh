@@ -7,7 +7,7 @@ PACKAGES="build-essential cmake pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei qt6-translations-l10n xvfb xauth
   libxlsxwriter-dev python3-openpyxl poppler-utils
-  locales-all dpkg-dev file fakeroot"
+  locales-all dpkg-dev file"
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
