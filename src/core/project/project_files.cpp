@@ -6,9 +6,11 @@
 
 #include <fmt/format.h>
 
+#include "project/run_digest.h"
 #include "store/file_helpers.h"
 #include "store/gb2312.h"
 #include "store/store_error.h"
+#include "store/table.h"
 
 namespace qinglan {
 
@@ -64,10 +66,27 @@ private:
     std::vector<std::pair<fs::path, fs::path>> staged_;
 };
 
+// Surfaces tables made before the table had its room index get it here; a
+// read-only or missing table is left as it is and opens without it.
+void indexSurfaces(const fs::path& facec) {
+    if (!fs::exists(facec)) return;
+    try {
+        Table(facec, schemas::AC_Face()).ensureIndexes();
+    } catch (const StoreError&) {
+    }
+}
+
 void makeCurrent(ProjectContext& context, const fs::path& projectFile, const fs::path& base) {
     context.projectFile = projectFile;
     context.paths = ProjectPaths::fromBase(base);
     context.outputBase = base;
+    indexSurfaces(context.paths.facec);
+}
+
+// The digests of an older project of the same name describe data that is gone.
+void forgetRunDigests(const ProjectPaths& paths) {
+    std::error_code ignored;
+    fs::remove(runDigestFile(paths), ignored);
 }
 
 template <class Work>
@@ -93,6 +112,7 @@ Result newProject(ProjectContext& context, const fs::path& chosen, Reporter& rep
         staged.line(projectFile, baseName);
         for (const auto& s : siblings()) staged.copy(context.data(s.templateFile), paths.bySuffix(s.suffix));
         staged.commit();
+        forgetRunDigests(paths);
         makeCurrent(context, projectFile, base);
         return Result::done();
     });
@@ -122,7 +142,10 @@ Result saveProjectAs(ProjectContext& context, const fs::path& chosen, Reporter& 
         StagedFiles staged;
         staged.line(projectFile, baseName);
         for (const char* suffix : order) staged.copy(context.paths.bySuffix(suffix), target.bySuffix(suffix));
+        bool digested = fs::exists(runDigestFile(context.paths));
+        if (digested) staged.copy(runDigestFile(context.paths), runDigestFile(target));
         staged.commit();
+        if (!digested) forgetRunDigests(target);
         makeCurrent(context, projectFile, base);
         return Result::done();
     });

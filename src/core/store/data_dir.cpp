@@ -28,7 +28,7 @@ fs::path shippedDataDirectory() {
         fs::path beside = self.parent_path().parent_path() / "share" / "qinglan" / "QTDB";
         if (fs::exists(beside / files::templateSystem)) return beside;
     }
-    return fs::path(QINGLAN_SHIPPED_DIR);
+    return fs::path(QINGLAN_INSTALLED_DATA_DIR);
 }
 
 namespace {
@@ -37,7 +37,7 @@ void installFile(const fs::path& from, const fs::path& to, ShippedRule rule) {
     bool present = fs::exists(to);
     if (present && (rule == ShippedRule::CopyIfMissing || sameFileContent(from, to))) return;
     fs::create_directories(to.parent_path());
-    moveIntoPlace(copyToTemporary(from, to), to);
+    CopyWholeFile(from, to);
 }
 
 }  // namespace

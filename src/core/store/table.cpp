@@ -1,11 +1,12 @@
 #include "store/table.h"
 
-#include <cstdlib>
+#include <charconv>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 #include <fmt/format.h>
 
+#include "store/numbers.h"
 #include "store/store_error.h"
 
 namespace qinglan {
@@ -61,6 +62,37 @@ Value coerce(Value v, FieldType type) {
     return v;
 }
 
+std::string indexName(const Schema& schema, const std::string& field) { return sqlName(schema.name + "_" + field); }
+
+std::string createIndexSql(const Schema& schema, const std::string& field) {
+    return fmt::format("CREATE INDEX IF NOT EXISTS {} ON {} ({})", indexName(schema, field), sqlName(schema.name),
+                       sqlName(field));
+}
+
+// A number field holding text, as only a damaged table or a caller's own Row
+// has one: blank reads as 0; any other text is no number.
+double numberInCell(std::string_view text, const std::string& column, const fs::path* file) {
+    if (auto n = cellNumber(text)) return *n;
+    if (file) throw StoreError(fmt::format("表文件 {} 的 {} 列中的“{}”不是数值", file->string(), column, text));
+    throw StoreError(fmt::format("{} 列中的“{}”不是数值", column, text));
+}
+
+// A text field read as a number: the number it starts with, else 0.
+template <class Number>
+Number leadingNumber(std::string_view text) {
+    auto s = trim(text);
+    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    Number value{};
+    std::from_chars(s.data(), s.data() + s.size(), value);
+    return value;
+}
+
+template <class Number>
+Number numberOfText(std::string_view text, const FieldDef& field, const fs::path* file) {
+    if (field.type == FieldType::Text) return leadingNumber<Number>(text);
+    return static_cast<Number>(numberInCell(text, field.name, file));
+}
+
 }  // namespace
 
 bool Row::isEmpty(std::string_view field) const { return std::holds_alternative<std::monostate>(value(field)); }
@@ -69,7 +101,7 @@ int64_t Row::integer(std::string_view field) const {
     const Value& v = value(field);
     if (auto i = std::get_if<int64_t>(&v)) return *i;
     if (auto d = std::get_if<double>(&v)) return static_cast<int64_t>(*d);
-    if (auto s = std::get_if<std::string>(&v)) return std::atoll(s->c_str());
+    if (auto s = std::get_if<std::string>(&v)) return numberOfText<int64_t>(*s, schema_->fields[schema_->at(field)], file_.get());
     return 0;
 }
 
@@ -77,7 +109,7 @@ double Row::real(std::string_view field) const {
     const Value& v = value(field);
     if (auto d = std::get_if<double>(&v)) return *d;
     if (auto i = std::get_if<int64_t>(&v)) return static_cast<double>(*i);
-    if (auto s = std::get_if<std::string>(&v)) return std::atof(s->c_str());
+    if (auto s = std::get_if<std::string>(&v)) return numberOfText<double>(*s, schema_->fields[schema_->at(field)], file_.get());
     return 0;
 }
 
@@ -132,6 +164,7 @@ void Table::create(const fs::path& file, const Schema& schema) {
         for (const auto& f : schema.fields)
             columns += (columns.empty() ? "" : ", ") + sqlName(f.name) + " " + sqlType(f.type);
         db.exec(fmt::format("CREATE TABLE {} ({})", sqlName(schema.name), columns));
+        for (const auto& field : indexedFields(schema)) db.exec(createIndexSql(schema, field));
     } catch (const SQLite::Exception& e) {
         throw StoreError(fmt::format("无法创建表文件 {}：{}", file.string(), e.what()));
     }
@@ -160,26 +193,99 @@ std::vector<Row> Table::rows() const {
     return out;
 }
 
+namespace {
+
+// Column 0 is the rowid; field i is column i + 1.
+Row readRow(const Schema& schema, SQLite::Statement& q) {
+    Row row(schema);
+    row.rowid = q.getColumn(0).getInt64();
+    for (size_t i = 0; i < schema.fields.size(); ++i) {
+        auto c = q.getColumn(static_cast<int>(i + 1));
+        switch (c.getType()) {
+            case SQLITE_INTEGER: row.set(i, c.getInt64()); break;
+            case SQLITE_FLOAT: row.set(i, c.getDouble()); break;
+            case SQLITE_TEXT: row.set(i, c.getString()); break;
+            default: break;
+        }
+    }
+    return row;
+}
+
+Value readValue(SQLite::Column c) {
+    switch (c.getType()) {
+        case SQLITE_INTEGER: return c.getInt64();
+        case SQLITE_FLOAT: return c.getDouble();
+        case SQLITE_TEXT: return c.getString();
+        default: return std::monostate{};
+    }
+}
+
+void bindValue(SQLite::Statement& s, int index, const Value& v) {
+    if (auto i = std::get_if<int64_t>(&v)) s.bind(index, *i);
+    else if (auto d = std::get_if<double>(&v)) s.bind(index, *d);
+    else if (auto t = std::get_if<std::string>(&v)) s.bind(index, *t);
+    else s.bind(index);
+}
+
+}  // namespace
+
 void Table::forEachRow(const std::function<void(Row&)>& visit) const {
     guarded([&] {
         SQLite::Statement q(*db_, fmt::format("SELECT rowid, {} FROM {} ORDER BY rowid", columnList(schema_),
                                               sqlName(schema_.name)));
+        const auto file = std::make_shared<const fs::path>(file_);
         while (q.executeStep()) {
-            Row row(schema_);
-            row.rowid = q.getColumn(0).getInt64();
-            for (size_t i = 0; i < schema_.fields.size(); ++i) {
-                auto c = q.getColumn(static_cast<int>(i + 1));
-                switch (c.getType()) {
-                    case SQLITE_INTEGER: row.set(i, c.getInt64()); break;
-                    case SQLITE_FLOAT: row.set(i, c.getDouble()); break;
-                    case SQLITE_TEXT: row.set(i, c.getString()); break;
-                    default: break;
-                }
-            }
+            Row row = readRow(schema_, q);
+            row.file_ = file;
             visit(row);
         }
         return 0;
     });
+}
+
+std::vector<Row> Table::select(const std::string& where, const Value* bound) const {
+    return guarded([&] {
+        SQLite::Statement q(*db_, fmt::format("SELECT rowid, {} FROM {} {} ORDER BY rowid", columnList(schema_),
+                                              sqlName(schema_.name), where));
+        if (bound) bindValue(q, 1, *bound);
+        const auto file = std::make_shared<const fs::path>(file_);
+        std::vector<Row> out;
+        while (q.executeStep()) {
+            out.push_back(readRow(schema_, q));
+            out.back().file_ = file;
+        }
+        return out;
+    });
+}
+
+std::vector<Row> Table::rowsWhere(std::string_view field, const Value& value) const {
+    return select(fmt::format("WHERE {}=?", sqlName(schema_.fields[schema_.at(field)].name)), &value);
+}
+
+std::optional<Row> Table::row(int64_t rowid) const {
+    const Value key = rowid;
+    auto found = select("WHERE rowid=?", &key);
+    if (found.empty()) return std::nullopt;
+    return std::move(found.front());
+}
+
+std::vector<Value> Table::distinctValues(std::string_view field) const {
+    const std::string name = sqlName(schema_.fields[schema_.at(field)].name);
+    return guarded([&] {
+        SQLite::Statement q(*db_, fmt::format("SELECT DISTINCT {0} FROM {1} ORDER BY {0}", name, sqlName(schema_.name)));
+        std::vector<Value> out;
+        while (q.executeStep()) out.push_back(readValue(q.getColumn(0)));
+        return out;
+    });
+}
+
+bool Table::ensureIndexes() {
+    try {
+        for (const auto& field : indexedFields(schema_)) db_->exec(createIndexSql(schema_, field));
+        return true;
+    } catch (const SQLite::Exception&) {
+        return false;
+    }
 }
 
 // Column 0 of the visit is the rowid; field i is column i + 1.
@@ -203,7 +309,7 @@ int64_t RowView::integer(size_t index) const {
             return i;
         }
         case SQLITE_FLOAT: return static_cast<int64_t>(sqlite3_column_double(statement_, column));
-        case SQLITE_TEXT: return std::atoll(reinterpret_cast<const char*>(sqlite3_column_text(statement_, column)));
+        case SQLITE_TEXT: return numberOfText<int64_t>(storedText(index), schema_->fields[index], file_);
         default: return 0;
     }
 }
@@ -217,7 +323,7 @@ double RowView::real(size_t index) const {
             if (schema_->fields[index].type == FieldType::Integer) return static_cast<double>(static_cast<int64_t>(d));
             return d;
         }
-        case SQLITE_TEXT: return std::atof(reinterpret_cast<const char*>(sqlite3_column_text(statement_, column)));
+        case SQLITE_TEXT: return numberOfText<double>(storedText(index), schema_->fields[index], file_);
         default: return 0;
     }
 }
@@ -237,30 +343,20 @@ void Table::forEachRowView(const std::function<void(const RowView&)>& visit) con
     sqlite3_stmt* prepared = nullptr;
     if (sqlite3_prepare_v2(db, sql.c_str(), -1, &prepared, nullptr) != SQLITE_OK) throw failed();
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(prepared, sqlite3_finalize);
-    const RowView row(schema_, prepared);
+    const RowView row(schema_, prepared, file_);
     int step;
     while ((step = sqlite3_step(prepared)) == SQLITE_ROW) visit(row);
     if (step != SQLITE_DONE) throw failed();
 }
 
-namespace {
-
-void bindValue(SQLite::Statement& s, int index, const Value& v) {
-    if (auto i = std::get_if<int64_t>(&v)) s.bind(index, *i);
-    else if (auto d = std::get_if<double>(&v)) s.bind(index, *d);
-    else if (auto t = std::get_if<std::string>(&v)) s.bind(index, *t);
-    else s.bind(index);
-}
-
-}  // namespace
-
-void Table::insert(const Row& row) {
+int64_t Table::insert(const Row& row) {
     std::string marks;
     for (size_t i = 0; i < schema_.fields.size(); ++i) marks += i ? ",?" : "?";
     SQLite::Statement s(*db_, fmt::format("INSERT INTO {} ({}) VALUES ({})", sqlName(schema_.name),
                                           columnList(schema_), marks));
     for (size_t i = 0; i < schema_.fields.size(); ++i) bindValue(s, static_cast<int>(i + 1), row.value(i));
     s.exec();
+    return db_->getLastInsertRowid();
 }
 
 void Table::transaction(const std::function<void(Table&)>& work) {
@@ -283,8 +379,10 @@ void Table::transaction(const std::function<void(Table&)>& work) {
     });
 }
 
-void Table::append(const Row& row) {
-    transaction([&](Table&) { insert(row); });
+int64_t Table::append(const Row& row) {
+    int64_t rowid = 0;
+    transaction([&](Table&) { rowid = insert(row); });
+    return rowid;
 }
 
 void Table::appendAll(const std::vector<Row>& rows) {

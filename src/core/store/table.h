@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -21,7 +22,9 @@ class Database;
 
 namespace qinglan {
 
-// An empty field is NULL: it reads as 0 or "".
+// An empty field is NULL: it reads as 0 or "". A number field holding text
+// (only a damaged table has one) reads as 0 when the text is blank; any other
+// text throws StoreError naming the file and the column.
 using Value = std::variant<std::monostate, int64_t, double, std::string>;
 
 class Row {
@@ -43,15 +46,18 @@ public:
     Row& clear(std::string_view field) { return set(field, std::monostate{}); }
 
 private:
+    friend class Table;
     const Schema* schema_;
     std::vector<Value> values_;
+    std::shared_ptr<const std::filesystem::path> file_;  // the table file the row was read from
 };
 
 // One row of a visit read straight from the table file, for tables too big to
 // turn into Rows: each field reads as the same field of a Row read from the file.
 class RowView {
 public:
-    RowView(const Schema& schema, sqlite3_stmt* statement) : schema_(&schema), statement_(statement) {}
+    RowView(const Schema& schema, sqlite3_stmt* statement, const std::filesystem::path& file)
+        : schema_(&schema), statement_(statement), file_(&file) {}
 
     int64_t rowid() const;
     bool isEmpty(size_t index) const;
@@ -64,6 +70,7 @@ private:
     int storedType(size_t index) const;
     const Schema* schema_;
     sqlite3_stmt* statement_;
+    const std::filesystem::path* file_;
 };
 
 class Table {
@@ -84,6 +91,12 @@ public:
     const std::filesystem::path& file() const { return file_; }
 
     std::vector<Row> rows() const;
+    // The rows whose field equals `value`, in table order; uses the field's index when it has one.
+    std::vector<Row> rowsWhere(std::string_view field, const Value& value) const;
+    // The row of a rowid; none when no row has it.
+    std::optional<Row> row(int64_t rowid) const;
+    // Every value the field holds, once each, in ascending order.
+    std::vector<Value> distinctValues(std::string_view field) const;
     // Visits every row in order without holding them all, for tables too big
     // to copy whole; the visitor may move values out of the row it is given.
     void forEachRow(const std::function<void(Row&)>& visit) const;
@@ -91,19 +104,24 @@ public:
     void forEachRowView(const std::function<void(const RowView&)>& visit) const;
     Row newRow() const { return Row(schema_); }
 
-    // Each of these is one transaction.
-    void append(const Row& row);
+    // Each of these is one transaction. An appended row's rowid is returned.
+    int64_t append(const Row& row);
     void appendAll(const std::vector<Row>& rows);
     void replaceAll(const std::vector<Row>& rows);
     void update(const Row& row);  // by rowid
     void remove(int64_t rowid);
     void clear();
 
+    // Adds the schema's indexes that a table made by an older program lacks;
+    // false, and nothing changed, when the file cannot be written.
+    bool ensureIndexes();
+
     // Runs `work` inside one transaction: all of it is stored or none of it.
     void transaction(const std::function<void(Table&)>& work);
 
 private:
-    void insert(const Row& row);
+    int64_t insert(const Row& row);
+    std::vector<Row> select(const std::string& where, const Value* bound) const;
     template <class F>
     auto guarded(F&& f) const -> decltype(f());
 

@@ -1,7 +1,6 @@
 #include "cooling/form_analyse.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -20,8 +19,11 @@
 #include "app/form_registry.h"
 #include "app/named_button.h"
 #include "cooling/results/hourly_chart.h"
+#include "project/run_digest.h"
+#include "reports/stored_cooling_results.h"
 #include "store/recording_reporter.h"
 #include "surfaces/surface_rows.h"
+#include "store/store_error.h"
 
 namespace gui {
 
@@ -100,6 +102,10 @@ Form_analyse::Form_analyse(QWidget* parent)
     top->addLayout(buttons);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
+    note_ = new QLabel(this);
+    note_->setObjectName(QStringLiteral("Label_note"));
+    note_->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
+    layout->addWidget(note_);
     layout->addWidget(view_, 1);
     resize(820, 600);
 }
@@ -132,26 +138,32 @@ void Form_analyse::enableRanges() {
     for (auto* w : layerPair_) w->setEnabled(RadioButton_layer->isChecked());
 }
 
-// AC_analyse is shared by every project, so its bars may be another project's:
-// the chart opens on this project's whole building, or says it has no results
-// (a project not yet computed has no rooms in its result file).
 void Form_analyse::reload() {
-    qinglan::RecordingReporter opening;
-    const qinglan::ChartChoice whole;
-    if (project().isOpen() && std::filesystem::exists(project().paths.rom)) {
-        if (auto sums = qinglan::showHourlyLoads(project(), whole, opening)) {
-            draw({sums->begin(), sums->end()}, QString::fromStdString(qinglan::chartTitle(whole)));
+    note_->clear();
+    try {
+        if (project().isOpen() && qinglan::hasCoolingResults(project())) {
+            // The chosen range drawn afresh from this project's rom.dat; a
+            // range whose boxes do not read keeps the bars of the last display.
+            qinglan::RecordingReporter quiet;
+            if (!drawChoice(quiet)) drawStored();
+            if (qinglan::resultsOlderThanData(project().paths, qinglan::CalculationKind::Cooling))
+                note_->setText(QString::fromUtf8(qinglan::staleResultsText));
             return;
         }
+        if (project().isOpen()) note_->setText(QString::fromUtf8(qinglan::notCalculatedText));
+    } catch (const qinglan::StoreError& e) {
+        reporter_.error(e.what());
     }
-    for (const auto& message : opening.errors())
-        if (message != qinglan::noRoomsInRange) reporter_.error(message);
-    QChart* old = view_->chart();
-    view_->setChart(newChart(QStringLiteral("逐时冷负荷：本工程尚未计算")));
-    delete old;
+    draw({}, QStringLiteral("逐时冷负荷"));
 }
 
-void Form_analyse::display() {
+void Form_analyse::drawStored() {
+    std::vector<double> kW;
+    for (const auto& [hour, value] : qinglan::storedHourlyLoads(project())) kW.push_back(value);
+    draw(kW, QStringLiteral("逐时冷负荷"));
+}
+
+qinglan::ChartChoice Form_analyse::currentChoice() const {
     qinglan::ChartChoice choice;
     choice.range = RadioButton_room->isChecked()    ? qinglan::ChartRange::Rooms
                    : RadioButton_layer->isChecked() ? qinglan::ChartRange::Floors
@@ -160,15 +172,23 @@ void Form_analyse::display() {
     choice.roomTo = Edit_roomTo->text().toStdString();
     choice.floorFrom = Edit_layerFrom->text().toStdString();
     choice.floorTo = Edit_layerTo->text().toStdString();
+    return choice;
+}
+
+bool Form_analyse::drawChoice(qinglan::Reporter& report) {
+    const qinglan::ChartChoice choice = currentChoice();
     const QString title = QString::fromStdString(qinglan::chartTitle(choice));
     if (CheckBox_bySource->isChecked()) {
-        if (auto bySource = qinglan::hourlyLoadsBySource(project(), choice, reporter_))
-            drawBySource(*bySource, title + QStringLiteral("按传热面类型"));
-        return;
+        auto bySource = qinglan::hourlyLoadsBySource(project(), choice, report);
+        if (bySource) drawBySource(*bySource, title + QStringLiteral("按传热面类型"));
+        return bySource.has_value();
     }
-    auto sums = qinglan::showHourlyLoads(project(), choice, reporter_);
+    auto sums = qinglan::showHourlyLoads(project(), choice, report);
     if (sums) draw({sums->begin(), sums->end()}, title);
+    return sums.has_value();
 }
+
+void Form_analyse::display() { drawChoice(reporter_); }
 
 void Form_analyse::draw(const std::vector<double>& kW, const QString& title) {
     auto* bars = new QBarSet(QString());

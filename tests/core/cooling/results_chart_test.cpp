@@ -4,22 +4,12 @@
 #include "cooling/results/room_record.h"
 #include "store/catalogue.h"
 #include "store/recording_reporter.h"
-#include "store/schema.h"
-#include "store/table.h"
 #include "support/temp_dir.h"
 
 using namespace qinglan;
 using qinglan::testing::TempDataDir;
 
 namespace {
-
-// The bars AC_analyse holds: (hour, kW) in table order.
-std::vector<std::pair<int, double>> storedBars(const ProjectContext& project) {
-    std::vector<std::pair<int, double>> bars;
-    for (const auto& row : Table(project.data(files::chartValues), schemas::AC_analyse()).rows())
-        bars.emplace_back(static_cast<int>(row.integer("Name")), row.real("ACLoad"));
-    return bars;
-}
 
 struct Chart : ::testing::Test {
     TempDataDir data;
@@ -74,7 +64,7 @@ TEST_F(Chart, RangesSelectRoomsByNumberOrByWholeFloors) {
 
 TEST_F(Chart, AC_analyseHoldsTheTwentyFourBarsInHourOrder) {
     ASSERT_TRUE(show(ChartRange::Rooms, "1001", "1001"));
-    auto bars = storedBars(context);
+    auto bars = storedHourlyLoads(context);
     ASSERT_EQ(bars.size(), 24u);
     for (int h = 1; h <= 24; ++h) EXPECT_EQ(bars[h - 1].first, h);
     EXPECT_DOUBLE_EQ(bars[13].second, 12.345);
@@ -83,7 +73,7 @@ TEST_F(Chart, AC_analyseHoldsTheTwentyFourBarsInHourOrder) {
 
 TEST_F(Chart, EmptyOrBadBoxesOrNoRoomInTheRangeAreReportedAndKeepThePreviousBars) {
     ASSERT_TRUE(show(ChartRange::All));
-    const auto before = storedBars(context);
+    const auto before = storedHourlyLoads(context);
     EXPECT_FALSE(show(ChartRange::Floors, "2", ""));
     EXPECT_FALSE(show(ChartRange::Rooms, "", "1001"));
     EXPECT_FALSE(show(ChartRange::Rooms, "1001", "10a"));
@@ -91,7 +81,7 @@ TEST_F(Chart, EmptyOrBadBoxesOrNoRoomInTheRangeAreReportedAndKeepThePreviousBars
     EXPECT_FALSE(show(ChartRange::Rooms, "5000", "6000"));
     EXPECT_EQ(report.errors(), (std::vector<std::string>{"请输入楼层范围！", "请输入房间范围！", "'10a' 不是有效的整数。",
                                                          "所选范围内没有房间！", "所选范围内没有房间！"}));
-    EXPECT_EQ(storedBars(context), before);
+    EXPECT_EQ(storedHourlyLoads(context), before);
 }
 
 TEST_F(Chart, NoRoomResultsYetIsReported) {

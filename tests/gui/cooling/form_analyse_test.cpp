@@ -3,7 +3,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QtCharts/QAbstractAxis>
-#include <QtCharts/QAbstractBarSeries>
 #include <QtCharts/QBarSet>
 #include <QtCharts/QChart>
 #include <QtCharts/QStackedBarSeries>
@@ -12,9 +11,6 @@
 #include "cooling/results/room_pass.h"
 #include "cooling/results/room_record.h"
 #include "gui/params/dialog_fixture.h"
-#include "store/catalogue.h"
-#include "store/schema.h"
-#include "store/table.h"
 
 using testing_gui::DialogFixture;
 using namespace qinglan;
@@ -23,33 +19,6 @@ class FormAnalyseTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // AC_analyse holds whatever project was displayed last; opening shows this one's.
-    void opensOnThisProjectsBuildingOrSaysItHasNoResults() {
-        DialogFixture f;
-        auto* d = DialogFixture::form<gui::Form_analyse>("Form_analyse");
-        QVERIFY(d);
-        d->show();
-        QCOMPARE(d->chart()->title(), QStringLiteral("逐时冷负荷：本工程尚未计算"));
-        QVERIFY(d->chart()->axes().isEmpty());
-        d->hide();
-
-        std::vector<FaceRecord> faces(1);
-        faces[0].RoomNo = 1001, faces[0].FaceNo = 1, faces[0].Load.fill(2000);
-        faces[0].Load[13] = 2500;
-        writeRoomRecords(f.paths().rom, sumRooms(faces));
-        Table other(gui::AppContext::instance().project.data(files::chartValues), schemas::AC_analyse());
-        std::vector<Row> bars;
-        for (int hour = 1; hour <= 24; ++hour) bars.push_back(other.newRow().set("Name", int64_t{hour}).set("ACLoad", 99.0));
-        other.replaceAll(bars);
-        d->show();
-        QCOMPARE(d->chart()->title(), QStringLiteral("逐时冷负荷（全部）"));
-        auto* set = qobject_cast<QAbstractBarSeries*>(d->chart()->series().value(0))->barSets().value(0);
-        QCOMPARE(set->count(), 24);
-        QCOMPARE(set->at(0), 2.0);
-        QCOMPARE(set->at(13), 2.5);
-        d->hide();
-    }
-
     void eachDisplayDrawsOneChartOfTheRange() {
         DialogFixture f;
         std::vector<FaceRecord> faces(2);

@@ -96,4 +96,11 @@ std::string formatBarValue(double kW) {
     return text;
 }
 
+std::vector<std::pair<int, double>> storedHourlyLoads(const ProjectContext& project) {
+    std::vector<std::pair<int, double>> bars;
+    for (const auto& row : Table(project.data(files::chartValues), schemas::AC_analyse()).rows())
+        bars.emplace_back(static_cast<int>(row.integer("Name")), row.real("ACLoad"));
+    return bars;
+}
+
 }  // namespace qinglan

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "project/project_paths.h"
 #include "store/hourly_series.h"
@@ -54,5 +56,8 @@ ChartScale chartScale(double lowest, double highest);
 // A bar value in the chart's format "#,##0.#": thousands grouped, at most one
 // decimal, none when it is 0.
 std::string formatBarValue(double kW);
+
+// The bars AC_analyse holds: (hour, kW) in table order, as the last display left them.
+std::vector<std::pair<int, double>> storedHourlyLoads(const ProjectContext& project);
 
 }  // namespace qinglan
