@@ -191,6 +191,10 @@ bool Form_analyse::drawChoice(qinglan::Reporter& report) {
 void Form_analyse::display() { drawChoice(reporter_); }
 
 void Form_analyse::draw(const std::vector<double>& kW, const QString& title) {
+    if (kW.empty()) {  // no results: the title alone, no axes framing no bars
+        replaceChart(title);
+        return;
+    }
     auto* bars = new QBarSet(QString());
     QLinearGradient fill(0, 0, 1, 0);
     fill.setCoordinateMode(QGradient::ObjectBoundingMode);
@@ -201,8 +205,8 @@ void Form_analyse::draw(const std::vector<double>& kW, const QString& title) {
     for (double v : kW) *bars << v;
     auto* series = new QBarSeries;
     series->append(bars);
-    const double highest = kW.empty() ? 0 : *std::max_element(kW.begin(), kW.end());
-    const double lowest = kW.empty() ? 0 : std::min(0.0, *std::min_element(kW.begin(), kW.end()));
+    const double highest = *std::max_element(kW.begin(), kW.end());
+    const double lowest = std::min(0.0, *std::min_element(kW.begin(), kW.end()));
     plot(series, static_cast<int>(kW.size()), lowest, highest, title);
 }
 
@@ -224,11 +228,16 @@ void Form_analyse::drawBySource(const std::array<qinglan::HourlySeries, qinglan:
     view_->chart()->legend()->setAlignment(Qt::AlignBottom);
 }
 
-void Form_analyse::plot(QAbstractBarSeries* series, int hours, double lowest, double highest, const QString& title) {
+QChart* Form_analyse::replaceChart(const QString& title) {
     QChart* old = view_->chart();
     QChart* chart = newChart(title);
     view_->setChart(chart);
     delete old;
+    return chart;
+}
+
+void Form_analyse::plot(QAbstractBarSeries* series, int hours, double lowest, double highest, const QString& title) {
+    QChart* chart = replaceChart(title);
 
     series->setBarWidth(0.8);
     series->setLabelsVisible(false);
