@@ -1,6 +1,7 @@
 #include "store/table.h"
 
 #include <cstdlib>
+#include <stdexcept>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
@@ -105,18 +106,54 @@ auto Table::guarded(F&& f) const -> decltype(f()) {
     }
 }
 
-Table::Table(const fs::path& file, const Schema& schema) : file_(file), schema_(schema) {
+// One SQLite connection, shared by a table and the tables attached to it so
+// that one transaction covers all of them.
+struct Table::Connection {
+    explicit Connection(const fs::path& file) : db(file.string(), SQLite::OPEN_READWRITE, busyTimeoutMs) {}
+    SQLite::Database db;
+    int transactionDepth = 0;
+    int attachments = 0;
+};
+
+Table::Table(const fs::path& file, const Schema& schema)
+    : file_(file), schema_(schema), table_(sqlName(schema.name)) {
     configureSqliteOnce();
     if (!fs::exists(file)) throw StoreError(fmt::format("表文件 {} 不存在", file.string()));
     guarded([&] {
-        db_ = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE, busyTimeoutMs);
-        SQLite::Statement probe(*db_, "SELECT count(*) FROM sqlite_master WHERE type='table' AND name=?");
-        probe.bind(1, schema.name);
-        probe.executeStep();
-        if (probe.getColumn(0).getInt() == 0)
-            throw StoreError(fmt::format("表文件 {} 中没有表 {}", file.string(), schema.name));
+        connection_ = std::make_shared<Connection>(file);
+        requireTable("main");
         return 0;
     });
+}
+
+Table::Table(std::shared_ptr<Connection> connection, const fs::path& file, const Schema& schema,
+             const std::string& alias)
+    : file_(file), schema_(schema), table_(sqlName(alias) + "." + sqlName(schema.name)),
+      connection_(std::move(connection)) {}
+
+void Table::requireTable(const std::string& alias) const {
+    SQLite::Statement probe(connection_->db, fmt::format("SELECT count(*) FROM {}.sqlite_master WHERE type='table' "
+                                                         "AND name=?",
+                                                         sqlName(alias)));
+    probe.bind(1, schema_.name);
+    probe.executeStep();
+    if (probe.getColumn(0).getInt() == 0)
+        throw StoreError(fmt::format("表文件 {} 中没有表 {}", file_.string(), schema_.name));
+}
+
+Table Table::attach(const fs::path& file, const Schema& schema) {
+    if (!fs::exists(file)) throw StoreError(fmt::format("表文件 {} 不存在", file.string()));
+    if (connection_->transactionDepth > 0) throw std::logic_error("a table file is attached outside a transaction");
+    const std::string alias = fmt::format("attached{}", ++connection_->attachments);
+    Table attached(connection_, file, schema, alias);
+    attached.guarded([&] {
+        SQLite::Statement a(connection_->db, fmt::format("ATTACH DATABASE ? AS {}", sqlName(alias)));
+        a.bind(1, file.string());
+        a.exec();
+        attached.requireTable(alias);
+        return 0;
+    });
+    return attached;
 }
 
 Table::~Table() = default;
@@ -145,8 +182,8 @@ std::vector<Row> Table::rows() const {
 
 void Table::forEachRow(const std::function<void(Row&)>& visit) const {
     guarded([&] {
-        SQLite::Statement q(*db_, fmt::format("SELECT rowid, {} FROM {} ORDER BY rowid", columnList(schema_),
-                                              sqlName(schema_.name)));
+        SQLite::Statement q(connection_->db, fmt::format("SELECT rowid, {} FROM {} ORDER BY rowid", columnList(schema_),
+                                              table_));
         while (q.executeStep()) {
             Row row(schema_);
             row.rowid = q.getColumn(0).getInt64();
@@ -174,6 +211,8 @@ bool RowView::isEmpty(size_t index) const {
     const int type = storedType(index);
     return type != SQLITE_INTEGER && type != SQLITE_FLOAT && type != SQLITE_TEXT;
 }
+
+bool RowView::holdsText(size_t index) const { return storedType(index) == SQLITE_TEXT; }
 
 // A Row converts a stored number to its field's type when it is set; the
 // conversions here follow it so that both read the same value.
@@ -214,8 +253,8 @@ std::string_view RowView::storedText(size_t index) const {
 
 void Table::forEachRowView(const std::function<void(const RowView&)>& visit) const {
     const std::string sql =
-        fmt::format("SELECT rowid, {} FROM {} ORDER BY rowid", columnList(schema_), sqlName(schema_.name));
-    sqlite3* db = db_->getHandle();
+        fmt::format("SELECT rowid, {} FROM {} ORDER BY rowid", columnList(schema_), table_);
+    sqlite3* db = connection_->db.getHandle();
     auto failed = [&] { return StoreError(fmt::format("表文件 {} 出错：{}", file_.string(), sqlite3_errmsg(db))); };
     sqlite3_stmt* prepared = nullptr;
     if (sqlite3_prepare_v2(db, sql.c_str(), -1, &prepared, nullptr) != SQLITE_OK) throw failed();
@@ -240,27 +279,27 @@ void bindValue(SQLite::Statement& s, int index, const Value& v) {
 void Table::insert(const Row& row) {
     std::string marks;
     for (size_t i = 0; i < schema_.fields.size(); ++i) marks += i ? ",?" : "?";
-    SQLite::Statement s(*db_, fmt::format("INSERT INTO {} ({}) VALUES ({})", sqlName(schema_.name),
+    SQLite::Statement s(connection_->db, fmt::format("INSERT INTO {} ({}) VALUES ({})", table_,
                                           columnList(schema_), marks));
     for (size_t i = 0; i < schema_.fields.size(); ++i) bindValue(s, static_cast<int>(i + 1), row.value(i));
     s.exec();
 }
 
 void Table::transaction(const std::function<void(Table&)>& work) {
-    if (transactionDepth_ > 0) {
+    if (connection_->transactionDepth > 0) {
         work(*this);
         return;
     }
     guarded([&] {
-        SQLite::Transaction t(*db_);
-        ++transactionDepth_;
+        SQLite::Transaction t(connection_->db);
+        ++connection_->transactionDepth;
         try {
             work(*this);
         } catch (...) {
-            --transactionDepth_;
+            --connection_->transactionDepth;
             throw;
         }
-        --transactionDepth_;
+        --connection_->transactionDepth;
         t.commit();
         return 0;
     });
@@ -274,7 +313,7 @@ void Table::appendAll(const std::vector<Row>& rows) {
     transaction([&](Table&) {
         std::string marks;
         for (size_t i = 0; i < schema_.fields.size(); ++i) marks += i ? ",?" : "?";
-        SQLite::Statement s(*db_, fmt::format("INSERT INTO {} ({}) VALUES ({})", sqlName(schema_.name),
+        SQLite::Statement s(connection_->db, fmt::format("INSERT INTO {} ({}) VALUES ({})", table_,
                                               columnList(schema_), marks));
         for (const auto& row : rows) {
             for (size_t i = 0; i < schema_.fields.size(); ++i) bindValue(s, static_cast<int>(i + 1), row.value(i));
@@ -286,7 +325,7 @@ void Table::appendAll(const std::vector<Row>& rows) {
 
 void Table::replaceAll(const std::vector<Row>& rows) {
     transaction([&](Table&) {
-        db_->exec(fmt::format("DELETE FROM {}", sqlName(schema_.name)));
+        connection_->db.exec(fmt::format("DELETE FROM {}", table_));
         appendAll(rows);
     });
 }
@@ -295,7 +334,7 @@ void Table::update(const Row& row) {
     transaction([&](Table&) {
         std::string sets;
         for (const auto& f : schema_.fields) sets += (sets.empty() ? "" : ",") + sqlName(f.name) + "=?";
-        SQLite::Statement s(*db_, fmt::format("UPDATE {} SET {} WHERE rowid=?", sqlName(schema_.name), sets));
+        SQLite::Statement s(connection_->db, fmt::format("UPDATE {} SET {} WHERE rowid=?", table_, sets));
         size_t n = schema_.fields.size();
         for (size_t i = 0; i < n; ++i) bindValue(s, static_cast<int>(i + 1), row.value(i));
         s.bind(static_cast<int>(n + 1), row.rowid);
@@ -305,14 +344,39 @@ void Table::update(const Row& row) {
 
 void Table::remove(int64_t rowid) {
     transaction([&](Table&) {
-        SQLite::Statement s(*db_, fmt::format("DELETE FROM {} WHERE rowid=?", sqlName(schema_.name)));
+        SQLite::Statement s(connection_->db, fmt::format("DELETE FROM {} WHERE rowid=?", table_));
         s.bind(1, rowid);
         s.exec();
     });
 }
 
 void Table::clear() {
-    transaction([&](Table&) { db_->exec(fmt::format("DELETE FROM {}", sqlName(schema_.name))); });
+    transaction([&](Table&) { connection_->db.exec(fmt::format("DELETE FROM {}", table_)); });
+}
+
+void Table::updateField(std::string_view field, const std::vector<std::pair<int64_t, Value>>& changes) {
+    const size_t index = schema_.at(field);
+    transaction([&](Table&) {
+        SQLite::Statement s(connection_->db,
+                            fmt::format("UPDATE {} SET {}=? WHERE rowid=?", table_, sqlName(schema_.fields[index].name)));
+        for (const auto& [rowid, value] : changes) {
+            bindValue(s, 1, coerce(value, schema_.fields[index].type));
+            s.bind(2, rowid);
+            s.exec();
+            s.reset();
+        }
+    });
+}
+
+void Table::removeAll(const std::vector<int64_t>& rowids) {
+    transaction([&](Table&) {
+        SQLite::Statement s(connection_->db, fmt::format("DELETE FROM {} WHERE rowid=?", table_));
+        for (int64_t rowid : rowids) {
+            s.bind(1, rowid);
+            s.exec();
+            s.reset();
+        }
+    });
 }
 
 }  // namespace qinglan

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -53,8 +54,10 @@ class RowView {
 public:
     RowView(const Schema& schema, sqlite3_stmt* statement) : schema_(&schema), statement_(statement) {}
 
+    const Schema& schema() const { return *schema_; }
     int64_t rowid() const;
     bool isEmpty(size_t index) const;
+    bool holdsText(size_t index) const;
     int64_t integer(size_t index) const;  // as Row::integer
     double real(size_t index) const;      // as Row::real
     // The field's text while the row is visited; "" unless the field holds text.
@@ -94,20 +97,32 @@ public:
     void replaceAll(const std::vector<Row>& rows);
     void update(const Row& row);  // by rowid
     void remove(int64_t rowid);
+    void removeAll(const std::vector<int64_t>& rowids);
+    // Sets one field of each listed row (by rowid), converted to the field's type.
+    void updateField(std::string_view field, const std::vector<std::pair<int64_t, Value>>& changes);
     void clear();
 
     // Runs `work` inside one transaction: all of it is stored or none of it.
+    // The transaction covers the tables attached to this one as well.
     void transaction(const std::function<void(Table&)>& work);
 
+    // Opens another table file on this table's connection, so that one
+    // transaction changes both files or neither. Not inside a transaction.
+    Table attach(const std::filesystem::path& file, const Schema& schema);
+
 private:
+    struct Connection;
+    Table(std::shared_ptr<Connection> connection, const std::filesystem::path& file, const Schema& schema,
+          const std::string& alias);
+    void requireTable(const std::string& alias) const;
     void insert(const Row& row);
     template <class F>
     auto guarded(F&& f) const -> decltype(f());
 
     std::filesystem::path file_;
     const Schema& schema_;
-    std::unique_ptr<SQLite::Database> db_;
-    int transactionDepth_ = 0;
+    std::string table_;  // the table's name in SQL, qualified by its database when attached
+    std::shared_ptr<Connection> connection_;
 };
 
 }  // namespace qinglan
