@@ -9,7 +9,7 @@
 
 #include "cli_context.h"
 #include "command_registry.h"
-#include "heating/surface_index.h"
+#include "surfaces/surface_rows.h"
 #include "store/catalogue.h"
 #include "surfaces/editing/batch_change.h"
 #include "surfaces/editing/copy_rooms.h"

@@ -6,8 +6,10 @@
 
 #include <fmt/format.h>
 
+#include "cooling/outdoor_temperature.h"
 #include "refdb/thermal/approximate.h"
 #include "refdb/thermal/harmonic.h"
+#include "surfaces/directions.h"
 #include "table_basis.h"
 #include "type_constructions.h"
 
@@ -17,7 +19,7 @@ namespace {
 
 constexpr std::array<std::string_view, typeClassCount> classNames{"Ⅰ", "Ⅱ", "Ⅲ", "Ⅳ", "Ⅴ", "Ⅵ"};
 
-std::string orientationName(int o) { return o == orientationCount ? "屋面" : std::string(wallDirections[o - 1]); }
+std::string orientationName(int o) { return o == orientationCount ? "屋面" : std::string(directionOfCode(o)->name); }
 
 std::string orientationHeader() {
     std::string line = "|";

@@ -3,15 +3,15 @@
 #include <stdexcept>
 #include <string>
 
-#include "cooling/engine/surface_values.h"
 #include "cooling/solar/solar_on_surface.h"
+#include "surfaces/directions.h"
 
 namespace qinglan::cltd {
 
 HourlySeries irradiance(const Site& site, int orientation) {
     const bool roof = orientation == orientationCount;
     const double tilt = roof ? 0 : 90;
-    const double azimuth = roof ? 0 : orientationOf(wallDirections.at(orientation - 1))->azimuth;
+    const double azimuth = roof ? 0 : azimuthOf(*directionOfCode(orientation));
     auto sun = SolarOnSurface(clearnessGrade, groundType, site.latitude, site.longitude, tilt, azimuth);
     if (!sun) throw std::runtime_error(sun.error());
     HourlySeries total;

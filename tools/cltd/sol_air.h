@@ -1,18 +1,12 @@
 // Hourly sol-air temperature of the design day on a dark outer surface.
 #pragma once
 
-#include <array>
-#include <string_view>
-
-#include "cooling/solar/hourly_series.h"
 #include "sites.h"
+#include "store/hourly_series.h"
 
 namespace qinglan::cltd {
 
 inline constexpr int orientationCount = 9;  // 8 wall orientations, then the roof
-
-// Names of the orientation indices 1..8 (9 is the horizontal roof).
-inline constexpr std::array<std::string_view, 8> wallDirections{"南", "西南", "西", "西北", "北", "东北", "东", "东南"};
 
 // The fixed parameters of the surface and the sky, named for the documentation.
 inline constexpr int clearnessGrade = 4;

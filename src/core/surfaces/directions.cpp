@@ -1,21 +1,28 @@
 #include "surfaces/directions.h"
 
-#include <array>
-
 namespace qinglan {
 
-namespace {
-
-constexpr std::array<std::string_view, 8> byStep = {"北", "东北", "东", "东南", "南", "西南", "西", "西北"};
-
-}  // namespace
-
-std::optional<int> compassStepOf(std::string_view direction) {
-    for (int step = 0; step < 8; ++step)
-        if (byStep[static_cast<size_t>(step)] == direction) return step;
+std::optional<Direction> directionNamed(std::string_view name) {
+    for (const auto& d : directions)
+        if (d.name == name) return d;
     return std::nullopt;
 }
 
-std::string_view directionAtStep(int step) { return byStep[static_cast<size_t>(((step % 8) + 8) % 8)]; }
+bool isDirectionName(std::string_view name) { return directionNamed(name).has_value(); }
+
+Direction directionAtStep(int compassStep) {
+    const int step = ((compassStep % 8) + 8) % 8;
+    for (const auto& d : directions)
+        if (d.compassStep == step) return d;
+    return directions[0];
+}
+
+std::optional<Direction> directionOfCode(int code) {
+    for (const auto& d : directions)
+        if (d.code == code) return d;
+    return std::nullopt;
+}
+
+double azimuthOf(const Direction& direction) { return 180 - 45 * direction.compassStep; }
 
 }  // namespace qinglan

@@ -8,6 +8,7 @@
 
 #include "store/numbers.h"
 #include "store/table.h"
+#include "surfaces/surface_rows.h"
 #include "surfaces/editing/stored_text.h"
 #include "surfaces/editing/window_derived.h"
 
@@ -142,7 +143,7 @@ ChangeOutcome changeSurfaces(const std::filesystem::path& facec, const std::file
         }
         if (std::find(written.begin(), written.end(), true) == written.end()) return;
         ++outcome.changed;
-        if (kind.faceNo == 2) derived.apply(row, *planned, written);
+        if (kind.faceNo == face::ExternalWindow) derived.apply(row, *planned, written);
     });
 
     surfaces.transaction([&](Table& t) {

@@ -7,6 +7,7 @@
 #include "store/file_helpers.h"
 #include "store/numbers.h"
 #include "store/table.h"
+#include "surfaces/surface_rows.h"
 #include "surfaces/editing/room_range.h"
 #include "surfaces/editing/stored_text.h"
 
@@ -15,7 +16,7 @@ namespace qinglan {
 namespace {
 
 // Room rows, external walls and internal walls carry the floor's height.
-bool takesFloorHeight(int64_t faceNo) { return faceNo == 0 || faceNo == 1 || faceNo == 4; }
+bool takesFloorHeight(int64_t faceNo) { return faceNo == face::RoomRow || faceNo == face::ExternalWall || faceNo == face::InternalWall; }
 
 struct Checked {
     std::optional<std::pair<int64_t, int64_t>> floors;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "store/table.h"
+#include "surfaces/surface_rows.h"
 #include "surfaces/directions.h"
 
 namespace qinglan {
@@ -29,16 +30,16 @@ RotationOutcome rotateBuilding(const std::filesystem::path& facec, int steps, Re
     std::vector<std::string> named;
     surfaces.forEachRowView([&](const RowView& row) {
         const int64_t kind = row.integer(faceNo);
-        if (kind != 1 && kind != 2) return;
+        if (kind != face::ExternalWall && kind != face::ExternalWindow) return;
         const std::string_view facing = row.storedText(direction);
-        auto step = compassStepOf(facing);
-        if (!step) {
+        auto turned = directionNamed(facing);
+        if (!turned) {
             if (++outcome.unknown <= namedInWarning)
-                named.push_back(fmt::format("房间{}{}“{}”", row.integer(roomNo), kind == 1 ? "外墙" : "外窗", facing));
+                named.push_back(fmt::format("房间{}{}“{}”", row.integer(roomNo), kindName(kind), facing));
             return;
         }
         ++outcome.turned;
-        if (outcome.steps != 0) changes.push_back({row.rowid(), std::string(directionAtStep(*step + outcome.steps))});
+        if (outcome.steps != 0) changes.push_back({row.rowid(), std::string(directionAtStep(turned->compassStep + outcome.steps).name)});
     });
     if (outcome.unknown) report.warning(unknownDirectionsWarning(named, outcome.unknown));
     surfaces.updateField("Direction", changes);
