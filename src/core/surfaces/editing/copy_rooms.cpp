@@ -60,17 +60,12 @@ std::vector<Row> sourceRows(const Table& surfaces, const Source& source) {
 
 // "从" to "到" as numbers, every target a room of floors 1 to 100.
 std::optional<RoomRange> readTargets(const CopyTexts& typed, Reporter& report) {
-    auto from = parseInteger(typed.from);
-    auto to = parseInteger(typed.to);
-    if (!from || !to) {
-        report.error(!from ? from.error() : to.error());
-        return std::nullopt;
-    }
-    const RoomRange targets{*from, *to};
-    if (targets.empty()) return targets;
+    auto targets = readFromTo(typed.from, typed.to, report);
+    if (!targets) return std::nullopt;
+    if (targets->empty()) return targets;
     const bool rooms = typed.mode == CopyMode::Room;
     const RoomRange allowed = rooms ? RoomRange{lowestRoom, highestRoom} : RoomRange{1, maxFloors};
-    if (!allowed.contains(targets.first) || !allowed.contains(targets.last)) {
+    if (!allowed.contains(targets->first) || !allowed.contains(targets->last)) {
         report.error(rooms ? "复制的房间号必须在1000至100999之间（楼层号1至100）！" : "复制的楼层号必须在1至100之间！");
         return std::nullopt;
     }

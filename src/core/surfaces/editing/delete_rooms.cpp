@@ -2,7 +2,6 @@
 
 #include <set>
 
-#include "store/numbers.h"
 #include "store/table.h"
 #include "surfaces/editing/room_range.h"
 
@@ -10,13 +9,10 @@ namespace qinglan {
 
 DeleteOutcome deleteRooms(const std::filesystem::path& facec, const DeleteTexts& typed, Reporter& report) {
     DeleteOutcome outcome;
-    auto from = parseInteger(typed.from);
-    auto to = parseInteger(typed.to);
-    if (!from || !to) {
-        report.error(!from ? from.error() : to.error());
-        return outcome;
-    }
-    const RoomRange range = typed.mode == DeleteMode::Rooms ? RoomRange{*from, *to} : floorsRange(*from, *to);
+    auto typedRange = readFromTo(typed.from, typed.to, report);
+    if (!typedRange) return outcome;
+    const RoomRange range =
+        typed.mode == DeleteMode::Rooms ? *typedRange : floorsRange(typedRange->first, typedRange->last);
 
     Table surfaces(facec, schemas::AC_Face());
     const size_t roomNoField = surfaces.schema().at("RoomNo");

@@ -34,11 +34,9 @@ std::optional<Checked> check(const FloorHeightTexts& typed, Reporter& report) {
     if (typed.replace && (newEmpty || trim(typed.oldHeight).empty())) return stop("请输入层高！");
     Checked checked{};
     if (typed.floors) {
-        auto from = parseInteger(typed.from);
-        if (!from) return stop(from.error());
-        auto to = parseInteger(typed.to);
-        if (!to) return stop(to.error());
-        checked.floors = std::pair<int64_t, int64_t>{*from, *to};
+        auto floors = readFromTo(typed.from, typed.to, report);
+        if (!floors) return std::nullopt;
+        checked.floors = std::pair<int64_t, int64_t>{floors->first, floors->last};
     }
     auto height = parseReal(typed.newHeight);
     if (!height) return stop(height.error());

@@ -30,6 +30,9 @@ struct RoomRange {
 // Floor F holds the rooms F×1000 to F×1000+999.
 RoomRange floorsRange(int64_t firstFloor, int64_t lastFloor);
 
+// The two boxes "从" and "到" as whole numbers; a box that is not one stops with its message.
+std::optional<RoomRange> readFromTo(const std::string& from, const std::string& to, Reporter& report);
+
 // An empty box of the chosen range ("请输入房间范围！", "请输入楼层范围！"),
 // then a box that is not a whole number, stops with its message.
 std::optional<RoomRange> readRange(const RangeTexts& typed, Reporter& report);

@@ -19,6 +19,22 @@ QLineEdit* numberBox(const char* name, QWidget* parent) {
     return box;
 }
 
+RoomsOrFloors addRoomsOrFloors(QGridLayout* grid, int boxesRow, const QString& rooms, const QString& floors,
+                               QWidget* parent) {
+    RoomsOrFloors c{new QRadioButton(rooms, parent), new QRadioButton(floors, parent), numberBox("Edit_from", parent),
+                    numberBox("Edit_to", parent)};
+    c.RadioButton_room->setObjectName(QStringLiteral("RadioButton_room"));
+    c.RadioButton_layer->setObjectName(QStringLiteral("RadioButton_layer"));
+    c.RadioButton_room->setChecked(true);
+    grid->addWidget(c.RadioButton_room, 0, 0, 1, 2);
+    grid->addWidget(c.RadioButton_layer, 0, 2, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("从："), parent), boxesRow, 0);
+    grid->addWidget(c.Edit_from, boxesRow, 1);
+    grid->addWidget(new QLabel(QStringLiteral("到："), parent), boxesRow, 2);
+    grid->addWidget(c.Edit_to, boxesRow, 3);
+    return c;
+}
+
 RangeGroup::RangeGroup(bool withRooms, QWidget* parent) : QGroupBox(QStringLiteral("修改范围"), parent) {
     auto* grid = new QGridLayout(this);
     RadioButton_all = new QRadioButton(QStringLiteral("全部"), this);

@@ -58,6 +58,17 @@ private:
 
 QLineEdit* numberBox(const char* name, QWidget* parent);
 
+// The room and floor modes of the copy and delete dialogs, side by side on
+// the first row of `grid` (the room mode chosen), and "从：" … "到：" on `boxesRow`.
+struct RoomsOrFloors {
+    QRadioButton* RadioButton_room;
+    QRadioButton* RadioButton_layer;
+    QLineEdit* Edit_from;
+    QLineEdit* Edit_to;
+};
+RoomsOrFloors addRoomsOrFloors(QGridLayout* grid, int boxesRow, const QString& rooms, const QString& floors,
+                               QWidget* parent);
+
 // "确定(&O)", "取消(&C)", "帮助(&H)"; OK runs `onOk`, Cancel leaves, Help opens the dialog's topic.
 QBoxLayout* okCancelHelp(QinglanDialog* dialog, const std::function<void()>& onOk);
 

@@ -18,37 +18,24 @@ public:
     explicit Form_CP(QWidget* parent)
         : QinglanDialog({QStringLiteral("复制数据"), QStringLiteral(" 复制房间数据"), 19, 19}, parent), report_(this) {
         setModal(true);
-        RadioButton_room = new QRadioButton(QStringLiteral("复制房间数据"), this);
-        RadioButton_room->setObjectName(QStringLiteral("RadioButton_room"));
-        RadioButton_room->setChecked(true);
-        RadioButton_layer = new QRadioButton(QStringLiteral("复制楼层数据"), this);
-        RadioButton_layer->setObjectName(QStringLiteral("RadioButton_layer"));
+        auto* grid = new QGridLayout;
+        modes_ = addRoomsOrFloors(grid, 3, QStringLiteral("复制房间数据"), QStringLiteral("复制楼层数据"), this);
         Label_source = new QLabel(this);
         Label_target = new QLabel(this);
         Edit_source = numberBox("Edit_source", this);
-        Edit_from = numberBox("Edit_from", this);
-        Edit_to = numberBox("Edit_to", this);
-
-        auto* grid = new QGridLayout;
-        grid->addWidget(RadioButton_room, 0, 0, 1, 2);
-        grid->addWidget(RadioButton_layer, 0, 2, 1, 2);
         grid->addWidget(Label_source, 1, 0, 1, 2);
         grid->addWidget(Edit_source, 1, 2, 1, 2);
         grid->addWidget(Label_target, 2, 0, 1, 4);
-        grid->addWidget(new QLabel(QStringLiteral("从："), this), 3, 0);
-        grid->addWidget(Edit_from, 3, 1);
-        grid->addWidget(new QLabel(QStringLiteral("到："), this), 3, 2);
-        grid->addWidget(Edit_to, 3, 3);
         auto* layout = new QVBoxLayout(this);
         layout->addLayout(grid);
         layout->addLayout(okCancelHelp(this, [this] { onOk(); }));
-        connect(RadioButton_room, &QRadioButton::toggled, this, [this] { label(); });
+        connect(modes_.RadioButton_room, &QRadioButton::toggled, this, [this] { label(); });
         label();
     }
 
 private:
     void label() {
-        const bool room = RadioButton_room->isChecked();
+        const bool room = modes_.RadioButton_room->isChecked();
         Label_source->setText(room ? QStringLiteral("被复制的房间号：") : QStringLiteral("被复制的楼层号："));
         Label_target->setText(room ? QStringLiteral("复制的房间号：") : QStringLiteral("复制的楼层号："));
     }
@@ -56,20 +43,17 @@ private:
     void onOk() {
         const auto& project = AppContext::instance().project;
         const qinglan::CopyTexts typed{
-            RadioButton_room->isChecked() ? qinglan::CopyMode::Room : qinglan::CopyMode::Floor,
-            Edit_source->text().toStdString(), Edit_from->text().toStdString(), Edit_to->text().toStdString()};
+            modes_.RadioButton_room->isChecked() ? qinglan::CopyMode::Room : qinglan::CopyMode::Floor,
+            Edit_source->text().toStdString(), modes_.Edit_from->text().toStdString(), modes_.Edit_to->text().toStdString()};
         if (qinglan::copyRooms(project.paths.facec, project.data(qinglan::files::copyScratch), typed, report_).done)
             leave(QDialog::Accepted);
     }
 
     GuiReporter report_;
-    QRadioButton* RadioButton_room;
-    QRadioButton* RadioButton_layer;
+    RoomsOrFloors modes_;
     QLabel* Label_source;
     QLabel* Label_target;
     QLineEdit* Edit_source;
-    QLineEdit* Edit_from;
-    QLineEdit* Edit_to;
 };
 
 RegisterForm reg("Form_CP", [](QWidget* p) { return new Form_CP(p); });
