@@ -1,5 +1,6 @@
-// A project for the benchmarks: 20 table rows to a room (the room row and 19
-// surfaces of every kind), 100 rooms to a floor.
+// The bench's project builder: projects of 1 000, 10 000 and 100 000
+// surface-table rows, 20 rows to a room (the room row and 19 surfaces of every
+// kind), 100 rooms to a floor.
 #pragma once
 
 #include <filesystem>
