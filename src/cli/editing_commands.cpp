@@ -218,6 +218,10 @@ int floorHeight(const FloorHeightArguments& args) {
     const auto& p = s.context.paths;
     auto outcome = qinglan::changeFloorHeights({p.facec, p.la, p.sys}, typed, s.report);
     if (!outcome.done) return Stopped;
+    if (typed.floors && parseRange(args.floors).reversed()) {
+        emptyRange(parseRange(args.floors));
+        return Done;
+    }
     std::cout << fmt::format("{} 行房间、外墙和内墙的高度及 {} 个楼层的层高改为 {}", outcome.surfaceRows,
                              outcome.floorRows, args.height);
     if (outcome.standard) std::cout << "，标准层高也已修改";

@@ -76,6 +76,12 @@ grep -q "3 行外墙和外窗顺时针旋转了 270°" "$WORK/out" || fail "rota
 grep -q "标准层高" "$WORK/out" || fail "floor-height names the standard height"
 "$QTZ" export "$P" | grep -q '"FloorHeight": 3.6' || fail "the standard floor height is 3.6"
 [ "$("$QTZ" export "$P" | grep -c '"Height": 3.6')" -eq 5 ] || fail "two floors, a room row and two walls get 3.6"
+"$QTZ" export "$P" > "$WORK/before.json"
+"$QTZ" floor-height "$P" 3.9 --floors 2-1 > "$WORK/out" || fail "a reversed floor range exits 0"
+grep -q "不含任何房间" "$WORK/out" || fail "a reversed floor range says so"
+"$QTZ" change "$P" room --rooms 1005-1001 --set K1=24 > "$WORK/out" || fail "a reversed room range exits 0"
+grep -q "不含任何房间" "$WORK/out" || fail "a reversed change range says so"
+unchanged "reversed ranges"
 "$QTZ" floor-height "$P" 0 2>/dev/null
 [ $? -eq 1 ] || fail "a height of 0 exits 1"
 echo ok
