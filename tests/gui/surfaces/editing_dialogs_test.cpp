@@ -133,8 +133,12 @@ private slots:
         QVERIFY(!heights->isVisible());
         QCOMPARE(rows(f, "Height"), (QStringList{"1001=3.6", "1001=3.6", "1003=3.6", "2001=3.6"}));
         QCOMPARE(qinglan::SystemRecord::read(f.paths().sys).FloorHeight, 3.6);
+        heights->show();
         child<QPushButton>(heights, "Button_Help")->click();
         QCOMPARE(f.help, 43);
+        QTest::keyClick(heights, Qt::Key_F1);
+        QCOMPARE(f.help, 22);
+        child<QPushButton>(heights, "Button_Cancel")->click();
     }
 };
 
