@@ -106,51 +106,41 @@ auto Table::guarded(F&& f) const -> decltype(f()) {
     }
 }
 
-// One SQLite connection, shared by a table and the tables attached to it so
-// that one transaction covers all of them.
-struct Table::Connection {
-    explicit Connection(const fs::path& file) : db(file.string(), SQLite::OPEN_READWRITE, busyTimeoutMs) {}
-    SQLite::Database db;
-    int transactionDepth = 0;
-    int attachments = 0;
-};
-
-Table::Table(const fs::path& file, const Schema& schema)
-    : file_(file), schema_(schema), table_(sqlName(schema.name)) {
+Table::Table(const fs::path& file, const Schema& schema) : file_(file), schema_(schema) {
     configureSqliteOnce();
     if (!fs::exists(file)) throw StoreError(fmt::format("表文件 {} 不存在", file.string()));
     guarded([&] {
-        connection_ = std::make_shared<Connection>(file);
-        requireTable("main");
+        db_ = std::make_shared<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE, busyTimeoutMs);
+        SQLite::Statement probe(*db_, "SELECT count(*) FROM sqlite_master WHERE type='table' AND name=?");
+        probe.bind(1, schema.name);
+        probe.executeStep();
+        if (probe.getColumn(0).getInt() == 0)
+            throw StoreError(fmt::format("表文件 {} 中没有表 {}", file.string(), schema.name));
         return 0;
     });
 }
 
-Table::Table(std::shared_ptr<Connection> connection, const fs::path& file, const Schema& schema,
-             const std::string& alias)
-    : file_(file), schema_(schema), table_(sqlName(alias) + "." + sqlName(schema.name)),
-      connection_(std::move(connection)) {}
+Table::Table(std::shared_ptr<SQLite::Database> db, const fs::path& file, const Schema& schema)
+    : file_(file), schema_(schema), db_(std::move(db)) {}
 
-void Table::requireTable(const std::string& alias) const {
-    SQLite::Statement probe(connection_->db, fmt::format("SELECT count(*) FROM {}.sqlite_master WHERE type='table' "
-                                                         "AND name=?",
-                                                         sqlName(alias)));
-    probe.bind(1, schema_.name);
-    probe.executeStep();
-    if (probe.getColumn(0).getInt() == 0)
-        throw StoreError(fmt::format("表文件 {} 中没有表 {}", file_.string(), schema_.name));
-}
-
+// The attached table is found by its unqualified name: a connection's tables
+// all have different names, which attach() makes sure of.
 Table Table::attach(const fs::path& file, const Schema& schema) {
+    if (schema.name == schema_.name) throw std::logic_error("a table file is attached to a table of its own name");
+    if (!sqlite3_get_autocommit(db_->getHandle())) throw std::logic_error("a table file is attached in a transaction");
     if (!fs::exists(file)) throw StoreError(fmt::format("表文件 {} 不存在", file.string()));
-    if (connection_->transactionDepth > 0) throw std::logic_error("a table file is attached outside a transaction");
-    const std::string alias = fmt::format("attached{}", ++connection_->attachments);
-    Table attached(connection_, file, schema, alias);
+    Table attached(db_, file, schema);
     attached.guarded([&] {
-        SQLite::Statement a(connection_->db, fmt::format("ATTACH DATABASE ? AS {}", sqlName(alias)));
+        const std::string alias = sqlName(schema.name);
+        SQLite::Statement a(*db_, fmt::format("ATTACH DATABASE ? AS {}", alias));
         a.bind(1, file.string());
         a.exec();
-        attached.requireTable(alias);
+        SQLite::Statement probe(*db_, fmt::format("SELECT count(*) FROM {}.sqlite_master WHERE type='table' AND name=?",
+                                                  alias));
+        probe.bind(1, schema.name);
+        probe.executeStep();
+        if (probe.getColumn(0).getInt() == 0)
+            throw StoreError(fmt::format("表文件 {} 中没有表 {}", file.string(), schema.name));
         return 0;
     });
     return attached;
@@ -174,6 +164,23 @@ void Table::create(const fs::path& file, const Schema& schema) {
     }
 }
 
+void Table::addMissingFields(const fs::path& file, const Schema& schema) {
+    Table table(file, schema);
+    table.guarded([&] {
+        std::vector<std::string> stored;
+        SQLite::Statement columns(*table.db_, fmt::format("PRAGMA table_info({})", sqlName(schema.name)));
+        while (columns.executeStep()) stored.push_back(columns.getColumn(1).getString());
+        for (const auto& f : schema.fields) {
+            bool present = false;
+            for (const auto& name : stored) present = present || sqlite3_stricmp(name.c_str(), f.name.c_str()) == 0;
+            if (!present)
+                table.db_->exec(fmt::format("ALTER TABLE {} ADD COLUMN {} {}", sqlName(schema.name), sqlName(f.name),
+                                            sqlType(f.type)));
+        }
+        return 0;
+    });
+}
+
 std::vector<Row> Table::rows() const {
     std::vector<Row> out;
     forEachRow([&](Row& row) { out.push_back(std::move(row)); });
@@ -182,8 +189,8 @@ std::vector<Row> Table::rows() const {
 
 void Table::forEachRow(const std::function<void(Row&)>& visit) const {
     guarded([&] {
-        SQLite::Statement q(connection_->db, fmt::format("SELECT rowid, {} FROM {} ORDER BY rowid", columnList(schema_),
-                                              table_));
+        SQLite::Statement q(*db_, fmt::format("SELECT rowid, {} FROM {} ORDER BY rowid", columnList(schema_),
+                                              sqlName(schema_.name)));
         while (q.executeStep()) {
             Row row(schema_);
             row.rowid = q.getColumn(0).getInt64();
@@ -253,8 +260,8 @@ std::string_view RowView::storedText(size_t index) const {
 
 void Table::forEachRowView(const std::function<void(const RowView&)>& visit) const {
     const std::string sql =
-        fmt::format("SELECT rowid, {} FROM {} ORDER BY rowid", columnList(schema_), table_);
-    sqlite3* db = connection_->db.getHandle();
+        fmt::format("SELECT rowid, {} FROM {} ORDER BY rowid", columnList(schema_), sqlName(schema_.name));
+    sqlite3* db = db_->getHandle();
     auto failed = [&] { return StoreError(fmt::format("表文件 {} 出错：{}", file_.string(), sqlite3_errmsg(db))); };
     sqlite3_stmt* prepared = nullptr;
     if (sqlite3_prepare_v2(db, sql.c_str(), -1, &prepared, nullptr) != SQLITE_OK) throw failed();
@@ -279,27 +286,22 @@ void bindValue(SQLite::Statement& s, int index, const Value& v) {
 void Table::insert(const Row& row) {
     std::string marks;
     for (size_t i = 0; i < schema_.fields.size(); ++i) marks += i ? ",?" : "?";
-    SQLite::Statement s(connection_->db, fmt::format("INSERT INTO {} ({}) VALUES ({})", table_,
+    SQLite::Statement s(*db_, fmt::format("INSERT INTO {} ({}) VALUES ({})", sqlName(schema_.name),
                                           columnList(schema_), marks));
     for (size_t i = 0; i < schema_.fields.size(); ++i) bindValue(s, static_cast<int>(i + 1), row.value(i));
     s.exec();
 }
 
+// Inside an open transaction of the connection (this table's or one attached
+// to it) the work joins it.
 void Table::transaction(const std::function<void(Table&)>& work) {
-    if (connection_->transactionDepth > 0) {
+    if (!sqlite3_get_autocommit(db_->getHandle())) {
         work(*this);
         return;
     }
     guarded([&] {
-        SQLite::Transaction t(connection_->db);
-        ++connection_->transactionDepth;
-        try {
-            work(*this);
-        } catch (...) {
-            --connection_->transactionDepth;
-            throw;
-        }
-        --connection_->transactionDepth;
+        SQLite::Transaction t(*db_);
+        work(*this);
         t.commit();
         return 0;
     });
@@ -313,7 +315,7 @@ void Table::appendAll(const std::vector<Row>& rows) {
     transaction([&](Table&) {
         std::string marks;
         for (size_t i = 0; i < schema_.fields.size(); ++i) marks += i ? ",?" : "?";
-        SQLite::Statement s(connection_->db, fmt::format("INSERT INTO {} ({}) VALUES ({})", table_,
+        SQLite::Statement s(*db_, fmt::format("INSERT INTO {} ({}) VALUES ({})", sqlName(schema_.name),
                                               columnList(schema_), marks));
         for (const auto& row : rows) {
             for (size_t i = 0; i < schema_.fields.size(); ++i) bindValue(s, static_cast<int>(i + 1), row.value(i));
@@ -325,7 +327,7 @@ void Table::appendAll(const std::vector<Row>& rows) {
 
 void Table::replaceAll(const std::vector<Row>& rows) {
     transaction([&](Table&) {
-        connection_->db.exec(fmt::format("DELETE FROM {}", table_));
+        db_->exec(fmt::format("DELETE FROM {}", sqlName(schema_.name)));
         appendAll(rows);
     });
 }
@@ -334,7 +336,7 @@ void Table::update(const Row& row) {
     transaction([&](Table&) {
         std::string sets;
         for (const auto& f : schema_.fields) sets += (sets.empty() ? "" : ",") + sqlName(f.name) + "=?";
-        SQLite::Statement s(connection_->db, fmt::format("UPDATE {} SET {} WHERE rowid=?", table_, sets));
+        SQLite::Statement s(*db_, fmt::format("UPDATE {} SET {} WHERE rowid=?", sqlName(schema_.name), sets));
         size_t n = schema_.fields.size();
         for (size_t i = 0; i < n; ++i) bindValue(s, static_cast<int>(i + 1), row.value(i));
         s.bind(static_cast<int>(n + 1), row.rowid);
@@ -344,21 +346,21 @@ void Table::update(const Row& row) {
 
 void Table::remove(int64_t rowid) {
     transaction([&](Table&) {
-        SQLite::Statement s(connection_->db, fmt::format("DELETE FROM {} WHERE rowid=?", table_));
+        SQLite::Statement s(*db_, fmt::format("DELETE FROM {} WHERE rowid=?", sqlName(schema_.name)));
         s.bind(1, rowid);
         s.exec();
     });
 }
 
 void Table::clear() {
-    transaction([&](Table&) { connection_->db.exec(fmt::format("DELETE FROM {}", table_)); });
+    transaction([&](Table&) { db_->exec(fmt::format("DELETE FROM {}", sqlName(schema_.name))); });
 }
 
 void Table::updateField(std::string_view field, const std::vector<std::pair<int64_t, Value>>& changes) {
     const size_t index = schema_.at(field);
     transaction([&](Table&) {
-        SQLite::Statement s(connection_->db,
-                            fmt::format("UPDATE {} SET {}=? WHERE rowid=?", table_, sqlName(schema_.fields[index].name)));
+        SQLite::Statement s(*db_, fmt::format("UPDATE {} SET {}=? WHERE rowid=?", sqlName(schema_.name),
+                                              sqlName(schema_.fields[index].name)));
         for (const auto& [rowid, value] : changes) {
             bindValue(s, 1, coerce(value, schema_.fields[index].type));
             s.bind(2, rowid);
@@ -370,7 +372,7 @@ void Table::updateField(std::string_view field, const std::vector<std::pair<int6
 
 void Table::removeAll(const std::vector<int64_t>& rowids) {
     transaction([&](Table&) {
-        SQLite::Statement s(connection_->db, fmt::format("DELETE FROM {} WHERE rowid=?", table_));
+        SQLite::Statement s(*db_, fmt::format("DELETE FROM {} WHERE rowid=?", sqlName(schema_.name)));
         for (int64_t rowid : rowids) {
             s.bind(1, rowid);
             s.exec();

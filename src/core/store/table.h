@@ -79,6 +79,9 @@ public:
 
     // Creates a new table file with the empty table (replacing any file of that name).
     static void create(const std::filesystem::path& file, const Schema& schema);
+    // Adds to the stored table every field of the schema it lacks, empty in
+    // every row, so that a table written before a field was added opens.
+    static void addMissingFields(const std::filesystem::path& file, const Schema& schema);
 
     const Schema& schema() const { return schema_; }
     const std::filesystem::path& file() const { return file_; }
@@ -111,18 +114,14 @@ public:
     Table attach(const std::filesystem::path& file, const Schema& schema);
 
 private:
-    struct Connection;
-    Table(std::shared_ptr<Connection> connection, const std::filesystem::path& file, const Schema& schema,
-          const std::string& alias);
-    void requireTable(const std::string& alias) const;
+    Table(std::shared_ptr<SQLite::Database> db, const std::filesystem::path& file, const Schema& schema);
     void insert(const Row& row);
     template <class F>
     auto guarded(F&& f) const -> decltype(f());
 
     std::filesystem::path file_;
     const Schema& schema_;
-    std::string table_;  // the table's name in SQL, qualified by its database when attached
-    std::shared_ptr<Connection> connection_;
+    std::shared_ptr<SQLite::Database> db_;  // shared with the tables attached to it
 };
 
 }  // namespace qinglan
