@@ -1,12 +1,15 @@
 #include "reference_tables.h"
 
+#include <algorithm>
 #include <cmath>
-#include <regex>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
 #include "cells.h"
+#include "refdb/constructions/layer_text.h"
+#include "refdb/thermal/calculator_layers.h"
+#include "refdb/thermal/harmonic.h"
 #include "refdb/thermal/type_class.h"
 #include "store/schema.h"
 
@@ -15,8 +18,6 @@ namespace qinglan::refdata {
 namespace {
 
 enum Kind { window = 1, externalWall = 3, internalWall = 4, roof = 5 };
-
-const char* const typeClassNames[typeClassCount] = {"Ⅰ", "Ⅱ", "Ⅲ", "Ⅳ", "Ⅴ", "Ⅵ"};
 
 struct WindowConstruction {
     const char* name;
@@ -28,17 +29,6 @@ const WindowConstruction windowConstructions[] = {
     {"单层钢窗", 6.4}, {"单层铝合金窗", 6.4}, {"双层钢窗", 3.0}, {"双层铝合金窗", 3.0},
     {"单层木窗", 4.7}, {"单层塑钢窗", 4.7}, {"双层木窗", 2.3}, {"双层塑钢窗", 2.3},
 };
-
-// The Source column of a wall or roof states its thermal inertia as
-// "thermal inertia D=ΣR·S=3.64".
-double thermalInertia(const CsvFile& file, const CsvRecord& record) {
-    static const std::regex pattern(R"(thermal inertia D=(?:[^=;]*=)?\s*([0-9]+(?:\.[0-9]+)?))");
-    std::smatch match;
-    const std::string& source = record["Source"];
-    if (!std::regex_search(source, match, pattern))
-        throw std::runtime_error(file.where(record) + "no type class and no thermal inertia D in Source");
-    return std::stod(match[1].str());
-}
 
 // A value the system derives: taken when the cell is empty, and the cell must
 // agree with it when filled.
@@ -62,9 +52,54 @@ void deriveWindowValues(Row& row, const CsvFile& file, const CsvRecord& record) 
     setDerived(row, file, record, "Length", (width + height) * 3);
 }
 
+// The Layers column: NAME:MM[:ALPHA] from the outside in, separated by ';',
+// each name a material of materials.csv.
+std::vector<CalculatorLayer> layersOf(const CsvFile& file, const CsvRecord& record, const CsvFile& materials) {
+    std::vector<CalculatorLayer> layers;
+    const std::string& cell = record["Layers"];
+    for (size_t start = 0; start <= cell.size();) {
+        const size_t end = std::min(cell.find(';', start), cell.size());
+        const std::string piece = cell.substr(start, end - start);
+        start = end + 1;
+        auto text = parseLayerText(piece);
+        if (!text) throw std::runtime_error(file.where(record) + "layer '" + piece + "' is not NAME:MM[:ALPHA]");
+        const CsvRecord* material = materials.find("Name", text->name);
+        if (!material) throw std::runtime_error(file.where(record) + "material " + text->name + " is not in materials.csv");
+        CalculatorLayer layer;
+        layer.conductivity = std::stod((*material)["K"]);
+        layer.thickness = text->thickness;
+        layer.correction = text->correction;
+        layer.mass = MaterialMass{std::stod((*material)["Ruo"]), std::stod((*material)["C"])};
+        if (auto fault = layerFault(layer)) throw std::runtime_error(file.where(record) + std::string(*fault));
+        layers.push_back(layer);
+    }
+    return layers;
+}
+
+// K and, for walls and roofs, the type class as the U-value calculator gives
+// them for the listed layers; a filled cell must agree with it (K to the two
+// decimals the library shows).
+void deriveConstructionValues(Row& row, const CsvFile& file, const CsvRecord& record, const CsvFile& materials) {
+    const bool internal = row.integer("TY") == internalWall;
+    const Construction surfaces;  // outer 18.6, inner 8.7; both faces of an internal wall are indoor
+    const double A1 = internal ? surfaces.alphaIn : surfaces.alphaOut, A2 = surfaces.alphaIn;
+    const auto layers = layersOf(file, record, materials);
+    const double U = uValue(calculatorConstruction(layers, A1, A2));
+    if (row.isEmpty("K")) row.set("K", std::round(U * 100) / 100);
+    if (std::fabs(row.real("K") - U) > 0.005 + 1e-9)
+        throw std::runtime_error(fmt::format("{}K {} differs from the layers' U-value {:.3f}", file.where(record),
+                                             row.real("K"), U));
+    if (internal) return;
+    const std::string derived(typeClassNames[inertiaIndices(layers, A1, A2)->typeClass - 1]);
+    if (row.isEmpty("Type")) row.set("Type", derived);
+    if (row.text("Type") != derived)
+        throw std::runtime_error(fmt::format("{}type class {} differs from the layers' class {}", file.where(record),
+                                             row.text("Type"), derived));
+}
+
 }  // namespace
 
-std::vector<Row> libraryRows(const CsvFile& envelopes) {
+std::vector<Row> libraryRows(const CsvFile& envelopes, const CsvFile& materials) {
     std::vector<Row> rows;
     for (const auto& record : envelopes.records) {
         Row row(schemas::Lib());
@@ -75,10 +110,12 @@ std::vector<Row> libraryRows(const CsvFile& envelopes) {
         auto kind = row.integer("TY");
         if (kind == window) {
             deriveWindowValues(row, envelopes, record);
-        } else if ((kind == externalWall || kind == roof) && row.isEmpty("Type")) {
-            row.set("Type", std::string(typeClassNames[typeClassForInertia(thermalInertia(envelopes, record)) - 1]));
         } else if (kind != externalWall && kind != roof && kind != internalWall) {
             throw std::runtime_error(envelopes.where(record) + "TY " + record["TY"] + " is not a library kind");
+        } else if (!record["Layers"].empty()) {
+            deriveConstructionValues(row, envelopes, record, materials);
+        } else if (kind != internalWall) {
+            throw std::runtime_error(envelopes.where(record) + "a wall or roof needs its Layers");
         }
         rows.push_back(std::move(row));
     }

@@ -17,9 +17,10 @@ std::vector<Row> climateRows(const CsvFile& climate);
 std::vector<Row> infiltrationRows(const CsvFile& climate, const CsvFile& factors);
 // K_material: one row per material.
 std::vector<Row> materialRows(const CsvFile& materials);
-// Lib: walls, roofs, internal walls and windows, with the type classes and the
-// window values the system derives.
-std::vector<Row> libraryRows(const CsvFile& envelopes);
+// Lib: walls, roofs, internal walls and windows, with the U-values and type
+// classes the U-value calculator gives their layers and the window values the
+// system derives.
+std::vector<Row> libraryRows(const CsvFile& envelopes, const CsvFile& materials);
 // RoomName: the names of one building type adjacent.
 std::vector<Row> roomNameRows(const CsvFile& roomNames);
 

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
+#include "app/button_row.h"
 #include "app/named_button.h"
 #include "app/qinglan_dialog.h"
 #include "params/number_box.h"
@@ -106,10 +107,7 @@ QBoxLayout* okCancelHelp(QinglanDialog* dialog, const std::function<void()>& onO
     QObject::connect(ok, &QPushButton::clicked, dialog, onOk);
     QObject::connect(cancel, &QPushButton::clicked, dialog, [dialog] { dialog->leave(); });
     QObject::connect(help, &QPushButton::clicked, dialog, &QinglanDialog::openHelp);
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    for (auto* b : {ok, cancel, help}) row->addWidget(b);
-    return row;
+    return rightAlignedRow({ok, cancel, help});
 }
 
 }  // namespace gui
