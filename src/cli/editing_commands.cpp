@@ -9,13 +9,13 @@
 
 #include "cli_context.h"
 #include "command_registry.h"
-#include "surfaces/surface_rows.h"
 #include "store/catalogue.h"
 #include "surfaces/editing/batch_change.h"
 #include "surfaces/editing/copy_rooms.h"
 #include "surfaces/editing/delete_rooms.h"
 #include "surfaces/editing/floor_heights.h"
 #include "surfaces/editing/rotation.h"
+#include "surfaces/surface_rows.h"
 
 namespace qtz {
 
@@ -63,6 +63,7 @@ struct Session {
 struct CopyArguments {
     std::string project;
     std::string room, floor, to;
+    bool byRoom = true;
     bool yes = false;
 };
 
@@ -70,9 +71,8 @@ int copy(const CopyArguments& args) {
     Session s;
     if (!s.open(args.project, args.yes)) return Stopped;
     const RangeArgument to = parseRange(args.to);
-    const bool rooms = !args.room.empty();
-    const qinglan::CopyTexts typed{rooms ? qinglan::CopyMode::Room : qinglan::CopyMode::Floor,
-                                   rooms ? args.room : args.floor, to.from, to.to};
+    const qinglan::CopyTexts typed{args.byRoom ? qinglan::CopyMode::Room : qinglan::CopyMode::Floor,
+                                   args.byRoom ? args.room : args.floor, to.from, to.to};
     auto outcome = qinglan::copyRooms(s.context.paths.facec, s.context.data(qinglan::files::copyScratch), typed, s.report);
     if (!outcome.done) {
         if (!outcome.overwritten.empty())
@@ -240,6 +240,7 @@ void setupCopy(CLI::App& app, int& exitCode) {
     cmd->add_flag("--yes", args.yes, "覆盖已有数据的房间，不再询问");
     cmd->callback([&exitCode, room, floor] {
         if (room->count() + floor->count() != 1) throw CLI::RequiredError("--room 或 --floor");
+        args.byRoom = room->count() == 1;
         exitCode = copy(args);
     });
 }
