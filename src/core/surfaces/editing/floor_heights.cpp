@@ -16,7 +16,9 @@ namespace qinglan {
 namespace {
 
 // Room rows, external walls and internal walls carry the floor's height.
-bool takesFloorHeight(int64_t faceNo) { return faceNo == face::RoomRow || faceNo == face::ExternalWall || faceNo == face::InternalWall; }
+bool takesFloorHeight(int64_t faceNo) {
+    return faceNo == face::RoomRow || faceNo == face::ExternalWall || faceNo == face::InternalWall;
+}
 
 struct Checked {
     std::optional<std::pair<int64_t, int64_t>> floors;
