@@ -32,14 +32,16 @@ RotationOutcome rotateBuilding(const std::filesystem::path& facec, int steps, Re
         const int64_t kind = row.integer(faceNo);
         if (kind != face::ExternalWall && kind != face::ExternalWindow) return;
         const std::string_view facing = row.storedText(direction);
-        auto turned = directionNamed(facing);
-        if (!turned) {
+        auto current = directionNamed(facing);
+        if (!current) {
             if (++outcome.unknown <= namedInWarning)
                 named.push_back(fmt::format("房间{}{}“{}”", row.integer(roomNo), kindName(kind), facing));
             return;
         }
         ++outcome.turned;
-        if (outcome.steps != 0) changes.push_back({row.rowid(), std::string(directionAtStep(turned->compassStep + outcome.steps).name)});
+        if (outcome.steps == 0) return;
+        const Direction next = directionAtStep(current->compassStep + outcome.steps);
+        changes.push_back({row.rowid(), std::string(next.name)});
     });
     if (outcome.unknown) report.warning(unknownDirectionsWarning(named, outcome.unknown));
     surfaces.updateField("Direction", changes);
