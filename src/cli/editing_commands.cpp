@@ -42,9 +42,7 @@ const CLI::Validator rangeForm(
     },
     "A-B");
 
-std::string roomList(const std::vector<int64_t>& rooms) {
-    return fmt::format("{}", fmt::join(rooms, "、"));
-}
+std::string roomList(const std::vector<int64_t>& rooms) { return fmt::format("{}", fmt::join(rooms, "、")); }
 
 void emptyRange(const RangeArgument& r) {
     std::cout << "范围从 " << r.from << " 到 " << r.to << " 不含任何房间，未作修改\n";
@@ -73,7 +71,8 @@ int copy(const CopyArguments& args) {
     const RangeArgument to = parseRange(args.to);
     const qinglan::CopyTexts typed{args.byRoom ? qinglan::CopyMode::Room : qinglan::CopyMode::Floor,
                                    args.byRoom ? args.room : args.floor, to.from, to.to};
-    auto outcome = qinglan::copyRooms(s.context.paths.facec, s.context.data(qinglan::files::copyScratch), typed, s.report);
+    auto outcome =
+        qinglan::copyRooms(s.context.paths.facec, s.context.data(qinglan::files::copyScratch), typed, s.report);
     if (!outcome.done) {
         if (!outcome.overwritten.empty())
             std::cerr << "房间 " << roomList(outcome.overwritten) << " 已有数据，未复制（加 --yes 覆盖）\n";
@@ -84,7 +83,8 @@ int copy(const CopyArguments& args) {
         return Done;
     }
     std::cout << fmt::format("复制了 {} 个房间，共 {} 行", outcome.rooms.size(), outcome.rows);
-    if (!outcome.overwritten.empty()) std::cout << fmt::format("（替换了原有的 {} 个房间）", outcome.overwritten.size());
+    if (!outcome.overwritten.empty())
+        std::cout << fmt::format("（替换了原有的 {} 个房间）", outcome.overwritten.size());
     std::cout << '\n';
     return Done;
 }
@@ -132,11 +132,11 @@ std::map<std::string, std::string> fieldValues(const std::vector<std::string>& p
     std::map<std::string, std::string> values;
     for (const auto& pair : pairs) {
         const auto eq = pair.find('=');
-        if (eq == std::string::npos)
-            throw CLI::ValidationError(option, "“" + pair + "”应为 FIELD=VALUE");
+        if (eq == std::string::npos) throw CLI::ValidationError(option, "“" + pair + "”应为 FIELD=VALUE");
         const std::string field = pair.substr(0, eq);
         if (!kind.find(field))
-            throw CLI::ValidationError(option, "“" + field + "”不是 " + kind.name + " 可修改的字段（可用: " + allowed + "）");
+            throw CLI::ValidationError(option,
+                                       "“" + field + "”不是 " + kind.name + " 可修改的字段（可用: " + allowed + "）");
         if (!values.emplace(field, pair.substr(eq + 1)).second)
             throw CLI::ValidationError(option, "字段 " + field + " 给了两次");
     }

@@ -28,7 +28,8 @@ struct Source {
 // Room mode: the rows whose RoomNo, as decimal text, is the typed text exactly.
 bool holdsRoom(const Table& surfaces, const std::string& typed) {
     bool found = false;
-    surfaces.forEachRowView([&](const RowView& row) { found = found || std::to_string(row.integer(roomNoField)) == typed; });
+    surfaces.forEachRowView(
+        [&](const RowView& row) { found = found || std::to_string(row.integer(roomNoField)) == typed; });
     return found;
 }
 
@@ -85,8 +86,8 @@ std::vector<Row> asScratchRows(const std::vector<Row>& copies) {
 
 }  // namespace
 
-CopyOutcome copyRooms(const std::filesystem::path& facec, const std::filesystem::path& scratch,
-                      const CopyTexts& typed, Reporter& report) {
+CopyOutcome copyRooms(const std::filesystem::path& facec, const std::filesystem::path& scratch, const CopyTexts& typed,
+                      Reporter& report) {
     BusyScope busy(report, "正在复制房间数据，请稍候...");
     CopyOutcome outcome;
     Table surfaces(facec, schemas::AC_Face());

@@ -7,9 +7,9 @@
 #include "store/file_helpers.h"
 #include "store/numbers.h"
 #include "store/table.h"
-#include "surfaces/surface_rows.h"
 #include "surfaces/editing/room_range.h"
 #include "surfaces/editing/stored_text.h"
+#include "surfaces/surface_rows.h"
 
 namespace qinglan {
 
@@ -53,7 +53,8 @@ FloorHeightOutcome changeFloorHeights(const FloorHeightFiles& files, const Floor
     FloorHeightOutcome outcome;
     auto checked = check(typed, report);
     if (!checked) return outcome;
-    const RoomRange range = checked->floors ? floorsRange(checked->floors->first, checked->floors->second) : RoomRange{};
+    const RoomRange range =
+        checked->floors ? floorsRange(checked->floors->first, checked->floors->second) : RoomRange{};
 
     Table surfaces(files.surfaces, schemas::AC_Face());
     const Schema& s = surfaces.schema();

@@ -53,7 +53,8 @@ public:
             entry.field = f.field;
             entry.ticked = new QCheckBox(q(f.label), news);
             entry.ticked->setObjectName(QStringLiteral("CheckBox_") + field);
-            entry.newValue = valueInput(f, f.rule == qinglan::ValueRule::ListedOrEmpty, QStringLiteral("New_") + field, news);
+            entry.newValue =
+                valueInput(f, f.rule == qinglan::ValueRule::ListedOrEmpty, QStringLiteral("New_") + field, news);
             entry.oldValue = valueInput(f, false, QStringLiteral("Old_") + field, olds);
             newGrid->addWidget(entry.ticked, row, 0);
             newGrid->addWidget(entry.newValue, row, 1);

@@ -44,7 +44,8 @@ private:
         const auto& project = AppContext::instance().project;
         const qinglan::CopyTexts typed{
             modes_.RadioButton_room->isChecked() ? qinglan::CopyMode::Room : qinglan::CopyMode::Floor,
-            Edit_source->text().toStdString(), modes_.Edit_from->text().toStdString(), modes_.Edit_to->text().toStdString()};
+            Edit_source->text().toStdString(), modes_.Edit_from->text().toStdString(),
+            modes_.Edit_to->text().toStdString()};
         if (qinglan::copyRooms(project.paths.facec, project.data(qinglan::files::copyScratch), typed, report_).done)
             leave(QDialog::Accepted);
     }
