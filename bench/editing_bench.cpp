@@ -1,5 +1,6 @@
 // Editing whole buildings: a 400-row floor copied to 20 floors (8 000 new
-// rows), a batch change of the windows and a rotation of a 100 000-row table.
+// rows); a batch change and a rotation of a 100 000-row table, once as the
+// builder mixes the kinds and once with every row an external wall.
 #include <benchmark/benchmark.h>
 
 #include "bench_project.h"
@@ -7,11 +8,23 @@
 #include "surfaces/editing/batch_change.h"
 #include "surfaces/editing/copy_rooms.h"
 #include "surfaces/editing/rotation.h"
+#include "surfaces/surface_rows.h"
 
 using namespace qinglan;
 using bench::BenchProject;
 
 namespace {
+
+// Every row of the project made an external wall of U-value 1.2, facing the way the builder's row faced or south.
+void makeEveryRowAWall(const BenchProject& project) {
+    Table surfaces(project.context.paths.facec, schemas::AC_Face());
+    std::vector<Row> rows = surfaces.rows();
+    for (auto& row : rows) {
+        if (!isDirectionName(row.text("Direction"))) row.set("Direction", std::string("南"));
+        row.set("FaceNo", face::ExternalWall).set("K", 1.2).set("Type1", std::string("Ⅱ"));
+    }
+    surfaces.replaceAll(rows);
+}
 
 void CopyFloor(benchmark::State& state) {
     BenchProject project(400);  // 20 rooms of floor 1
@@ -35,12 +48,29 @@ void ChangeWindows(benchmark::State& state) {
     }
 }
 
+// 100 000 wall U-values in replace mode, each compared as text first; the value alternates so that every row matches.
+void ChangeEveryWall(benchmark::State& state) {
+    BenchProject project(100000);
+    makeEveryRowAWall(project);
+    const auto& c = project.context;
+    bool even = true;
+    for (auto _ : state) {
+        RecordingReporter report;
+        const ChangeRequest request{{}, true, {{"K", even ? "0.8" : "1.2", even ? "1.2" : "0.8"}}};
+        auto outcome = changeSurfaces(c.paths.facec, c.paths.prg, *findChangeKind("wall"), request, report);
+        if (!outcome.done || outcome.changed != 100000) state.SkipWithError("the change did not complete");
+        even = !even;
+    }
+}
+
 void Rotate(benchmark::State& state) {
     BenchProject project(100000);
+    const bool walls = state.range(0) == 1;
+    if (walls) makeEveryRowAWall(project);
     for (auto _ : state) {
         RecordingReporter report;
         auto outcome = rotateBuilding(project.context.paths.facec, 1, report);
-        if (outcome.turned != 25000) state.SkipWithError("the rotation did not complete");
+        if (outcome.turned != (walls ? 100000u : 25000u)) state.SkipWithError("the rotation did not complete");
     }
 }
 
@@ -48,6 +78,7 @@ void Rotate(benchmark::State& state) {
 
 BENCHMARK(CopyFloor)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(ChangeWindows)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(Rotate)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(ChangeEveryWall)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(Rotate)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 BENCHMARK_MAIN();
