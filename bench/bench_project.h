@@ -1,6 +1,6 @@
-// The bench's project builder: projects of 1 000, 10 000 and 100 000
-// surface-table rows, 20 rows to a room (the room row and 19 surfaces of every
-// kind), 100 rooms to a floor.
+// The project the benchmarks run on: 20 surface-table rows to a room (the
+// room row and 19 surfaces of every kind), 100 rooms to a floor, every box
+// of the runs ticked, so that every formula runs.
 #pragma once
 
 #include <filesystem>
@@ -15,13 +15,13 @@
 
 namespace bench {
 
-namespace fs = std::filesystem;
 using namespace qinglan;
+namespace fs = std::filesystem;
 
 constexpr int rowsPerRoom = 20;
 constexpr int roomsPerFloor = 100;
 
-inline std::vector<Row> roomRows(int64_t roomNo, int variant) {
+std::vector<Row> roomRows(int64_t roomNo, int variant) {
     const Schema& s = schemas::AC_Face();
     const std::string dir(directions[variant % 8].name), opposite(directions[(variant + 4) % 8].name);
     auto row = [&](int64_t face) { return Row(s).set("RoomNo", roomNo).set("FaceNo", face); };

@@ -8,7 +8,6 @@
 #include "cooling/cltd/place_choice.h"
 #include "cooling/engine/cooling_run.h"
 #include "heating/heat_run.h"
-#include "store/recording_reporter.h"
 
 using namespace qinglan;
 using bench::BenchProject;
