@@ -48,31 +48,21 @@ void emptyRange(const RangeArgument& r) {
     std::cout << "范围从 " << r.from << " 到 " << r.to << " 不含任何房间，未作修改\n";
 }
 
-// Opens the project; the reporter answers questions with --yes.
-struct Session {
-    TerminalReporter report;
-    qinglan::ProjectContext context = dataContext();
-    bool open(const std::string& project, bool yes) {
-        report.assumeYes = yes;
-        return openExisting(context, project, report);
-    }
-};
+using qinglan::ProjectContext;
 
 struct CopyArguments {
-    std::string project;
     std::string room, floor, to;
-    bool byRoom = true;
+    CLI::Option* byRoom = nullptr;
     bool yes = false;
 };
 
-int copy(const CopyArguments& args) {
-    Session s;
-    if (!s.open(args.project, args.yes)) return Stopped;
+int copy(const CopyArguments& args, const ProjectContext& project, TerminalReporter& report) {
+    report.assumeYes = args.yes;
+    const bool byRoom = args.byRoom->count() > 0;
     const RangeArgument to = parseRange(args.to);
-    const qinglan::CopyTexts typed{args.byRoom ? qinglan::CopyMode::Room : qinglan::CopyMode::Floor,
-                                   args.byRoom ? args.room : args.floor, to.from, to.to};
-    auto outcome =
-        qinglan::copyRooms(s.context.paths.facec, s.context.data(qinglan::files::copyScratch), typed, s.report);
+    const qinglan::CopyTexts typed{byRoom ? qinglan::CopyMode::Room : qinglan::CopyMode::Floor,
+                                   byRoom ? args.room : args.floor, to.from, to.to};
+    auto outcome = qinglan::copyRooms(project.paths.facec, project.data(qinglan::files::copyScratch), typed, report);
     if (!outcome.done) {
         if (!outcome.overwritten.empty())
             std::cerr << "房间 " << roomList(outcome.overwritten) << " 已有数据，未复制（加 --yes 覆盖）\n";
@@ -90,19 +80,17 @@ int copy(const CopyArguments& args) {
 }
 
 struct DeleteArguments {
-    std::string project;
     std::string rooms, floors;
     bool yes = false;
 };
 
-int remove(const DeleteArguments& args) {
-    Session s;
-    if (!s.open(args.project, args.yes)) return Stopped;
+int remove(const DeleteArguments& args, const ProjectContext& project, TerminalReporter& report) {
+    report.assumeYes = args.yes;
     const bool rooms = !args.rooms.empty();
     const RangeArgument range = parseRange(rooms ? args.rooms : args.floors);
     const qinglan::DeleteTexts typed{rooms ? qinglan::DeleteMode::Rooms : qinglan::DeleteMode::Floors, range.from,
                                      range.to};
-    auto outcome = qinglan::deleteRooms(s.context.paths.facec, typed, s.report);
+    auto outcome = qinglan::deleteRooms(project.paths.facec, typed, report);
     if (range.reversed()) {
         emptyRange(range);
         return Done;
@@ -120,8 +108,9 @@ int remove(const DeleteArguments& args) {
 }
 
 struct ChangeArguments {
-    std::string project, kind, rooms, floors;
+    std::string kind, rooms, floors;
     std::vector<std::string> replace, set;
+    qinglan::ChangeRequest request;  // checked when the command line is parsed
 };
 
 // FIELD=VALUE pairs of one option, each FIELD once and offered by the kind.
@@ -166,12 +155,9 @@ qinglan::ChangeRequest changeRequest(const ChangeArguments& args, const qinglan:
     return request;
 }
 
-int change(const ChangeArguments& args) {
+int change(const ChangeArguments& args, const ProjectContext& project, TerminalReporter& report) {
     const qinglan::ChangeKind& kind = *qinglan::findChangeKind(args.kind);
-    const auto request = changeRequest(args, kind);
-    Session s;
-    if (!s.open(args.project, false)) return Stopped;
-    auto outcome = qinglan::changeSurfaces(s.context.paths.facec, s.context.paths.prg, kind, request, s.report);
+    auto outcome = qinglan::changeSurfaces(project.paths.facec, project.paths.prg, kind, args.request, report);
     if (!outcome.done) return Stopped;
     if (auto range = changeRange(args); range && range->reversed()) {
         emptyRange(*range);
@@ -183,14 +169,11 @@ int change(const ChangeArguments& args) {
 }
 
 struct RotateArguments {
-    std::string project;
     int steps = 0;
 };
 
-int rotate(const RotateArguments& args) {
-    Session s;
-    if (!s.open(args.project, false)) return Stopped;
-    auto outcome = qinglan::rotateBuilding(s.context.paths.facec, args.steps, s.report);
+int rotate(const RotateArguments& args, const ProjectContext& project, TerminalReporter& report) {
+    auto outcome = qinglan::rotateBuilding(project.paths.facec, args.steps, report);
     std::cout << fmt::format("{} 行外墙和外窗顺时针旋转了 {}°", outcome.turned, outcome.steps * 45);
     if (outcome.unknown) std::cout << fmt::format("，{} 行朝向不明未改", outcome.unknown);
     std::cout << '\n';
@@ -198,13 +181,11 @@ int rotate(const RotateArguments& args) {
 }
 
 struct FloorHeightArguments {
-    std::string project, height, floors;
+    std::string height, floors;
     std::optional<std::string> replace;
 };
 
-int floorHeight(const FloorHeightArguments& args) {
-    Session s;
-    if (!s.open(args.project, false)) return Stopped;
+int floorHeight(const FloorHeightArguments& args, const ProjectContext& project, TerminalReporter& report) {
     qinglan::FloorHeightTexts typed;
     if (!args.floors.empty()) {
         const RangeArgument r = parseRange(args.floors);
@@ -215,8 +196,8 @@ int floorHeight(const FloorHeightArguments& args) {
     typed.replace = args.replace.has_value();
     typed.oldHeight = args.replace.value_or("");
     typed.newHeight = args.height;
-    const auto& p = s.context.paths;
-    auto outcome = qinglan::changeFloorHeights({p.facec, p.la, p.sys}, typed, s.report);
+    const auto& p = project.paths;
+    auto outcome = qinglan::changeFloorHeights({p.facec, p.la, p.sys}, typed, report);
     if (!outcome.done) return Stopped;
     if (typed.floors && parseRange(args.floors).reversed()) {
         emptyRange(parseRange(args.floors));
@@ -229,69 +210,63 @@ int floorHeight(const FloorHeightArguments& args) {
     return Done;
 }
 
+// Exactly one of the two options.
+void oneOf(CLI::App* cmd, CLI::Option* a, CLI::Option* b) {
+    a->excludes(b);
+    cmd->parse_complete_callback([a, b] {
+        if (a->count() + b->count() != 1) throw CLI::RequiredError(a->get_name() + " 或 " + b->get_name());
+    });
+}
+
 void setupCopy(CLI::App& app, int& exitCode) {
     static CopyArguments args;
-    auto* cmd = app.add_subcommand("copy", "复制一个房间或一层的全部数据到一段房间号或楼层");
-    cmd->add_option("project", args.project, "工程项目文件 (.QTZ)")->required();
-    auto* room = cmd->add_option("--room", args.room, "被复制的房间号");
-    auto* floor = cmd->add_option("--floor", args.floor, "被复制的楼层号");
-    room->excludes(floor);
+    auto* cmd = addProjectCommand(app, exitCode, "copy", "复制一个房间或一层的全部数据到一段房间号或楼层",
+                                  [](const auto& project, auto& report) { return copy(args, project, report); });
+    args.byRoom = cmd->add_option("--room", args.room, "被复制的房间号");
+    oneOf(cmd, args.byRoom, cmd->add_option("--floor", args.floor, "被复制的楼层号"));
     cmd->add_option("--to", args.to, "复制到的房间号或楼层 A-B")->required()->check(rangeForm);
     cmd->add_flag("--yes", args.yes, "覆盖已有数据的房间，不再询问");
-    cmd->callback([&exitCode, room, floor] {
-        if (room->count() + floor->count() != 1) throw CLI::RequiredError("--room 或 --floor");
-        args.byRoom = room->count() == 1;
-        exitCode = copy(args);
-    });
 }
 
 void setupDelete(CLI::App& app, int& exitCode) {
     static DeleteArguments args;
-    auto* cmd = app.add_subcommand("delete", "删除一段房间号或楼层的全部数据");
-    cmd->add_option("project", args.project, "工程项目文件 (.QTZ)")->required();
-    auto* rooms = cmd->add_option("--rooms", args.rooms, "被删除的房间号 A-B")->check(rangeForm);
-    auto* floors = cmd->add_option("--floors", args.floors, "被删除的楼层 A-B")->check(rangeForm);
-    rooms->excludes(floors);
+    auto* cmd = addProjectCommand(app, exitCode, "delete", "删除一段房间号或楼层的全部数据",
+                                  [](const auto& project, auto& report) { return remove(args, project, report); });
+    oneOf(cmd, cmd->add_option("--rooms", args.rooms, "被删除的房间号 A-B")->check(rangeForm),
+          cmd->add_option("--floors", args.floors, "被删除的楼层 A-B")->check(rangeForm));
     cmd->add_flag("--yes", args.yes, "确认删除，不再询问");
-    cmd->callback([&exitCode, rooms, floors] {
-        if (rooms->count() + floors->count() != 1) throw CLI::RequiredError("--rooms 或 --floors");
-        exitCode = remove(args);
-    });
 }
 
 void setupChange(CLI::App& app, int& exitCode) {
     static ChangeArguments args;
     std::vector<std::string> kinds;
     for (const auto& k : qinglan::changeKinds()) kinds.push_back(k.name);
-    auto* cmd = app.add_subcommand("change", "成批修改一类传热面的数据（覆盖，或给出 --replace 时替代）");
-    cmd->add_option("project", args.project, "工程项目文件 (.QTZ)")->required();
+    auto* cmd = addProjectCommand(app, exitCode, "change", "成批修改一类传热面的数据（覆盖，或给出 --replace 时替代）",
+                                  [](const auto& project, auto& report) { return change(args, project, report); });
     cmd->add_option("kind", args.kind, "wall、roof、window、room、people、light 或 equipment")
         ->required()
         ->check(CLI::IsMember(kinds));
     auto* rooms = cmd->add_option("--rooms", args.rooms, "修改范围：房间号 A-B")->check(rangeForm);
-    auto* floors = cmd->add_option("--floors", args.floors, "修改范围：楼层 A-B")->check(rangeForm);
-    rooms->excludes(floors);
+    rooms->excludes(cmd->add_option("--floors", args.floors, "修改范围：楼层 A-B")->check(rangeForm));
     cmd->add_option("--replace", args.replace, "替代模式：字段的原值 FIELD=OLD");
     cmd->add_option("--set", args.set, "新值 FIELD=NEW")->required();
-    cmd->callback([&exitCode] { exitCode = change(args); });
+    cmd->parse_complete_callback([] { args.request = changeRequest(args, *qinglan::findChangeKind(args.kind)); });
 }
 
 void setupRotate(CLI::App& app, int& exitCode) {
     static RotateArguments args;
-    auto* cmd = app.add_subcommand("rotate", "把全部外墙和外窗的朝向顺时针旋转 STEPS 个 45°");
-    cmd->add_option("project", args.project, "工程项目文件 (.QTZ)")->required();
+    auto* cmd = addProjectCommand(app, exitCode, "rotate", "把全部外墙和外窗的朝向顺时针旋转 STEPS 个 45°",
+                                  [](const auto& project, auto& report) { return rotate(args, project, report); });
     cmd->add_option("steps", args.steps, "45° 的步数，负数为逆时针")->required();
-    cmd->callback([&exitCode] { exitCode = rotate(args); });
 }
 
 void setupFloorHeight(CLI::App& app, int& exitCode) {
     static FloorHeightArguments args;
-    auto* cmd = app.add_subcommand("floor-height", "修改层高：传热面、楼层表和标准层高");
-    cmd->add_option("project", args.project, "工程项目文件 (.QTZ)")->required();
+    auto* cmd = addProjectCommand(app, exitCode, "floor-height", "修改层高：传热面、楼层表和标准层高",
+                                  [](const auto& project, auto& report) { return floorHeight(args, project, report); });
     cmd->add_option("height", args.height, "新层高 (m)")->required();
     cmd->add_option("--floors", args.floors, "修改范围：楼层 A-B")->check(rangeForm);
     cmd->add_option("--replace", args.replace, "替代模式：只改原层高为 OLD 的传热面");
-    cmd->callback([&exitCode] { exitCode = floorHeight(args); });
 }
 
 RegisterCommand registerCopy(setupCopy);

@@ -1,11 +1,6 @@
 #!/bin/sh
 # qtz copy / delete / change / rotate / floor-height on a small building.
-QTZ="$1"
-set -u
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-export QTDB_DIR="$WORK/QTDB"
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/support/preamble.sh"
 P="$WORK/a.QTZ"
 rows() { "$QTZ" export "$P" | grep -c "\"RoomNo\": $1"; }
 
