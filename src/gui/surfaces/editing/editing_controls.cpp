@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "app/button_row.h"
 #include "app/named_button.h"
@@ -21,7 +22,7 @@ QLineEdit* numberBox(const char* name, QWidget* parent) {
 }
 
 RoomsOrFloors addRoomsOrFloors(QGridLayout* grid, int boxesRow, const QString& rooms, const QString& floors,
-                               QWidget* parent) {
+                               QWidget* parent, const std::function<void(bool rooms)>& relabel) {
     RoomsOrFloors c{new QRadioButton(rooms, parent), new QRadioButton(floors, parent), numberBox("Edit_from", parent),
                     numberBox("Edit_to", parent)};
     c.RadioButton_room->setObjectName(QStringLiteral("RadioButton_room"));
@@ -33,6 +34,8 @@ RoomsOrFloors addRoomsOrFloors(QGridLayout* grid, int boxesRow, const QString& r
     grid->addWidget(c.Edit_from, boxesRow, 1);
     grid->addWidget(new QLabel(QStringLiteral("到："), parent), boxesRow, 2);
     grid->addWidget(c.Edit_to, boxesRow, 3);
+    QObject::connect(c.RadioButton_room, &QRadioButton::toggled, parent, relabel);
+    relabel(true);
     return c;
 }
 
@@ -108,6 +111,12 @@ QBoxLayout* okCancelHelp(QinglanDialog* dialog, const std::function<void()>& onO
     QObject::connect(cancel, &QPushButton::clicked, dialog, [dialog] { dialog->leave(); });
     QObject::connect(help, &QPushButton::clicked, dialog, &QinglanDialog::openHelp);
     return rightAlignedRow({ok, cancel, help});
+}
+
+void layOutAboveButtons(QinglanDialog* dialog, QGridLayout* grid, const std::function<void()>& onOk) {
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addLayout(grid);
+    layout->addLayout(okCancelHelp(dialog, onOk));
 }
 
 }  // namespace gui

@@ -59,7 +59,8 @@ private:
 QLineEdit* numberBox(const char* name, QWidget* parent);
 
 // The room and floor modes of the copy and delete dialogs, side by side on
-// the first row of `grid` (the room mode chosen), and "从：" … "到：" on `boxesRow`.
+// the first row of `grid` (the room mode chosen), and "从：" … "到：" on
+// `boxesRow`. `relabel` is told the mode now and at every change.
 struct RoomsOrFloors {
     QRadioButton* RadioButton_room;
     QRadioButton* RadioButton_layer;
@@ -67,10 +68,12 @@ struct RoomsOrFloors {
     QLineEdit* Edit_to;
 };
 RoomsOrFloors addRoomsOrFloors(QGridLayout* grid, int boxesRow, const QString& rooms, const QString& floors,
-                               QWidget* parent);
+                               QWidget* parent, const std::function<void(bool rooms)>& relabel);
 
 // "确定(&O)", "取消(&C)", "帮助(&H)"; OK runs `onOk`, Cancel leaves, Help opens the dialog's topic.
 QBoxLayout* okCancelHelp(QinglanDialog* dialog, const std::function<void()>& onOk);
+// `grid` above that row of buttons, the whole of the dialog.
+void layOutAboveButtons(QinglanDialog* dialog, QGridLayout* grid, const std::function<void()>& onOk);
 
 QString q(const std::string& text);
 

@@ -1,6 +1,5 @@
 // Form_CP: copies all rows of one room to a range of rooms, or of one floor to a range of floors.
 #include <QGridLayout>
-#include <QVBoxLayout>
 
 #include "app/app_context.h"
 #include "app/form_registry.h"
@@ -19,27 +18,23 @@ public:
         : QinglanDialog({QStringLiteral("复制数据"), QStringLiteral(" 复制房间数据"), 19, 19}, parent), report_(this) {
         setModal(true);
         auto* grid = new QGridLayout;
-        modes_ = addRoomsOrFloors(grid, 3, QStringLiteral("复制房间数据"), QStringLiteral("复制楼层数据"), this);
         Label_source = new QLabel(this);
         Label_target = new QLabel(this);
         Edit_source = numberBox("Edit_source", this);
         grid->addWidget(Label_source, 1, 0, 1, 2);
         grid->addWidget(Edit_source, 1, 2, 1, 2);
         grid->addWidget(Label_target, 2, 0, 1, 4);
-        auto* layout = new QVBoxLayout(this);
-        layout->addLayout(grid);
-        layout->addLayout(okCancelHelp(this, [this] { onOk(); }));
-        connect(modes_.RadioButton_room, &QRadioButton::toggled, this, [this] { label(); });
-        label();
+        modes_ = addRoomsOrFloors(grid, 3, QStringLiteral("复制房间数据"), QStringLiteral("复制楼层数据"), this,
+                                  [this](bool rooms) {
+                                      Label_source->setText(rooms ? QStringLiteral("被复制的房间号：")
+                                                                  : QStringLiteral("被复制的楼层号："));
+                                      Label_target->setText(rooms ? QStringLiteral("复制的房间号：")
+                                                                  : QStringLiteral("复制的楼层号："));
+                                  });
+        layOutAboveButtons(this, grid, [this] { onOk(); });
     }
 
 private:
-    void label() {
-        const bool room = modes_.RadioButton_room->isChecked();
-        Label_source->setText(room ? QStringLiteral("被复制的房间号：") : QStringLiteral("被复制的楼层号："));
-        Label_target->setText(room ? QStringLiteral("复制的房间号：") : QStringLiteral("复制的楼层号："));
-    }
-
     void onOk() {
         const auto& project = AppContext::instance().project;
         const qinglan::CopyTexts typed{

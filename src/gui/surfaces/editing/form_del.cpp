@@ -1,6 +1,5 @@
 // Form_Del: deletes all rows of a range of rooms or of floors.
 #include <QGridLayout>
-#include <QVBoxLayout>
 
 #include "app/app_context.h"
 #include "app/form_registry.h"
@@ -18,22 +17,17 @@ public:
         : QinglanDialog({QStringLiteral("删除数据"), QStringLiteral(" 删除房间数据"), 20, 20}, parent), report_(this) {
         setModal(true);
         auto* grid = new QGridLayout;
-        modes_ = addRoomsOrFloors(grid, 2, QStringLiteral("删除房间数据"), QStringLiteral("删除楼层数据"), this);
         Label_range = new QLabel(this);
         grid->addWidget(Label_range, 1, 0, 1, 4);
-        auto* layout = new QVBoxLayout(this);
-        layout->addLayout(grid);
-        layout->addLayout(okCancelHelp(this, [this] { onOk(); }));
-        connect(modes_.RadioButton_room, &QRadioButton::toggled, this, [this] { label(); });
-        label();
+        modes_ = addRoomsOrFloors(grid, 2, QStringLiteral("删除房间数据"), QStringLiteral("删除楼层数据"), this,
+                                  [this](bool rooms) {
+                                      Label_range->setText(rooms ? QStringLiteral("被删除房间号：")
+                                                                 : QStringLiteral("被删除楼层号："));
+                                  });
+        layOutAboveButtons(this, grid, [this] { onOk(); });
     }
 
 private:
-    void label() {
-        Label_range->setText(modes_.RadioButton_room->isChecked() ? QStringLiteral("被删除房间号：")
-                                                           : QStringLiteral("被删除楼层号："));
-    }
-
     void onOk() {
         const qinglan::DeleteTexts typed{
             modes_.RadioButton_room->isChecked() ? qinglan::DeleteMode::Rooms : qinglan::DeleteMode::Floors,
