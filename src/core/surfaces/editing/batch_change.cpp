@@ -1,7 +1,6 @@
 #include "surfaces/editing/batch_change.h"
 
 #include <algorithm>
-#include <set>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -10,7 +9,8 @@
 #include "store/table.h"
 #include "surfaces/surface_rows.h"
 #include "surfaces/editing/stored_text.h"
-#include "surfaces/editing/window_derived.h"
+#include "surfaces/input/project_library.h"
+#include "surfaces/input/window_derived.h"
 
 namespace qinglan {
 
@@ -72,13 +72,6 @@ std::optional<std::vector<Planned>> plan(const ChangeKind& kind, const ChangeReq
     return planned;
 }
 
-std::set<std::string, std::less<>> libraryWindowNames(const std::filesystem::path& library) {
-    std::set<std::string, std::less<>> names;
-    for (const auto& row : Table(library, schemas::Lib_Project()).rows())
-        if (row.integer("TY") == 1) names.insert(row.text("Name"));
-    return names;
-}
-
 // K2 and K3 of a window whose type or size was written, as the window panel derives them.
 class WindowDerivation {
 public:
@@ -86,13 +79,13 @@ public:
         for (size_t i = 0; i < planned.size(); ++i)
             if (planned[i].field == "Width" || planned[i].field == "Height" || planned[i].field == "Type1")
                 derivedFrom_.push_back(i);
-        if (!derivedFrom_.empty()) libraryNames_ = libraryWindowNames(library);
+        if (!derivedFrom_.empty()) library_ = readProjectLibrary(library);
     }
 
     // After the row's planned changes; `written[i]` tells whether planned[i] was written.
     void apply(const RowView& row, const std::vector<Planned>& planned, const std::vector<bool>& written) {
         if (std::none_of(derivedFrom_.begin(), derivedFrom_.end(), [&](size_t i) { return written[i]; })) return;
-        if (libraryNames_.count(row.storedText(type4_))) return;
+        if (libraryWindow(library_, row.storedText(type4_))) return;
         double width = row.real(width_), height = row.real(height_);
         std::string type(row.storedText(type1_));
         for (size_t i : derivedFrom_) {
@@ -115,7 +108,7 @@ private:
     const Schema& s_ = schemas::AC_Face();
     const size_t width_ = s_.at("Width"), height_ = s_.at("Height"), type1_ = s_.at("Type1"), type4_ = s_.at("Type4");
     std::vector<size_t> derivedFrom_;
-    std::set<std::string, std::less<>> libraryNames_;
+    std::vector<LibraryEntry> library_;
     std::vector<std::pair<int64_t, Value>> k2_, k3_;
 };
 

@@ -1,7 +1,7 @@
 #include "surfaces/editing/change_kinds.h"
 
 #include "surfaces/surface_rows.h"
-#include "surfaces/value_lists.h"
+#include "surfaces/input/surface_words.h"
 
 namespace qinglan {
 
@@ -25,7 +25,6 @@ const ChangeField* ChangeKind::find(std::string_view field) const {
 }
 
 const std::vector<ChangeKind>& changeKinds() {
-    using namespace values;
     static const std::vector<ChangeKind> kinds = {
         {"wall", face::ExternalWall,
          {number("K", "传热系数(w/m2.C):"), listed("Type1", "外墙类型：", envelopeTypes(), "Ⅰ")}},
@@ -40,7 +39,7 @@ const std::vector<ChangeKind>& changeKinds() {
          {number("K1", "室内设计温度(C)：", ValueRule::Number), number("K2", "室内相对湿度(%)："),
           number("K3", "新风标准(m³/人.h):", ValueRule::Number)}},
         {"people", face::People,
-         {listed("Direction", "人员劳动强度：", labourIntensities(), "轻劳动"), number("Height", "上班时间："),
+         {listed("Direction", "人员劳动强度：", labours(), "轻劳动"), number("Height", "上班时间："),
           number("K", "下班时间：")}},
         {"light", face::Lighting,
          {listed("Direction", "灯具类型：", lampTypes(), "暗装荧光灯", ValueRule::ListedOrEmpty),

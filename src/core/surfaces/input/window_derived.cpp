@@ -1,4 +1,4 @@
-#include "surfaces/editing/window_derived.h"
+#include "surfaces/input/window_derived.h"
 
 #include <map>
 #include <string>
