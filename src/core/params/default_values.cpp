@@ -107,7 +107,9 @@ const std::vector<std::string>& defaultChoices(const std::string& field) {
     static const std::map<std::string, std::vector<std::string>> choices = {
         {"WallType", typeClasses},
         {"RoofType", typeClasses},
-        {"WindowType", {"单层钢窗", "单层木窗", "双层钢窗", "双层木窗"}},
+        // The four of the old list first, then the other constructions a library window may have.
+        {"WindowType",
+         {"单层钢窗", "单层木窗", "双层钢窗", "双层木窗", "单层铝合金窗", "双层铝合金窗", "单层塑钢窗", "双层塑钢窗"}},
         {"Labour", {"静坐", "极轻劳动", "轻劳动", "中等劳动", "重劳动"}},
         {"LampType", {"白炽灯", "明装荧光灯", "暗装荧光灯", "高压汞灯", "金属卤灯", "高压钠灯"}},
         {"EquipType", {"电热设备", "工艺设备"}},

@@ -120,6 +120,7 @@ QComboBox* Form_defValue::addList(QFormLayout* form, const QString& label, const
         if (std::string(field) != "WindowSpec") makeNumberBox(list->lineEdit());
     } else {
         for (const auto& choice : qinglan::defaultChoices(field)) list->addItem(text(choice));
+        list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     }
     list->setCurrentText(initial);
     form->addRow(label, list);

@@ -71,8 +71,10 @@ QWidget* Form_project_Lib::addPage(LibraryKind kind, const char* libraryForm) {
     QString noun = QString::fromStdString(qinglan::kindNoun(kind));
     auto* projectList = new QListWidget(page);
     projectList->setObjectName(controlName("List_project", kind));
+    projectList->setMinimumWidth(240);
     auto* sharedList = new QListWidget(page);
     sharedList->setObjectName(controlName("List_lib", kind));
+    sharedList->setMinimumWidth(240);
     auto* takeButton = new QPushButton(QStringLiteral("<"), page);
     takeButton->setObjectName(controlName("Button_take", kind));
     auto* removeButton = new QPushButton(QStringLiteral(">"), page);
