@@ -1,4 +1,4 @@
-#include "reference_tables.h"
+#include "refdb/exchange/reference_tables.h"
 
 #include <cmath>
 #include <regex>
@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "cells.h"
+#include "refdb/exchange/cells.h"
 #include "refdb/thermal/type_class.h"
 #include "store/schema.h"
 
@@ -41,30 +41,36 @@ double thermalInertia(const CsvFile& file, const CsvRecord& record) {
 }
 
 // A value the system derives: taken when the cell is empty, and the cell must
-// agree with it when filled.
-void setDerived(Row& row, const CsvFile& file, const CsvRecord& record, const std::string& field, double derived) {
+// agree with it when filled, unless the values given are to be kept.
+void setDerived(Row& row, const CsvFile& file, const CsvRecord& record, const std::string& field, double derived,
+                GivenWindowValues rule) {
     Value given = realCell(file, record, field);
-    if (auto value = std::get_if<double>(&given); value && std::fabs(*value - derived) > 1e-9)
+    auto value = std::get_if<double>(&given);
+    if (value && rule == GivenWindowValues::Kept) return;
+    if (value && std::fabs(*value - derived) > 1e-9)
         throw std::runtime_error(fmt::format("{}{} {} differs from the window-type value {}", file.where(record),
                                              field, *value, derived));
     row.set(field, derived);
 }
 
-void deriveWindowValues(Row& row, const CsvFile& file, const CsvRecord& record) {
+void deriveWindowValues(Row& row, const CsvFile& file, const CsvRecord& record, GivenWindowValues rule) {
     const std::string& type = record["Type"];
     const WindowConstruction* construction = nullptr;
     for (const auto& c : windowConstructions)
         if (type == c.name) construction = &c;
+    // A window of another construction is kept only with both values given.
+    bool givenBoth = !row.isEmpty("K") && !row.isEmpty("Length");
+    if (!construction && rule == GivenWindowValues::Kept && givenBoth) return;
     if (!construction) throw std::runtime_error(file.where(record) + "window type " + type + " is not a construction");
-    setDerived(row, file, record, "K", construction->K);
+    setDerived(row, file, record, "K", construction->K, rule);
     // Joint length (width + height) × 3 in metres; the library holds millimetres.
     double width = row.real("Width") / 1000, height = row.real("Height") / 1000;
-    setDerived(row, file, record, "Length", (width + height) * 3);
+    setDerived(row, file, record, "Length", (width + height) * 3, rule);
 }
 
 }  // namespace
 
-std::vector<Row> libraryRows(const CsvFile& envelopes) {
+std::vector<Row> libraryRows(const CsvFile& envelopes, GivenWindowValues given) {
     std::vector<Row> rows;
     for (const auto& record : envelopes.records) {
         Row row(schemas::Lib());
@@ -74,7 +80,7 @@ std::vector<Row> libraryRows(const CsvFile& envelopes) {
             row.set(field, realCell(envelopes, record, field));
         auto kind = row.integer("TY");
         if (kind == window) {
-            deriveWindowValues(row, envelopes, record);
+            deriveWindowValues(row, envelopes, record, given);
         } else if ((kind == externalWall || kind == roof) && row.isEmpty("Type")) {
             row.set("Type", std::string(typeClassNames[typeClassForInertia(thermalInertia(envelopes, record)) - 1]));
         } else if (kind != externalWall && kind != roof && kind != internalWall) {

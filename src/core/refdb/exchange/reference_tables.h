@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "csv_file.h"
+#include "refdb/exchange/csv_file.h"
 #include "store/table.h"
 
 namespace qinglan::refdata {
@@ -17,9 +17,14 @@ std::vector<Row> climateRows(const CsvFile& climate);
 std::vector<Row> infiltrationRows(const CsvFile& climate, const CsvFile& factors);
 // K_material: one row per material.
 std::vector<Row> materialRows(const CsvFile& materials);
+// How a window's K and joint length given in the file are taken: the shipped
+// library must agree with the window-type values, while an engineer's own
+// library keeps the values its windows were given.
+enum class GivenWindowValues { MustMatchType, Kept };
+
 // Lib: walls, roofs, internal walls and windows, with the type classes and the
-// window values the system derives.
-std::vector<Row> libraryRows(const CsvFile& envelopes);
+// window values the system derives where a cell is empty.
+std::vector<Row> libraryRows(const CsvFile& envelopes, GivenWindowValues given = GivenWindowValues::MustMatchType);
 // RoomName: the names of one building type adjacent.
 std::vector<Row> roomNameRows(const CsvFile& roomNames);
 
