@@ -120,7 +120,8 @@ QComboBox* Form_defValue::addList(QFormLayout* form, const QString& label, const
         if (std::string(field) != "WindowSpec") makeNumberBox(list->lineEdit());
     } else {
         for (const auto& choice : qinglan::defaultChoices(field)) list->addItem(text(choice));
-        list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        list->setMinimumContentsLength(6);
+        list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     }
     list->setCurrentText(initial);
     form->addRow(label, list);
