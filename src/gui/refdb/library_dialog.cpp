@@ -1,6 +1,6 @@
 #include "refdb/library_dialog.h"
 
-#include <QEvent>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -127,6 +127,8 @@ qinglan::LibraryTable LibraryDialog::table() const {
 void LibraryDialog::reload() {
     // The calculator is another dialog; until it exists its button cannot work.
     Button_Lookup->setEnabled(isWindow() || formExists(QStringLiteral("Form_wall_K")));
+    // An edit left by Quit is not resumed: its row may have changed meanwhile.
+    setEditing(false);
     listNames();
 }
 
@@ -142,7 +144,12 @@ void LibraryDialog::setEditing(bool editing) {
 }
 
 bool LibraryDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Edit_Area && event->type() == QEvent::FocusIn)
+    // Only the user entering the box fills it, not the window becoming active again.
+    auto entered = [&] {
+        auto reason = static_cast<QFocusEvent*>(event)->reason();
+        return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+    };
+    if (watched == Edit_Area && event->type() == QEvent::FocusIn && entered())
         if (auto area = qinglan::windowAreaText(text(Edit_Width), text(Edit_Height))) Edit_Area->setText(text(*area));
     return QinglanDialog::eventFilter(watched, event);
 }
