@@ -46,7 +46,6 @@ Form_project_Lib::Form_project_Lib(QWidget* parent)
     setModal(true);
     pages_ = new QTabWidget(this);
     pages_->setObjectName(QStringLiteral("PageControl"));
-    kinds_.reserve(4);
     pages_->addTab(addPage(LibraryKind::ExternalWall, "Form_Lib_Wall"), QStringLiteral("外墙"));
     pages_->addTab(addPage(LibraryKind::Window, "Form_Lib_Win"), QStringLiteral("外窗"));
     pages_->addTab(addPage(LibraryKind::InternalWall, "Form_Lib_Wall_in"), QStringLiteral("内墙"));
@@ -99,13 +98,12 @@ QWidget* Form_project_Lib::addPage(LibraryKind kind, const char* libraryForm) {
     grid->addWidget(addLibrary, 2, 2, Qt::AlignRight);
 
     kinds_.push_back({kind, QString::fromLatin1(libraryForm), projectList, sharedList});
-    size_t index = kinds_.size() - 1;
-    auto page_ = [this, index] { return kinds_[index]; };
-    connect(takeButton, &QPushButton::clicked, this, [this, page_] { take(page_()); });
-    connect(sharedList, &QListWidget::itemDoubleClicked, this, [this, page_] { take(page_()); });
-    connect(removeButton, &QPushButton::clicked, this, [this, page_] { remove(page_()); });
-    connect(projectList, &QListWidget::itemDoubleClicked, this, [this, page_] { remove(page_()); });
-    connect(addLibrary, &QPushButton::clicked, this, [this, page_] { openLibrary(page_()); });
+    const Page* entry = &kinds_.back();
+    connect(takeButton, &QPushButton::clicked, this, [this, entry] { take(*entry); });
+    connect(sharedList, &QListWidget::itemDoubleClicked, this, [this, entry] { take(*entry); });
+    connect(removeButton, &QPushButton::clicked, this, [this, entry] { remove(*entry); });
+    connect(projectList, &QListWidget::itemDoubleClicked, this, [this, entry] { remove(*entry); });
+    connect(addLibrary, &QPushButton::clicked, this, [this, entry] { openLibrary(*entry); });
     addLibrary->setEnabled(formExists(QString::fromLatin1(libraryForm)));
     return page;
 }

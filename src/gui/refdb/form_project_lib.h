@@ -2,7 +2,7 @@
 // types taken from the shared library and removed again.
 #pragma once
 
-#include <vector>
+#include <deque>
 
 #include <QListWidget>
 #include <QTabWidget>
@@ -35,7 +35,7 @@ private:
     void openLibrary(const Page& page);
 
     QTabWidget* pages_;
-    std::vector<Page> kinds_;
+    std::deque<Page> kinds_;  // its entries never move, so the pages' handlers can hold them
 };
 
 }  // namespace gui
