@@ -53,6 +53,10 @@ private slots:
         list("WallK")->setCurrentIndex(1);
         emit list("WallK")->activated(1);
         QCOMPARE(list("WallType")->currentText(), QStringLiteral("Ⅱ"));
+        // A value typed, not chosen, leaves the type as it is.
+        list("WallK")->setCurrentText(QStringLiteral("1.96"));
+        QCOMPARE(list("WallType")->currentText(), QStringLiteral("Ⅱ"));
+        list("WallK")->setCurrentIndex(1);
         list("RoofK")->setCurrentIndex(0);
         emit list("RoofK")->activated(0);
         QCOMPARE(list("RoofType")->currentText(), QStringLiteral("Ⅳ"));
