@@ -15,6 +15,7 @@
 #include "store/data_dir.h"
 #include "store/recording_reporter.h"
 #include "store/table.h"
+#include "surfaces/directions.h"
 
 namespace fs = std::filesystem;
 using namespace qinglan;
@@ -26,8 +27,7 @@ constexpr int roomsPerFloor = 100;
 
 std::vector<Row> roomRows(int64_t roomNo, int variant) {
     const Schema& s = schemas::AC_Face();
-    const char* directions[] = {"东", "东南", "南", "西南", "西", "西北", "北", "东北"};
-    const std::string dir = directions[variant % 8], opposite = directions[(variant + 4) % 8];
+    const std::string dir(directions[variant % 8].name), opposite(directions[(variant + 4) % 8].name);
     auto row = [&](int64_t face) { return Row(s).set("RoomNo", roomNo).set("FaceNo", face); };
     auto text = [](const char* t) { return std::string(t); };
     std::vector<Row> rows;

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "command_registry.h"
-#include "cooling/psychro/moist_air.h"
+#include "psychro/moist_air.h"
 #include "store/numbers.h"
 
 namespace qtz {

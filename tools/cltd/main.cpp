@@ -12,6 +12,7 @@
 #include "sites.h"
 #include "store/catalogue.h"
 #include "table_files.h"
+#include "table_basis.h"
 #include "tables.h"
 
 namespace {
@@ -33,13 +34,16 @@ int main(int argc, char** argv) {
     try {
         const auto climate = refdata::CsvFile::read(markdown ? argv[2] : argv[1], {"City", "Bw", "Dj", "Txk", "Txd"});
         const Site reference = referenceSite(climate);
-        const SiteTables referenceTables = siteTables(reference);
+        const IrradianceScales scales = irradianceScales(reference);
+        const SiteTables referenceTables = siteTables(reference, printedTablesBasis(scales));
+        const SiteTables referenceDesignDay = siteTables(reference, designDayBasis(reference, scales));
         const std::vector<Site> sites = correctionSites(climate);
         std::vector<Correction> corrections;
-        for (const Site& site : sites) corrections.push_back(placeCorrection(siteTables(site), referenceTables));
+        for (const Site& site : sites)
+            corrections.push_back(placeCorrection(siteTables(site, designDayBasis(site, scales)), referenceDesignDay));
 
         if (markdown) {
-            std::fputs(markdownTables(reference, referenceTables, sites, corrections).c_str(), stdout);
+            std::fputs(markdownTables(reference, scales, referenceTables, sites, corrections).c_str(), stdout);
             return 0;
         }
         const std::filesystem::path out = argv[2];

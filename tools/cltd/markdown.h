@@ -9,7 +9,7 @@
 
 namespace qinglan::cltd {
 
-std::string markdownTables(const Site& reference, const SiteTables& tables, const std::vector<Site>& sites,
-                           const std::vector<Correction>& corrections);
+std::string markdownTables(const Site& reference, const IrradianceScales& scales, const SiteTables& tables,
+                           const std::vector<Site>& sites, const std::vector<Correction>& corrections);
 
 }  // namespace qinglan::cltd

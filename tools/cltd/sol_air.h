@@ -1,18 +1,12 @@
 // Hourly sol-air temperature of the design day on a dark outer surface.
 #pragma once
 
-#include <array>
-#include <string_view>
-
-#include "cooling/solar/hourly_series.h"
 #include "sites.h"
+#include "store/hourly_series.h"
 
 namespace qinglan::cltd {
 
 inline constexpr int orientationCount = 9;  // 8 wall orientations, then the roof
-
-// Names of the orientation indices 1..8 (9 is the horizontal roof).
-inline constexpr std::array<std::string_view, 8> wallDirections{"南", "西南", "西", "西北", "北", "东北", "东", "东南"};
 
 // The fixed parameters of the surface and the sky, named for the documentation.
 inline constexpr int clearnessGrade = 4;
@@ -21,8 +15,22 @@ inline constexpr double absorptance = 0.90;
 inline constexpr double outerCoefficient = 18.6;  // W/(m²·°C)
 inline constexpr double skyLongWaveDrop = 3.5;     // °C, horizontal surfaces only
 
-// t_z(h) = t_w(h) + ρ·I(h)/α_w, less the long-wave drop on the roof;
-// orientation 1..9.
-HourlySeries solAirTemperatures(const Site& site, int orientation);
+// Factor on the solar model's irradiance, orientation index 1..9 at index 0..8.
+using IrradianceScales = std::array<double, orientationCount>;
+
+// What a sol-air series takes besides the place's sun: the hourly outdoor air
+// and the factors on the model's irradiance.
+struct SolAirBasis {
+    HourlySeries air;
+    IrradianceScales scales;
+};
+
+// Total (direct and diffuse) irradiance of the design-day solar model, W/m²,
+// on orientation 1..9.
+HourlySeries irradiance(const Site& site, int orientation);
+
+// t_z(h) = t_w(h) + ρ·s·I(h)/α_w, less the long-wave drop on the roof, with
+// t_w and the factor s of the basis; orientation 1..9.
+HourlySeries solAirTemperatures(const Site& site, const SolAirBasis& basis, int orientation);
 
 }  // namespace qinglan::cltd

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 #include "refdb/thermal/periodic_response.h"
 #include "type_constructions.h"
@@ -11,7 +10,6 @@ namespace qinglan::cltd {
 
 namespace {
 
-double dailyMean(const HourlySeries& t) { return std::accumulate(t.begin(), t.end(), 0.0) / t.size(); }
 double dailyMax(const HourlySeries& t) { return *std::max_element(t.begin(), t.end()); }
 
 // Tenths of a degree, rounded half away from zero; a negative zero is stored as 0.
@@ -19,10 +17,10 @@ double tenths(double degrees) { return std::round(degrees * 10) + 0.0; }
 
 }  // namespace
 
-SiteTables siteTables(const Site& site) {
+SiteTables siteTables(const Site& site, const SolAirBasis& basis) {
     SiteTables tables;
     for (int o = 1; o <= orientationCount; ++o) {
-        const HourlySeries solAir = solAirTemperatures(site, o);
+        const HourlySeries solAir = solAirTemperatures(site, basis, o);
         for (int c = 1; c <= typeClassCount; ++c)
             tables[c - 1][o - 1] = coolingLoadTemperatures(typeConstructions()[c - 1].construction, solAir);
     }

@@ -5,17 +5,18 @@
 #include <array>
 #include <vector>
 
-#include "cooling/solar/hourly_series.h"
 #include "refdb/thermal/type_class.h"
 #include "sites.h"
 #include "sol_air.h"
+#include "store/hourly_series.h"
+#include "table_basis.h"
 
 namespace qinglan::cltd {
 
 // tables[class − 1][orientation − 1], unrounded.
 using SiteTables = std::array<std::array<HourlySeries, orientationCount>, typeClassCount>;
 
-SiteTables siteTables(const Site& site);
+SiteTables siteTables(const Site& site, const SolAirBasis& basis);
 
 // The class whose daily maxima set the correction of classes 5 and 6.
 inline constexpr int lightClass = 5;

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "cooling/solar/hourly_series.h"
+#include "store/hourly_series.h"
 
 namespace qinglan {
 

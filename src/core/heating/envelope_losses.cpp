@@ -1,5 +1,7 @@
 #include "heating/envelope_losses.h"
 
+#include "surfaces/directions.h"
+
 namespace qinglan {
 
 namespace {
@@ -10,11 +12,11 @@ double intermittent(const HeatInputs& in) { return 1 + in.additions.X_Time / 100
 
 }  // namespace
 
-double netWallArea(const SurfaceRow& wall, const HeatSurfaceIndex& index) {
+double netWallArea(const SurfaceRow& wall, const SurfaceIndex& index) {
     return grossArea(wall) - index.windowArea(wall.RoomNo, wall.Direction);
 }
 
-bool keepsWindowToWallAddition(const SurfaceRow& window, const HeatSurfaceIndex& index) {
+bool keepsWindowToWallAddition(const SurfaceRow& window, const SurfaceIndex& index) {
     double A_w = window.Width * window.Height * window.K1;
     for (const SurfaceRow* wall : index.walls(window.RoomNo, window.Direction)) {
         if (wall->K4 != 0 && A_w < wall->K4 - A_w) return false;
@@ -23,11 +25,11 @@ bool keepsWindowToWallAddition(const SurfaceRow& window, const HeatSurfaceIndex&
     return true;
 }
 
-double twoWallAddition(int64_t roomNo, const HeatInputs& in, const HeatSurfaceIndex& index) {
+double twoWallAddition(int64_t roomNo, const HeatInputs& in, const SurfaceIndex& index) {
     return index.hasExternalWallsOnTwoSides(roomNo) ? in.additions.X_Wall_D : 0;
 }
 
-double wallLoss(const SurfaceRow& wall, const RoomConditions& room, const HeatInputs& in, const HeatSurfaceIndex& index) {
+double wallLoss(const SurfaceRow& wall, const RoomConditions& room, const HeatInputs& in, const SurfaceIndex& index) {
     const auto& a = in.additions;
     double beta_o = orientationCorrection(wall.Direction, a).value_or(0);
     double sum = 1 + beta_o / 100 + a.X_Wind / 100 + twoWallAddition(wall.RoomNo, in, index) / 100;
@@ -36,7 +38,7 @@ double wallLoss(const SurfaceRow& wall, const RoomConditions& room, const HeatIn
 }
 
 WindowLoss windowLoss(const SurfaceRow& window, const RoomConditions& room, const HeatInputs& in,
-                      const HeatSurfaceIndex& index) {
+                      const SurfaceIndex& index) {
     const auto& a = in.additions;
     double beta_o = orientationCorrection(window.Direction, a).value_or(0);
     double beta_r = keepsWindowToWallAddition(window, index) ? a.X_Win_Wall : 0;
@@ -46,7 +48,7 @@ WindowLoss windowLoss(const SurfaceRow& window, const RoomConditions& room, cons
                         (1 + heightAddition(room.H_room)) * window.K1;
     double n = in.n.of(window.Direction).value_or(0);
     double b = jointExponent(window.Type1).value_or(0);
-    loss.infiltration = infiltrationLoss(in.site, in.zOf(window.RoomNo / 1000), n, b, window.K3, window.K1, room.t_n);
+    loss.infiltration = infiltrationLoss(in.site, in.zOf(floorOf(window.RoomNo)), n, b, window.K3, window.K1, room.t_n);
     return loss;
 }
 

@@ -6,8 +6,6 @@
 
 namespace qinglan {
 
-bool isDirectionName(std::string_view text) { return orientationCorrection(text, HeatAdditions{}).has_value(); }
-
 double heightAddition(double roomHeight) {
     if (roomHeight <= 4) return 0;
     return std::min((roomHeight - 4) * 0.02, 0.15);

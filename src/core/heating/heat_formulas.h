@@ -15,8 +15,6 @@ struct HeatAdditions {
     double X_Time = 0;      // β_t
 };
 
-bool isDirectionName(std::string_view text);
-
 // Two percent per metre of room height above 4 m, at most fifteen percent (a fraction).
 double heightAddition(double roomHeight);
 

@@ -1,9 +1,9 @@
 #include "heating/heat_run.h"
 
 #include "heating/room_aggregation.h"
-#include "heating/surface_index.h"
 #include "heating/surface_walk.h"
 #include "store/catalogue.h"
+#include "surfaces/surface_index.h"
 
 namespace qinglan {
 
@@ -14,7 +14,7 @@ std::optional<HeatRunSummary> runHeatLoad(const ProjectContext& project, HeatRun
     if (!in) return std::nullopt;
 
     auto surfaces = readSurfaceRows(project.paths.facec);
-    HeatSurfaceIndex index(surfaces);
+    SurfaceIndex index(surfaces);
     SurfaceWalk walk(*in, index, report);
     for (const auto& row : surfaces)
         if (!walk.add(row)) return std::nullopt;

@@ -1,7 +1,8 @@
 #include "heating/internal_gains.h"
 
-#include "cooling/engine/surface_values.h"
-#include "cooling/gains/people_heat.h"
+#include "gains/equipment_heat.h"
+#include "gains/people_heat.h"
+#include "surfaces/surface_values.h"
 
 namespace qinglan {
 
@@ -60,8 +61,7 @@ std::optional<FreshAirLoad> FreshAir::of(const SurfaceRow& people, const RoomCon
     if (!h_in) return std::nullopt;
     FreshAirLoad fresh;
     fresh.volume = room.V_p * people.Width;
-    // 1.2 kg/m³ is the air density.
-    fresh.load = (*h_in - *h_out) * fresh.volume * 1000 / 3600 * 1.2;
+    fresh.load = (*h_in - *h_out) * fresh.volume * freshAirFactor;
     return fresh;
 }
 

@@ -6,11 +6,11 @@
 #include <optional>
 #include <utility>
 
-#include "cooling/psychro/moist_air.h"
 #include "heating/heat_inputs.h"
-#include "heating/surface_index.h"
 #include "heating/load_cal_row.h"
+#include "psychro/moist_air.h"
 #include "store/recording_reporter.h"
+#include "surfaces/surface_index.h"
 
 namespace qinglan {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "heating/surface_index.h"
+#include "surfaces/surface_index.h"
 
 namespace qinglan {
 

@@ -4,31 +4,21 @@
 
 #include "store/schema.h"
 #include "store/table.h"
+#include "surfaces/directions.h"
 
 namespace qinglan {
 
 namespace {
 
-struct OrientationField {
-    const char* direction;
-    const char* field;
-};
-
-constexpr std::array<OrientationField, 8> orientations = {{{"北", "N"},
-                                                      {"东北", "NE"},
-                                                      {"东", "E"},
-                                                      {"东南", "SE"},
-                                                      {"南", "S"},
-                                                      {"西南", "SW"},
-                                                      {"西", "W"},
-                                                      {"西北", "NW"}}};
+// The fields of n_wind by compass step, north first.
+constexpr std::array<const char*, 8> fields = {"N", "NE", "E", "SE", "S", "SW", "W", "NW"};
 
 }  // namespace
 
 std::optional<double> OrientationFactors::of(std::string_view direction) const {
-    for (size_t i = 0; i < orientations.size(); ++i)
-        if (direction == orientations[i].direction) return n[i];
-    return std::nullopt;
+    auto d = directionNamed(direction);
+    if (!d) return std::nullopt;
+    return n[static_cast<size_t>(d->compassStep)];
 }
 
 bool OrientationFactors::allOne() const {
@@ -43,7 +33,7 @@ std::optional<OrientationFactors> findOrientationFactors(const std::filesystem::
     for (const auto& row : table.rows()) {
         if (row.text("City") != city) continue;
         OrientationFactors factors;
-        for (size_t i = 0; i < orientations.size(); ++i) factors.n[i] = row.real(orientations[i].field);
+        for (size_t i = 0; i < fields.size(); ++i) factors.n[i] = row.real(fields[i]);
         return factors;
     }
     return std::nullopt;

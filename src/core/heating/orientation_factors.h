@@ -10,7 +10,7 @@
 
 namespace qinglan {
 
-// n by the eight direction names, in the order "北", "东北", "东", "东南", "南",
+// n of the eight directions by compass step: "北", "东北", "东", "东南", "南",
 // "西南", "西", "西北" (the fields N, NE, E, SE, S, SW, W, NW).
 struct OrientationFactors {
     std::array<double, 8> n{};

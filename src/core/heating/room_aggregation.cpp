@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "heating/envelope_losses.h"
+#include "surfaces/directions.h"
 
 namespace qinglan {
 
@@ -31,8 +32,8 @@ void addSurface(RoomHeatLoad& r, const LoadCalRow& l) {
 }
 
 // The fresh-air volume is not a load and stays out of the total.
-void finishRoom(RoomHeatLoad& r, const HeatInputs& in, const HeatSurfaceIndex& index) {
-    if (in.options.ground && r.RoomNo / 1000 == 1)
+void finishRoom(RoomHeatLoad& r, const HeatInputs& in, const SurfaceIndex& index) {
+    if (in.options.ground && floorOf(r.RoomNo) == 1)
         r.Ground = groundLoss(RoomConditions::of(*index.room(r.RoomNo)), in);
     double total = r.Wall + r.Window + r.Window_L + r.Room_near + r.Proof + r.Ground + r.Outdoor + r.Outdoor_L +
                    r.Outdoor_C + r.Door_home;
@@ -48,7 +49,7 @@ void finishRoom(RoomHeatLoad& r, const HeatInputs& in, const HeatSurfaceIndex& i
 }  // namespace
 
 std::vector<RoomHeatLoad> aggregateRooms(const std::vector<LoadCalRow>& loads, const HeatInputs& in,
-                                         const HeatSurfaceIndex& index) {
+                                         const SurfaceIndex& index) {
     std::vector<RoomHeatLoad> rooms;
     std::unordered_map<int64_t, size_t> position;
     for (const auto& load : loads) {

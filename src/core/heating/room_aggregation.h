@@ -6,13 +6,13 @@
 
 #include "heating/heat_inputs.h"
 #include "heating/heat_results.h"
-#include "heating/surface_index.h"
 #include "heating/load_cal_row.h"
+#include "surfaces/surface_index.h"
 
 namespace qinglan {
 
 std::vector<RoomHeatLoad> aggregateRooms(const std::vector<LoadCalRow>& loads, const HeatInputs& in,
-                                         const HeatSurfaceIndex& index);
+                                         const SurfaceIndex& index);
 
 HeatRunSummary summarise(const SystemRecord& system, std::vector<RoomHeatLoad> rooms);
 

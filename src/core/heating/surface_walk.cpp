@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "heating/envelope_losses.h"
+#include "surfaces/directions.h"
 
 namespace qinglan {
 
@@ -21,7 +22,7 @@ std::string rowName(const SurfaceRow& row) { return fmt::format("房间{}的{}",
 
 }  // namespace
 
-SurfaceWalk::SurfaceWalk(const HeatInputs& in, const HeatSurfaceIndex& index, Reporter& report)
+SurfaceWalk::SurfaceWalk(const HeatInputs& in, const SurfaceIndex& index, Reporter& report)
     : in_(in), index_(index), report_(report) {
     if (in.kind == HeatRunKind::AcHeating) freshAir_.emplace(in, report);
 }
@@ -68,7 +69,7 @@ bool SurfaceWalk::add(const SurfaceRow& row) {
 }
 
 bool SurfaceWalk::addWindow(const SurfaceRow& row, const RoomConditions& room) {
-    if (row.RoomNo / 1000 > in_.N) {
+    if (floorOf(row.RoomNo) > in_.N) {
         report_.error("房间编号所表示的层数大于所设定的建筑物总层数！");
         return false;
     }

@@ -8,14 +8,14 @@
 
 #include "heating/heat_inputs.h"
 #include "heating/internal_gains.h"
-#include "heating/surface_index.h"
 #include "heating/load_cal_row.h"
+#include "surfaces/surface_index.h"
 
 namespace qinglan {
 
 class SurfaceWalk {
 public:
-    SurfaceWalk(const HeatInputs& in, const HeatSurfaceIndex& index, Reporter& report);
+    SurfaceWalk(const HeatInputs& in, const SurfaceIndex& index, Reporter& report);
 
     // False when the row stopped the run (its message already shown).
     bool add(const SurfaceRow& row);
@@ -31,7 +31,7 @@ private:
     void skip(const SurfaceRow& row, const char* reason);
 
     const HeatInputs& in_;
-    const HeatSurfaceIndex& index_;
+    const SurfaceIndex& index_;
     Reporter& report_;
     std::optional<FreshAir> freshAir_;
     std::vector<LoadCalRow> loads_;

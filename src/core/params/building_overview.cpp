@@ -10,6 +10,7 @@
 #include "params/system_record.h"
 #include "store/numbers.h"
 #include "store/table.h"
+#include "surfaces/directions.h"
 
 namespace qinglan {
 
@@ -46,8 +47,8 @@ Expected<std::vector<Row>> rowsWithFloorHeights(const BuildingFiles& files) {
     for (auto& row : Table(files.surfaces, schemas::AC_Face()).rows()) {
         if (!takesFloorHeight(row)) continue;
         int64_t roomNo = row.integer("RoomNo");
-        if (!isFloor(roomNo / 1000)) return Rows::failure(fmt::format("房间号{}的楼层号超出1至100的范围！", roomNo));
-        row.set("Height", (*heights)[static_cast<size_t>(roomNo / 1000)]);
+        if (!isFloor(floorOf(roomNo))) return Rows::failure(fmt::format("房间号{}的楼层号超出1至100的范围！", roomNo));
+        row.set("Height", (*heights)[static_cast<size_t>(floorOf(roomNo))]);
         changed.push_back(std::move(row));
     }
     return changed;

@@ -20,6 +20,7 @@
 #include "refdb/climate/climate_table.h"
 #include "refdb/room_names/room_names.h"
 #include "store/catalogue.h"
+#include "surfaces/directions.h"
 
 namespace gui {
 
@@ -73,9 +74,8 @@ Form_Building::Form_Building(QWidget* parent)
     for (auto* box : {Edit_area, Edit_floors, Edit_height}) makeNumberBox(box);
     ComboBox_orientation = new QComboBox(this);
     ComboBox_orientation->setObjectName(QStringLiteral("ComboBox_orientation"));
-    ComboBox_orientation->addItems({QStringLiteral("东"), QStringLiteral("东南"), QStringLiteral("南"),
-                                    QStringLiteral("西南"), QStringLiteral("西"), QStringLiteral("西北"),
-                                    QStringLiteral("北"), QStringLiteral("东北")});
+    for (const auto& direction : qinglan::directions)
+        ComboBox_orientation->addItem(QString::fromUtf8(direction.name.data(), qsizetype(direction.name.size())));
     ComboBox_orientation->setCurrentIndex(0);
 
     auto* addCity = namedButton(QStringLiteral("添加"), "Button_AddCity", this, false);

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "cooling/gains/people_heat.h"
 #include "cooling/gains/room_transfer.h"
+#include "gains/people_heat.h"
 
 using namespace qinglan;
 

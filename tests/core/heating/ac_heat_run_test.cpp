@@ -1,6 +1,6 @@
 #include "heat_fixture.h"
 
-#include "cooling/psychro/moist_air.h"
+#include "psychro/moist_air.h"
 
 using namespace qinglan;
 using namespace qinglan::testing;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "heating/heat_formulas.h"
+#include "surfaces/directions.h"
 
 using namespace qinglan;
 

@@ -9,7 +9,6 @@
 
 #include "cooling/cltd/cltd_tables.h"
 #include "cooling/cltd/place_names.h"
-#include "cooling/outdoor_temperature.h"
 #include "cooling/solar/solar_on_surface.h"
 
 namespace qinglan {
@@ -40,14 +39,27 @@ protected:
     static inline CltdTables* tables_ = nullptr;
 };
 
-// Hour of the highest sol-air temperature of Beijing's design day on a dark surface.
-int solAirPeakHour(int orientation) {
+// Outdoor air of the printed Beijing tables, hours 1..24 (their window
+// conduction table), on which our Beijing tables are made.
+constexpr HourlySeries printedAir{27.2, 26.7, 26.2, 25.8, 25.5, 25.3, 25.4, 26.0, 26.9, 27.9, 29.0, 29.9,
+                                  30.8, 31.5, 31.9, 32.2, 32.2, 32.0, 31.6, 30.8, 29.9, 29.1, 28.4, 27.8};
+
+// Total irradiance of Beijing's design day on a surface, W/m².
+HourlySeries irradiance(int orientation) {
     const bool horizontal = orientation == roof;
     auto sun = SolarOnSurface(4, 3, 39.8, 116 + 28 / 60.0, horizontal ? 0 : 90,
                               horizontal ? 0 : azimuthOf[orientation - 1]);
-    const auto air = outdoorTemperatures(33.5, 29.6);
+    HourlySeries I;
+    for (int h = 0; h < 24; ++h) I[h] = sun->direct[h] + sun->diffuse[h];
+    return I;
+}
+
+// Hour of the highest sol-air temperature on a dark surface (the factor on the
+// irradiance moves the peak by less than an hour, so it is left out).
+int solAirPeakHour(int orientation) {
+    const HourlySeries I = irradiance(orientation);
     HourlySeries t;
-    for (int h = 0; h < 24; ++h) t[h] = air[h] + 0.9 * (sun->direct[h] + sun->diffuse[h]) / 18.6;
+    for (int h = 0; h < 24; ++h) t[h] = printedAir[h] + 0.9 * I[h] / 18.6;
     return peakHour(t);
 }
 
@@ -111,9 +123,26 @@ TEST_F(CltdFiles, EastAndWestCorrectionsAreClose) {
     }
 }
 
-TEST_F(CltdFiles, HeavyClassesArePlausibleAgainstThePublishedBeijingWall) {
-    // A published Beijing wall table of a heavy type (probably Ⅰ or Ⅱ): its
-    // swing lies between those of our classes Ⅰ and Ⅲ and its mean is near ours.
+TEST_F(CltdFiles, BeijingMeansAreThePrintedAirPlusTheTextbookIrradiance) {
+    // t̄_l = t̄_z = 28.75 + 0.9 × Ī / 18.6 (− 3.5 on the roof), Ī the textbook's
+    // daily mean at 40° N, for every class: S 130, W and E 186, N 79, roof 333 W/m².
+    struct Case { int orientation; double mean; };
+    for (auto [o, want] : {Case{south, 35.040}, Case{west, 37.750}, Case{north, 32.573}, Case{east, 37.750},
+                           Case{roof, 41.363}})
+        for (int type = 1; type <= 6; ++type) EXPECT_NEAR(mean(table(type, o)), want, 0.05) << type << " " << o;
+
+    // A diagonal's factor on the model's irradiance is the mean of its two neighbours'.
+    auto factor = [](int o) { return (mean(table(2, o)) - 28.75) * 18.6 / 0.9 / mean(irradiance(o)); };
+    struct Diagonal { int orientation, left, right; };
+    for (auto [o, a, b] : {Diagonal{2, south, west}, Diagonal{4, west, north}, Diagonal{6, north, east},
+                           Diagonal{8, east, south}})
+        EXPECT_NEAR(factor(o), (factor(a) + factor(b)) / 2, 0.01) << o;
+}
+
+TEST_F(CltdFiles, ClassTwoFollowsThePublishedBeijingWall) {
+    // The one published Beijing wall table (type not given; its shape is that
+    // of class Ⅱ with the values read as hours 1..24). The textbook irradiance
+    // leaves our means 0.35-0.77 K above it.
     struct Case { int orientation; HourlySeries published; };
     const Case cases[] = {
         {east, {38.5, 38.4, 38.2, 38.0, 37.6, 37.3, 36.9, 36.4, 36.0, 35.5, 35.2, 35.0,
@@ -126,9 +155,14 @@ TEST_F(CltdFiles, HeavyClassesArePlausibleAgainstThePublishedBeijingWall) {
                  31.4, 31.3, 31.2, 31.2, 31.3, 31.4, 31.6, 31.8, 32.1, 32.4, 32.6, 32.9}},
     };
     for (const auto& [o, published] : cases) {
+        const HourlySeries& ours = table(2, o);
         EXPECT_GT(swing(published), swing(table(1, o))) << o;
         EXPECT_LT(swing(published), swing(table(3, o))) << o;
-        for (int type : {1, 2}) EXPECT_NEAR(mean(table(type, o)), mean(published), 3.0) << o;
+        EXPECT_NEAR(mean(ours), mean(published), 0.8) << o;
+        double squares = 0;
+        for (int h = 0; h < 24; ++h)
+            squares += std::pow((ours[h] - mean(ours)) - (published[h] - mean(published)), 2);
+        EXPECT_LT(std::sqrt(squares / 24), 0.4) << o;
     }
 }
 

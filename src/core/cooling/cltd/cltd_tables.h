@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "cooling/solar/hourly_series.h"
+#include "store/hourly_series.h"
 
 namespace qinglan {
 

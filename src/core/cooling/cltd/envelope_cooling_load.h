@@ -6,7 +6,7 @@
 
 #include "cooling/cltd/cltd_tables.h"
 #include "cooling/cltd/place_choice.h"
-#include "cooling/solar/hourly_series.h"
+#include "store/hourly_series.h"
 #include "store/reporter.h"
 
 namespace qinglan {

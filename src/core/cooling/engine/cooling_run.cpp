@@ -6,25 +6,20 @@
 
 #include <fmt/format.h>
 
+#include "cooling/engine/room_values.h"
 #include "cooling/engine/run_inputs.h"
 #include "cooling/engine/surface_loads.h"
-#include "cooling/engine/surface_rows.h"
 #include "cooling/outdoor_temperature.h"
-#include "cooling/psychro/moist_air.h"
 #include "cooling/results/face_record.h"
 #include "cooling/results/room_pass.h"
+#include "psychro/moist_air.h"
 #include "store/catalogue.h"
 #include "store/store_error.h"
+#include "surfaces/surface_index.h"
 
 namespace qinglan {
 
 namespace {
-
-const char* kindName(int64_t faceNo) {
-    static const char* names[] = {"房间", "外墙", "外窗", "屋面", "内墙", "天窗",
-                                  "人员", "灯光", "设备", "其它", "水槽"};
-    return names[faceNo];
-}
 
 // The rows the run could not compute, named once each in one warning per reason.
 class SkippedRows {
@@ -103,22 +98,23 @@ std::optional<RoomResults> calculate(const ProjectContext& project, const Coolin
     FaceRecordFile fac(project.paths.fac);
     const std::vector<SurfaceRow> rows = readSurfaceRows(project.paths.facec);
     const SurfaceIndex index(rows);
+    const auto roomValues = indexRoomValues(rows);
     SurfaceLoads loads(*run, index, air, place, project.dataDir, report);
     SkippedRows skipped;
     RoomSums rooms;
     for (const auto& row : rows) {
         if (row.FaceNo < 1 || row.FaceNo > 10) continue;
-        const RoomValues* room = index.room(row.RoomNo);
-        if (!room) {
+        const auto room = roomValues.find(row.RoomNo);
+        if (room == roomValues.end()) {
             skipped.roomWithoutRoomRow(row.RoomNo);
             continue;
         }
-        auto load = loads.of(row, *room);
+        auto load = loads.of(row, room->second);
         if (!load) {
             skipped.row(load.error(), row);
             continue;
         }
-        const FaceRecord record = faceRecord(row, *room, *load, sys.SafetyFactor);
+        const FaceRecord record = faceRecord(row, room->second, *load, sys.SafetyFactor);
         fac.append(record);
         rooms.add(record);
     }

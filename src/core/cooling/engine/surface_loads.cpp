@@ -2,8 +2,10 @@
 
 #include "cooling/cltd/envelope_cooling_load.h"
 #include "cooling/engine/sunlit_area.h"
-#include "cooling/engine/surface_values.h"
-#include "cooling/gains/people_heat.h"
+#include "gains/equipment_heat.h"
+#include "gains/people_heat.h"
+#include "surfaces/directions.h"
+#include "surfaces/surface_values.h"
 
 namespace qinglan {
 
@@ -47,11 +49,11 @@ Expected<SurfaceLoad> SurfaceLoads::of(const SurfaceRow& row, const RoomValues& 
 }
 
 Expected<SurfaceLoad> SurfaceLoads::externalWall(const SurfaceRow& row, const RoomValues& room) {
-    auto orientation = orientationOf(row.Direction);
-    if (!orientation) return unlisted();
+    auto direction = directionNamed(row.Direction);
+    if (!direction) return unlisted();
     double A = grossArea(row);
     for (double windows : index_.windowAreas(row.RoomNo, row.Direction)) A -= windows;
-    auto perM2 = envelopePerSquareMetre(run_.sys.WallColour, row.Type1, orientation->index, room, row.K);
+    auto perM2 = envelopePerSquareMetre(run_.sys.WallColour, row.Type1, direction->code, room, row.K);
     if (!perM2) return unlisted();
     SurfaceLoad load;
     for (size_t h = 0; h < 24; ++h) load.q[h] = (*perM2)[h] * A;
@@ -61,11 +63,12 @@ Expected<SurfaceLoad> SurfaceLoads::externalWall(const SurfaceRow& row, const Ro
 Expected<SurfaceLoad> SurfaceLoads::window(const SurfaceRow& row, const RoomValues& room) {
     auto type = windowTypeOf(row.Type1);
     auto innerShade = innerShadeOf(row.Type2);
-    auto orientation = orientationOf(row.Direction);
-    if (!type || !innerShade || !orientation) return unlisted();
+    auto direction = directionNamed(row.Direction);
+    if (!type || !innerShade || !direction) return unlisted();
+    const double azimuth = azimuthOf(*direction);
 
     const int L = glassThickness(row.K);
-    const auto& own = glassGain(L, type->panes, verticalTilt, orientation->azimuth, room.temperature);
+    const auto& own = glassGain(L, type->panes, verticalTilt, azimuth, room.temperature);
     if (!own) return Expected<SurfaceLoad>::failure(own.error());
     // Shaded glass gains what north-facing glass gains; its transmitted solar
     // does not depend on the room temperature.
@@ -78,7 +81,7 @@ Expected<SurfaceLoad> SurfaceLoads::window(const SurfaceRow& row, const RoomValu
     S.fill(WH);
     if (row.Type3 == withOuterShade) {
         const ShadingBoards boards{run_.sys.ShadeL, run_.sys.ShadeM, run_.sys.ShadeF, run_.sys.ShadeG};
-        S = sunlitArea(row.Width, row.Height, boards, sunAngles(orientation->azimuth));
+        S = sunlitArea(row.Width, row.Height, boards, sunAngles(azimuth));
     }
 
     HourlySeries solar, conduction;
@@ -143,10 +146,9 @@ Expected<SurfaceLoad> SurfaceLoads::people(const SurfaceRow& row, const RoomValu
     load.latentHeat = cl * n * l;
 
     const double hRoom = roomAir(room.temperature, room.humidity).h;
-    // 1.2 kg/m³ of air; enthalpies in kJ/kg.
     for (size_t h = 0; h < 24; ++h) {
         const double hOut = run_.hOutHourly ? (*run_.hOutHourly)[h] : run_.hOutDesign;
-        load.freshAir[h] = (hOut - hRoom) * room.freshAirStandard * n * cl * 1000 / 3600 * 1.2;
+        load.freshAir[h] = (hOut - hRoom) * room.freshAirStandard * n * cl * freshAirFactor;
     }
     return load;
 }

@@ -13,15 +13,16 @@
 
 #include "cooling/cltd/cltd_tables.h"
 #include "cooling/cltd/place_choice.h"
+#include "cooling/engine/room_values.h"
 #include "cooling/engine/run_inputs.h"
-#include "cooling/engine/surface_rows.h"
 #include "cooling/gains/room_transfer.h"
-#include "cooling/psychro/moist_air.h"
 #include "cooling/solar/glass_gain.h"
-#include "cooling/solar/hourly_series.h"
 #include "cooling/solar/sun_angles.h"
 #include "params/system_record.h"
+#include "psychro/moist_air.h"
+#include "store/hourly_series.h"
 #include "store/reporter.h"
+#include "surfaces/surface_index.h"
 
 namespace qinglan {
 

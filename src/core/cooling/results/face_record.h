@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "cooling/solar/hourly_series.h"
+#include "store/hourly_series.h"
 #include "store/record_layout.h"
 
 namespace qinglan {

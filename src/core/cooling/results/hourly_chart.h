@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "cooling/solar/hourly_series.h"
 #include "project/project_paths.h"
+#include "store/hourly_series.h"
 #include "store/reporter.h"
 
 namespace qinglan {

@@ -1,5 +1,7 @@
 #include "cooling/results/room_pass.h"
 
+#include "psychro/air_relations.h"
+
 namespace qinglan {
 
 namespace {
@@ -61,8 +63,8 @@ void findPeak(RoomRecord& room) {
 Row coolingResultRow(const RoomRecord& room, const HourlySeries& tOut) {
     const size_t peak = static_cast<size_t>(room.PeakHour - 1);
     const double freshAirAtPeak = room.FreshAirLoad[peak];
-    // The sensible part of the fresh air at the peak hour (1.01 kJ/(kg·°C), 1.2 kg/m³).
-    const double freshAirSensible = (tOut[peak] - room.RoomT) * 1.01 * room.FreshAir * 1000 / 3600 * 1.2;
+    // The sensible part of the fresh air at the peak hour.
+    const double freshAirSensible = (tOut[peak] - room.RoomT) * dryAirSpecificHeat * room.FreshAir * freshAirFactor;
     const double latent = room.LatentHeat + freshAirAtPeak - freshAirSensible;
 
     Row row(schemas::ACLoading());

@@ -1,7 +1,7 @@
 // Hourly heat gain of one m² of glazing on the design day.
 #pragma once
 
-#include "cooling/solar/hourly_series.h"
+#include "store/hourly_series.h"
 #include "store/result.h"
 
 namespace qinglan {

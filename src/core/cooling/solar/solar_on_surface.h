@@ -1,7 +1,7 @@
 // Clear-sky irradiance of the design day on a surface of any tilt and azimuth.
 #pragma once
 
-#include "cooling/solar/hourly_series.h"
+#include "store/hourly_series.h"
 #include "store/result.h"
 
 namespace qinglan {

@@ -1,7 +1,7 @@
 // Sun angles seen from a wall, for the shadow of external shading boards.
 #pragma once
 
-#include "cooling/solar/hourly_series.h"
+#include "store/hourly_series.h"
 
 namespace qinglan {
 

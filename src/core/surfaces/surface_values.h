@@ -1,13 +1,10 @@
-// The fixed values the cooling run takes from the text fields of a surface
-// row: window type, inner shading, direction, wall and roof type, labour
-// intensity, lamp type, and the heat of equipment by its placement mode.
-// Each lookup is empty for a text outside its list.
+// The fixed values the runs take from the text fields of a surface row:
+// window type, inner shading, wall and roof type, labour intensity and lamp
+// type. Each lookup is empty for a text outside its list.
 #pragma once
 
 #include <optional>
 #include <string_view>
-
-#include "params/system_record.h"
 
 namespace qinglan {
 
@@ -22,12 +19,6 @@ std::optional<double> innerShadeOf(std::string_view type2);
 inline constexpr std::string_view noInnerShade = "无内遮阳";
 inline constexpr std::string_view withOuterShade = "有外遮阳";
 
-struct Orientation {
-    int index;       // 1 南 .. 8 东南, the wall tables' orientation
-    double azimuth;  // ψ, degrees from south, positive towards east
-};
-std::optional<Orientation> orientationOf(std::string_view direction);
-
 // "Ⅰ" .. "Ⅵ" of a wall or roof.
 std::optional<int> typeClassOf(std::string_view type1);
 
@@ -39,9 +30,5 @@ struct LampFractions {
     double immediate;  // f, a cooling load at once
 };
 std::optional<LampFractions> lampFractionsOf(std::string_view lamp);
-
-// Heat q_e (W) of equipment of installed power P; empty for a mode other than
-// 1 to 3 of equipment that is not "电热设备".
-std::optional<double> equipmentHeat(std::string_view type, double P, const SystemRecord& sys);
 
 }  // namespace qinglan

@@ -1,15 +1,13 @@
-#include "cooling/engine/surface_rows.h"
+#include "surfaces/surface_rows.h"
 
-#include "cooling/results/face_record.h"
 #include "store/table.h"
 
 namespace qinglan {
 
-namespace {
-
-const std::vector<double> none;
-
-}  // namespace
+std::string kindName(int64_t faceNo) {
+    static const char* names[] = {"房间", "外墙", "外窗", "屋面", "内墙", "天窗", "人员", "灯光", "设备", "其它", "水槽"};
+    return faceNo >= 0 && faceNo <= 10 ? names[faceNo] : "传热面" + std::to_string(faceNo);
+}
 
 std::vector<SurfaceRow> readSurfaceRows(const std::filesystem::path& facec) {
     const Schema& s = schemas::AC_Face();
@@ -37,35 +35,6 @@ std::vector<SurfaceRow> readSurfaceRows(const std::filesystem::path& facec) {
         row.Type4 = r.storedText(type4);
     });
     return rows;
-}
-
-SurfaceIndex::SurfaceIndex(const std::vector<SurfaceRow>& rows) {
-    for (const auto& row : rows) {
-        switch (row.FaceNo) {
-            case 0:
-                rooms_.try_emplace(row.RoomNo, RoomValues{storedRoomName(row.RoomName), row.K4 != 0 ? row.K4 : row.Width * row.K,
-                                                          row.K1, row.K2, row.K3});
-                break;
-            case 2: windows_[{row.RoomNo, row.Direction}].push_back(row.Width * row.Height * row.K1); break;
-            case 5: skylights_[row.RoomNo].push_back(row.Width * row.Height); break;
-            default: break;
-        }
-    }
-}
-
-const RoomValues* SurfaceIndex::room(int64_t roomNo) const {
-    auto it = rooms_.find(roomNo);
-    return it == rooms_.end() ? nullptr : &it->second;
-}
-
-const std::vector<double>& SurfaceIndex::windowAreas(int64_t roomNo, const std::string& direction) const {
-    auto it = windows_.find({roomNo, direction});
-    return it == windows_.end() ? none : it->second;
-}
-
-const std::vector<double>& SurfaceIndex::skylightAreas(int64_t roomNo) const {
-    auto it = skylights_.find(roomNo);
-    return it == skylights_.end() ? none : it->second;
 }
 
 }  // namespace qinglan

@@ -1,4 +1,4 @@
-#include "cooling/engine/surface_values.h"
+#include "surfaces/surface_values.h"
 
 #include <array>
 #include <utility>
@@ -33,17 +33,6 @@ constexpr std::array<std::pair<std::string_view, double>, 5> innerShades{{
     {"活动百叶帘", 0.60},
 }};
 
-constexpr std::array<std::pair<std::string_view, Orientation>, 8> orientations{{
-    {"南", {1, 0}},
-    {"西南", {2, -45}},
-    {"西", {3, -90}},
-    {"西北", {4, -135}},
-    {"北", {5, 180}},
-    {"东北", {6, 135}},
-    {"东", {7, 90}},
-    {"东南", {8, 45}},
-}};
-
 constexpr std::array<std::pair<std::string_view, int>, 6> typeClasses{{
     {"Ⅰ", 1}, {"Ⅱ", 2}, {"Ⅲ", 3}, {"Ⅳ", 4}, {"Ⅴ", 5}, {"Ⅵ", 6},
 }};
@@ -65,21 +54,8 @@ constexpr std::array<std::pair<std::string_view, LampFractions>, 6> lamps{{
 
 std::optional<WindowType> windowTypeOf(std::string_view type1) { return lookup(windowTypes, type1); }
 std::optional<double> innerShadeOf(std::string_view type2) { return lookup(innerShades, type2); }
-std::optional<Orientation> orientationOf(std::string_view direction) { return lookup(orientations, direction); }
 std::optional<int> typeClassOf(std::string_view type1) { return lookup(typeClasses, type1); }
 std::optional<int> activityOf(std::string_view labour) { return lookup(activities, labour); }
 std::optional<LampFractions> lampFractionsOf(std::string_view lamp) { return lookup(lamps, lamp); }
-
-std::optional<double> equipmentHeat(std::string_view type, double P, const SystemRecord& sys) {
-    const double n1 = sys.EquipSimultaneity, n2 = sys.EquipUtilisation, n3 = sys.EquipPowerRatio,
-                 n4 = sys.EquipVentFactor, cIn = sys.EquipInputFactor, eta = sys.MotorEfficiency;
-    if (type == "电热设备") return P * n1 * n2 * n3 * n4;
-    switch (sys.EquipPlacement) {
-        case 1: return P * n1 * cIn;                // motor and machine in the room
-        case 2: return P * n1 * cIn * (1 - eta);    // only the motor in the room
-        case 3: return P * n1 * cIn * eta;          // only the machine in the room
-        default: return std::nullopt;
-    }
-}
 
 }  // namespace qinglan

@@ -4,13 +4,10 @@
 // their previous contents.
 #pragma once
 
+#include "psychro/air_relations.h"
 #include "store/reporter.h"
 
 namespace qinglan {
-
-// Saturation vapour pressure over water (Goff-Gratch), Pa, for t in °C; used
-// below 0 °C as well.
-double SatPressure(double t);
 
 class MoistAir {
 public:
@@ -58,10 +55,5 @@ public:
 private:
     Reporter* report_;
 };
-
-// The psychrometer coefficient every caller sets.
-inline constexpr double psychrometerCoefficient = 0.0006725;
-// The atmospheric pressure of a standard atmosphere, Pa.
-inline constexpr double standardPressure = 101325;
 
 }  // namespace qinglan

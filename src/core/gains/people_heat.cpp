@@ -1,4 +1,4 @@
-#include "cooling/gains/people_heat.h"
+#include "gains/people_heat.h"
 
 #include <algorithm>
 #include <array>

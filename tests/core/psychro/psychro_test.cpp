@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "cooling/psychro/moist_air.h"
+#include "psychro/moist_air.h"
 #include "store/recording_reporter.h"
 
 using namespace qinglan;
