@@ -8,7 +8,7 @@ export QTDB_DIR="$WORK/QTDB"
 fail() { echo "FAIL: $*"; exit 1; }
 
 "$QTZ" refdata export library "$WORK/lib.csv" || fail "export"
-head -1 "$WORK/lib.csv" | grep -q '^TY,Name,K,Type,Width,Height,Area,Length,Hou_glass,Source$' || fail "columns"
+head -1 "$WORK/lib.csv" | grep -q '^TY,Name,K,Type,Width,Height,Area,Length,Hou_glass,Layers,Source$' || fail "columns"
 "$QTZ" refdata import library "$WORK/lib.csv" --replace || fail "import --replace"
 "$QTZ" refdata export library "$WORK/again.csv" || fail "export again"
 cmp -s "$WORK/lib.csv" "$WORK/again.csv" || fail "round trip"
@@ -18,17 +18,24 @@ grep -q 'lib.csv line 2' "$WORK/err" || fail "the refusal names its line"
 
 # An engineer's own window keeps its U-value; the empty joint length is (1.5 + 1.8) x 3.
 cat > "$WORK/own.csv" <<'CSV'
-TY,Name,K,Type,Width,Height,Area,Length,Hou_glass,Source
-1,双钢1500X1800,2.8,双层钢窗,1500,1800,2.7,,5,
+TY,Name,K,Type,Width,Height,Area,Length,Hou_glass,Layers,Source
+1,双钢1500X1800,2.8,双层钢窗,1500,1800,2.7,,5,,
+3,三七墙,,,,,,,,水泥砂浆:20;重砂浆砌筑粘土砖砌体:370;石灰砂浆:20,
 CSV
 "$QTZ" refdata import library "$WORK/own.csv" || fail "own window"
 "$QTZ" refdata export library "$WORK/lib2.csv" || fail "export with the window"
-grep -q '^1,双钢1500X1800,2.8,双层钢窗,1500,1800,2.7,9.9,5,$' "$WORK/lib2.csv" || fail "window as imported"
+grep -q '^1,双钢1500X1800,2.8,双层钢窗,1500,1800,2.7,9.9,5,,$' "$WORK/lib2.csv" || fail "window as imported"
+# A wall given by its layers takes the calculator's U-value and class: 370 mm brick plastered, U 1.49, class Ⅱ.
+grep -q '^3,三七墙,1.49,Ⅱ,' "$WORK/lib2.csv" || fail "wall from its layers"
 
-printf 'TY,Name,K,Type,Width,Height,Area,Length,Hou_glass,Source\n3,新墙,1.2,Ⅱ,,,,,,\n3,坏墙,1.2x,Ⅱ,,,,,,\n' > "$WORK/bad.csv"
+printf 'TY,Name,K,Type,Width,Height,Area,Length,Hou_glass,Layers,Source\n3,新墙,1.2,Ⅱ,,,,,,,\n3,坏墙,1.2x,Ⅱ,,,,,,,\n' > "$WORK/bad.csv"
 "$QTZ" refdata import library "$WORK/bad.csv" 2>"$WORK/err"
 [ $? -eq 1 ] || fail "a bad value exits 1"
 grep -q 'bad.csv line 3: K' "$WORK/err" || fail "the bad value names its line and column"
+printf 'TY,Name,K,Type,Width,Height,Area,Length,Hou_glass,Layers,Source\n5,无类屋面,0.8,,,,,,,,\n' > "$WORK/notype.csv"
+"$QTZ" refdata import library "$WORK/notype.csv" 2>"$WORK/err"
+[ $? -eq 1 ] || fail "a roof without layers or class exits 1"
+grep -q 'notype.csv line 2: Type is empty' "$WORK/err" || fail "the missing class is named"
 "$QTZ" refdata export library "$WORK/lib3.csv"
 cmp -s "$WORK/lib2.csv" "$WORK/lib3.csv" || fail "nothing written on a bad line"
 

@@ -17,8 +17,6 @@ namespace qinglan::cltd {
 
 namespace {
 
-constexpr std::array<std::string_view, typeClassCount> classNames{"Ⅰ", "Ⅱ", "Ⅲ", "Ⅳ", "Ⅴ", "Ⅵ"};
-
 std::string orientationName(int o) { return o == orientationCount ? "屋面" : std::string(directionOfCode(o)->name); }
 
 std::string orientationHeader() {
@@ -39,9 +37,9 @@ std::string constructionTable() {
         const auto second = harmonicResponse(construction, 2);
         const double D = thermalInertia(construction);
         out += fmt::format("| {} | {} | {:.2f} | {:.3f} | {:.3f} | {:.1f} | {:.3f} | {:.1f} | {:.3f} | {:.1f} | {} |\n",
-                           classNames[c - 1], name, D, K, first.decrement, first.timeShift, second.decrement, nu,
+                           typeClassNames[c - 1], name, D, K, first.decrement, first.timeShift, second.decrement, nu,
                            construction.alphaIn / (K * nu), timeLag(construction),
-                           classNames[typeClassForInertia(D) - 1]);
+                           typeClassNames[typeClassForInertia(D) - 1]);
     }
     return out;
 }
@@ -75,7 +73,7 @@ std::string solAirTable(const Site& reference, const SolAirBasis& basis) {
 }
 
 std::string classTable(const SiteTables& tables, int c) {
-    std::string out = fmt::format("#### {}型\n\n| 时刻 |", classNames[c - 1]) + orientationHeader().substr(1) + "\n|---|";
+    std::string out = fmt::format("#### {}型\n\n| 时刻 |", typeClassNames[c - 1]) + orientationHeader().substr(1) + "\n|---|";
     for (int o = 1; o <= orientationCount; ++o) out += "---|";
     out += "\n";
     for (int h = 0; h < 24; ++h) {

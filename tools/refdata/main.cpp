@@ -38,13 +38,13 @@ std::vector<TableContent> convert(const fs::path& csvDir) {
     auto factors = CsvFile::read(csvDir / "n_wind.csv", fieldNames(schemas::n_wind()));
     auto materials = CsvFile::read(csvDir / "materials.csv", {"Name", "Ruo", "K", "C"});
     auto envelopes = CsvFile::read(csvDir / "envelopes.csv",
-                                   {"TY", "Name", "K", "Type", "Width", "Height", "Area", "Length", "Hou_glass", "Source"});
+                                   {"TY", "Name", "K", "Type", "Width", "Height", "Area", "Length", "Hou_glass", "Layers", "Source"});
     auto roomNames = CsvFile::read(csvDir / "roomnames.csv", {"Building", "RoomName"});
     return {
         {files::climate, climateRows(climate)},
         {files::infiltration, infiltrationRows(climate, factors)},
         {files::materials, materialRows(materials)},
-        {files::library, libraryRows(envelopes)},
+        {files::library, libraryRows(envelopes, materials)},
         {files::roomNames, roomNameRows(roomNames)},
     };
 }

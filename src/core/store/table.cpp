@@ -137,6 +137,23 @@ void Table::create(const fs::path& file, const Schema& schema) {
     }
 }
 
+void Table::addMissingFields(const fs::path& file, const Schema& schema) {
+    Table table(file, schema);
+    table.guarded([&] {
+        std::vector<std::string> stored;
+        SQLite::Statement columns(*table.db_, fmt::format("PRAGMA table_info({})", sqlName(schema.name)));
+        while (columns.executeStep()) stored.push_back(columns.getColumn(1).getString());
+        for (const auto& f : schema.fields) {
+            bool present = false;
+            for (const auto& name : stored) present = present || sqlite3_stricmp(name.c_str(), f.name.c_str()) == 0;
+            if (!present)
+                table.db_->exec(fmt::format("ALTER TABLE {} ADD COLUMN {} {}", sqlName(schema.name), sqlName(f.name),
+                                            sqlType(f.type)));
+        }
+        return 0;
+    });
+}
+
 std::vector<Row> Table::rows() const {
     std::vector<Row> out;
     forEachRow([&](Row& row) { out.push_back(std::move(row)); });

@@ -76,6 +76,9 @@ public:
 
     // Creates a new table file with the empty table (replacing any file of that name).
     static void create(const std::filesystem::path& file, const Schema& schema);
+    // Adds to the stored table every field of the schema it lacks, empty in
+    // every row, so that a table written before a field was added opens.
+    static void addMissingFields(const std::filesystem::path& file, const Schema& schema);
 
     const Schema& schema() const { return schema_; }
     const std::filesystem::path& file() const { return file_; }

@@ -44,6 +44,14 @@ TEST(PeriodicTransmittance, MasslessConstructionPassesTheSwingUndampedAndAtOnce)
     }
 }
 
+TEST(PeriodicTransmittance, AnAirGapIsAResistanceThatStoresNothing) {
+    Construction gap{{masslessLayer(0.15)}};
+    const auto Y = periodicTransmittance(gap, 1);
+    EXPECT_NEAR(Y.real(), 1 / (1 / 18.6 + 0.15 + 1 / 8.7), 1e-12);
+    EXPECT_NEAR(Y.imag(), 0, 1e-12);
+    EXPECT_DOUBLE_EQ(thermalInertia(gap), 0);
+}
+
 TEST(PeriodicTransmittance, ThickSlabWithoutFilmsFollowsTheSemiInfiniteLimit) {
     // Far from both faces Y = λk / sinh(kd) → 2λk·e^{−kd}: |Y| = 2·S·e^{−D/√2},
     // delay (D/√2 − π/4) of a radian of the day.

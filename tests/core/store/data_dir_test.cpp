@@ -32,6 +32,7 @@ TEST(DataDirectory, LaterStartsRestoreTemplatesButKeepUserTables) {
     installDataDirectory(shipped.path(), target.path());
     scribble(target / files::templateSystem);
     scribble(target / files::climate);
+    scribble(target / files::library);
     std::filesystem::remove(target / files::roomNames);
 
     installDataDirectory(shipped.path(), target.path());
@@ -39,6 +40,7 @@ TEST(DataDirectory, LaterStartsRestoreTemplatesButKeepUserTables) {
         << "a template differing from the shipped one is replaced";
     EXPECT_FALSE(sameFileContent(shipped / files::climate, target / files::climate))
         << "a table the user edits is never replaced";
+    EXPECT_FALSE(sameFileContent(shipped / files::library, target / files::library)) << "nor the envelope library";
     EXPECT_TRUE(std::filesystem::exists(target / files::roomNames)) << "a missing file is copied in";
 }
 

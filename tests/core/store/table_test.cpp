@@ -111,3 +111,21 @@ TEST(Table, RowViewsReadEveryFieldAsRowsDo) {
     });
     EXPECT_EQ(at, rows.size());
 }
+
+TEST(Table, AnOlderTableGainsTheFieldsItLacksAndKeepsItsRows) {
+    TempDir dir;
+    const auto file = dir / "Lib_K_wall.db";
+    {
+        SQLite::Database db(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        db.exec("CREATE TABLE Lib_K_wall (sys INTEGER, Name TEXT, A1 REAL, A2 REAL, Wall_K REAL, "
+                "N INTEGER, K REAL, Hou REAL, K_X REAL, R_a REAL)");
+        db.exec("INSERT INTO Lib_K_wall (sys, Name, Wall_K) VALUES (0, '砖墙', 1.49)");
+    }
+    Table::addMissingFields(file, schemas::Lib_K_wall());
+    Table::addMissingFields(file, schemas::Lib_K_wall());  // a second open changes nothing
+    auto rows = Table(file, schemas::Lib_K_wall()).rows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].text("Name"), "砖墙");
+    EXPECT_DOUBLE_EQ(rows[0].real("Wall_K"), 1.49);
+    EXPECT_TRUE(rows[0].isEmpty("Material"));
+}

@@ -1,12 +1,15 @@
 #include "refdb/exchange/reference_tables.h"
 
+#include <algorithm>
 #include <cmath>
-#include <regex>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
 #include "refdb/exchange/cells.h"
+#include "refdb/constructions/layer_text.h"
+#include "refdb/thermal/calculator_layers.h"
+#include "refdb/thermal/harmonic.h"
 #include "refdb/thermal/type_class.h"
 #include "store/schema.h"
 
@@ -15,8 +18,6 @@ namespace qinglan::refdata {
 namespace {
 
 enum Kind { window = 1, externalWall = 3, internalWall = 4, roof = 5 };
-
-const char* const typeClassNames[typeClassCount] = {"Ⅰ", "Ⅱ", "Ⅲ", "Ⅳ", "Ⅴ", "Ⅵ"};
 
 struct WindowConstruction {
     const char* name;
@@ -29,48 +30,90 @@ const WindowConstruction windowConstructions[] = {
     {"单层木窗", 4.7}, {"单层塑钢窗", 4.7}, {"双层木窗", 2.3}, {"双层塑钢窗", 2.3},
 };
 
-// The Source column of a wall or roof states its thermal inertia as
-// "thermal inertia D=ΣR·S=3.64".
-double thermalInertia(const CsvFile& file, const CsvRecord& record) {
-    static const std::regex pattern(R"(thermal inertia D=(?:[^=;]*=)?\s*([0-9]+(?:\.[0-9]+)?))");
-    std::smatch match;
-    const std::string& source = record["Source"];
-    if (!std::regex_search(source, match, pattern))
-        throw std::runtime_error(file.where(record) + "no type class and no thermal inertia D in Source");
-    return std::stod(match[1].str());
-}
-
 // A value the system derives: taken when the cell is empty, and the cell must
-// agree with it when filled, unless the values given are to be kept.
+// agree with it when filled, unless the library is an engineer's own.
 void setDerived(Row& row, const CsvFile& file, const CsvRecord& record, const std::string& field, double derived,
-                GivenWindowValues rule) {
+                LibraryOrigin origin) {
     Value given = realCell(file, record, field);
     auto value = std::get_if<double>(&given);
-    if (value && rule == GivenWindowValues::Kept) return;
+    if (value && origin == LibraryOrigin::Engineer) return;
     if (value && std::fabs(*value - derived) > 1e-9)
         throw std::runtime_error(fmt::format("{}{} {} differs from the window-type value {}", file.where(record),
                                              field, *value, derived));
     row.set(field, derived);
 }
 
-void deriveWindowValues(Row& row, const CsvFile& file, const CsvRecord& record, GivenWindowValues rule) {
+void deriveWindowValues(Row& row, const CsvFile& file, const CsvRecord& record, LibraryOrigin origin) {
     const std::string& type = record["Type"];
     const WindowConstruction* construction = nullptr;
     for (const auto& c : windowConstructions)
         if (type == c.name) construction = &c;
-    // A window of another construction is kept only with both values given.
+    // An engineer's window of another construction is kept with both values given.
     bool givenBoth = !row.isEmpty("K") && !row.isEmpty("Length");
-    if (!construction && rule == GivenWindowValues::Kept && givenBoth) return;
+    if (!construction && origin == LibraryOrigin::Engineer && givenBoth) return;
     if (!construction) throw std::runtime_error(file.where(record) + "window type " + type + " is not a construction");
-    setDerived(row, file, record, "K", construction->K, rule);
+    setDerived(row, file, record, "K", construction->K, origin);
     // Joint length (width + height) × 3 in metres; the library holds millimetres.
     double width = row.real("Width") / 1000, height = row.real("Height") / 1000;
-    setDerived(row, file, record, "Length", (width + height) * 3, rule);
+    setDerived(row, file, record, "Length", (width + height) * 3, origin);
+}
+
+// A wall or roof of an engineer's library listed without its layers carries
+// the K and type class it was given in the library dialogs.
+void requireGivenValues(const Row& row, const CsvFile& file, const CsvRecord& record) {
+    if (row.isEmpty("K")) throw std::runtime_error(file.where(record) + "K is empty and there are no Layers");
+    if (row.integer("TY") != internalWall && row.isEmpty("Type"))
+        throw std::runtime_error(file.where(record) + "Type is empty and there are no Layers");
+}
+
+// The Layers column: NAME:MM[:ALPHA] from the outside in, separated by ';',
+// each name a material of materials.csv.
+std::vector<CalculatorLayer> layersOf(const CsvFile& file, const CsvRecord& record, const CsvFile& materials) {
+    std::vector<CalculatorLayer> layers;
+    const std::string& cell = record["Layers"];
+    for (size_t start = 0; start <= cell.size();) {
+        const size_t end = std::min(cell.find(';', start), cell.size());
+        const std::string piece = cell.substr(start, end - start);
+        start = end + 1;
+        auto text = parseLayerText(piece);
+        if (!text) throw std::runtime_error(file.where(record) + "layer '" + piece + "' is not NAME:MM[:ALPHA]");
+        const CsvRecord* material = materials.find("Name", text->name);
+        if (!material) throw std::runtime_error(file.where(record) + "material " + text->name + " is not in materials.csv");
+        CalculatorLayer layer;
+        layer.conductivity = std::stod((*material)["K"]);
+        layer.thickness = text->thickness;
+        layer.correction = text->correction;
+        layer.mass = MaterialMass{std::stod((*material)["Ruo"]), std::stod((*material)["C"])};
+        if (auto fault = layerFault(layer)) throw std::runtime_error(file.where(record) + std::string(*fault));
+        layers.push_back(layer);
+    }
+    return layers;
+}
+
+// K and, for walls and roofs, the type class as the U-value calculator gives
+// them for the listed layers; a filled cell must agree with it (K to the two
+// decimals the library shows).
+void deriveConstructionValues(Row& row, const CsvFile& file, const CsvRecord& record, const CsvFile& materials) {
+    const bool internal = row.integer("TY") == internalWall;
+    const Construction surfaces;  // outer 18.6, inner 8.7; both faces of an internal wall are indoor
+    const double A1 = internal ? surfaces.alphaIn : surfaces.alphaOut, A2 = surfaces.alphaIn;
+    const auto layers = layersOf(file, record, materials);
+    const double U = uValue(calculatorConstruction(layers, A1, A2));
+    if (row.isEmpty("K")) row.set("K", std::round(U * 100) / 100);
+    if (std::fabs(row.real("K") - U) > 0.005 + 1e-9)
+        throw std::runtime_error(fmt::format("{}K {} differs from the layers' U-value {:.3f}", file.where(record),
+                                             row.real("K"), U));
+    if (internal) return;
+    const std::string derived(typeClassNames[inertiaIndices(layers, A1, A2)->typeClass - 1]);
+    if (row.isEmpty("Type")) row.set("Type", derived);
+    if (row.text("Type") != derived)
+        throw std::runtime_error(fmt::format("{}type class {} differs from the layers' class {}", file.where(record),
+                                             row.text("Type"), derived));
 }
 
 }  // namespace
 
-std::vector<Row> libraryRows(const CsvFile& envelopes, GivenWindowValues given) {
+std::vector<Row> libraryRows(const CsvFile& envelopes, const CsvFile& materials, LibraryOrigin origin) {
     std::vector<Row> rows;
     for (const auto& record : envelopes.records) {
         Row row(schemas::Lib());
@@ -80,11 +123,15 @@ std::vector<Row> libraryRows(const CsvFile& envelopes, GivenWindowValues given) 
             row.set(field, realCell(envelopes, record, field));
         auto kind = row.integer("TY");
         if (kind == window) {
-            deriveWindowValues(row, envelopes, record, given);
-        } else if ((kind == externalWall || kind == roof) && row.isEmpty("Type")) {
-            row.set("Type", std::string(typeClassNames[typeClassForInertia(thermalInertia(envelopes, record)) - 1]));
+            deriveWindowValues(row, envelopes, record, origin);
         } else if (kind != externalWall && kind != roof && kind != internalWall) {
             throw std::runtime_error(envelopes.where(record) + "TY " + record["TY"] + " is not a library kind");
+        } else if (!record["Layers"].empty()) {
+            deriveConstructionValues(row, envelopes, record, materials);
+        } else if (origin == LibraryOrigin::Engineer) {
+            requireGivenValues(row, envelopes, record);
+        } else if (kind != internalWall) {
+            throw std::runtime_error(envelopes.where(record) + "a wall or roof needs its Layers");
         }
         rows.push_back(std::move(row));
     }

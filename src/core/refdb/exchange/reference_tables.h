@@ -17,14 +17,17 @@ std::vector<Row> climateRows(const CsvFile& climate);
 std::vector<Row> infiltrationRows(const CsvFile& climate, const CsvFile& factors);
 // K_material: one row per material.
 std::vector<Row> materialRows(const CsvFile& materials);
-// How a window's K and joint length given in the file are taken: the shipped
-// library must agree with the window-type values, while an engineer's own
-// library keeps the values its windows were given.
-enum class GivenWindowValues { MustMatchType, Kept };
+// Where a library file comes from. The shipped library lists every wall and
+// roof by its layers and its windows agree with the window-type values; an
+// engineer's own library keeps the values its rows were given in the library
+// dialogs, and a wall or roof without layers needs its K and type class.
+enum class LibraryOrigin { Shipped, Engineer };
 
-// Lib: walls, roofs, internal walls and windows, with the type classes and the
-// window values the system derives where a cell is empty.
-std::vector<Row> libraryRows(const CsvFile& envelopes, GivenWindowValues given = GivenWindowValues::MustMatchType);
+// Lib: walls, roofs, internal walls and windows, with the U-values and type
+// classes the U-value calculator gives their layers and the window values the
+// system derives where a cell is empty.
+std::vector<Row> libraryRows(const CsvFile& envelopes, const CsvFile& materials,
+                             LibraryOrigin origin = LibraryOrigin::Shipped);
 // RoomName: the names of one building type adjacent.
 std::vector<Row> roomNameRows(const CsvFile& roomNames);
 

@@ -38,10 +38,12 @@ const Exchange& exchangeOf(ExchangeTable table) {
 
 const Schema& schemaOf(ExchangeTable table) { return *catalogueEntry(exchangeOf(table).file).schema; }
 
-// The shipped CSV files end with a Source column; an exported file has it empty.
-std::vector<std::string> columnsOf(const Schema& schema) {
+// The columns of the shipped CSV file: the fields, then for the library the
+// layers of a construction, then the source; an exported file has these empty.
+std::vector<std::string> columnsOf(ExchangeTable table) {
     std::vector<std::string> columns;
-    for (const auto& field : schema.fields) columns.push_back(field.name);
+    for (const auto& field : schemaOf(table).fields) columns.push_back(field.name);
+    if (table == ExchangeTable::Library) columns.emplace_back("Layers");
     columns.emplace_back("Source");
     return columns;
 }
@@ -80,14 +82,19 @@ std::vector<Row> groupedByBuilding(std::vector<Row> rows) {
     return grouped;
 }
 
-// The climate table's cities as the converter takes them from climate.csv.
-CsvFile climateCities(const std::filesystem::path& dataDir) {
-    CsvFile climate;
-    climate.path = files::climate;
-    climate.columns = {"Province", "City"};
-    for (const auto& row : Table(dataDir / files::climate, schemas::wea()).rows())
-        climate.records.push_back({0, {{"Province", row.text("Province")}, {"City", row.text("City")}}});
-    return climate;
+// A table of the data directory as the converter takes its CSV file, for the
+// rows another table's file refers to (cities, materials of layers).
+CsvFile asCsv(const std::filesystem::path& dataDir, const char* file) {
+    CsvFile csv;
+    csv.path = file;
+    const Schema& schema = *catalogueEntry(file).schema;
+    for (const auto& field : schema.fields) csv.columns.push_back(field.name);
+    for (const auto& row : Table(dataDir / file, schema).rows()) {
+        CsvRecord record;
+        for (size_t i = 0; i < schema.fields.size(); ++i) record.cells[schema.fields[i].name] = cellText(row, i);
+        csv.records.push_back(std::move(record));
+    }
+    return csv;
 }
 
 // The whole table after the import; throws naming the line of a refused record.
@@ -101,7 +108,7 @@ std::vector<Row> importedRows(const std::filesystem::path& dataDir, ExchangeTabl
     };
     switch (table) {
         case ExchangeTable::Library: {
-            auto added = refdata::libraryRows(file, refdata::GivenWindowValues::Kept);
+            auto added = refdata::libraryRows(file, asCsv(dataDir, files::materials), refdata::LibraryOrigin::Engineer);
             refuseRepeatedKeys(kept, added, file, [](const Row& r) { return std::to_string(r.integer("TY")) + "\n" + r.text("Name"); },
                                "a type of this kind named");
             return joined(added);
@@ -124,7 +131,7 @@ std::vector<Row> importedRows(const std::filesystem::path& dataDir, ExchangeTabl
         case ExchangeTable::InfiltrationFactors: {
             // Replaced, every city of the climate table has a row: the file's
             // factors or n = 1; added, the file's cities change or get their row.
-            auto complete = refdata::infiltrationRows(climateCities(dataDir), file);
+            auto complete = refdata::infiltrationRows(asCsv(dataDir, files::climate), file);
             if (replace) return complete;
             std::vector<Row> all = kept;
             for (auto& row : complete) {
@@ -159,15 +166,15 @@ std::optional<ExchangeTable> exchangeTableNamed(std::string_view name) {
 Result exportTable(const std::filesystem::path& dataDir, ExchangeTable table, const std::filesystem::path& csv,
                    Reporter& report) {
     const Schema& schema = schemaOf(table);
+    const auto columns = columnsOf(table);
     std::vector<std::vector<std::string>> lines;
     for (const auto& row : Table(dataDir / exchangeOf(table).file, schema).rows()) {
-        std::vector<std::string> line;
-        for (size_t i = 0; i < schema.fields.size(); ++i) line.push_back(cellText(row, i));
-        line.emplace_back();
+        std::vector<std::string> line(columns.size());
+        for (size_t i = 0; i < schema.fields.size(); ++i) line[i] = cellText(row, i);
         lines.push_back(std::move(line));
     }
     try {
-        refdata::writeCsv(csv, columnsOf(schema), lines);
+        refdata::writeCsv(csv, columns, lines);
     } catch (const std::runtime_error& e) {
         return report.error(e.what());
     }
@@ -177,8 +184,9 @@ Result exportTable(const std::filesystem::path& dataDir, ExchangeTable table, co
 Result importTable(const std::filesystem::path& dataDir, ExchangeTable table, const std::filesystem::path& csv,
                    bool replace, Reporter& report) {
     const Schema& schema = schemaOf(table);
-    std::vector<std::string> required = columnsOf(schema);
-    if (table != ExchangeTable::Library) required.pop_back();
+    // Only the library reads more than the fields: a construction's layers.
+    std::vector<std::string> required = columnsOf(table);
+    required.pop_back();
     Table target(dataDir / exchangeOf(table).file, schema);
     std::vector<Row> rows;
     try {

@@ -6,13 +6,17 @@
 
 namespace qinglan {
 
-// Every quantity positive.
+// Thickness and conductivity positive; a layer without mass is an air gap.
 struct Layer {
     double thickness = 0;     // δ, m
     double conductivity = 0;  // λ, W/(m·°C)
     double density = 0;       // ρ, kg/m³
     double specificHeat = 0;  // c, kJ/(kg·°C), the unit of the materials table
 };
+
+// A layer that resists heat and stores none, as an air gap: its R is the
+// given resistance (1 m of conductivity 1/R).
+inline Layer masslessLayer(double resistance) { return {resistance, 1.0, 0, 0}; }
 
 struct Construction {
     std::vector<Layer> layers;  // outermost first

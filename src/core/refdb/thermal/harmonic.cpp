@@ -22,6 +22,7 @@ Matrix surfaceMatrix(double resistance) { return {1.0, resistance, 0.0, 1.0}; }
 // its inner face, the flux counted inwards.
 Matrix layerMatrix(const Layer& layer, double periodSeconds) {
     const double rhoC = layer.density * layer.specificHeat * 1000;
+    if (rhoC == 0) return surfaceMatrix(thermalResistance(layer));  // an air gap stores nothing
     const Complex k = Complex(1, 1) * std::sqrt(std::numbers::pi * rhoC / (layer.conductivity * periodSeconds));
     const Complex kd = k * layer.thickness;
     const Complex lambdaK = layer.conductivity * k;

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 namespace qinglan {
 
@@ -21,6 +22,9 @@ inline constexpr int typeClassCount = 6;
 
 // Lower bound of D of the classes Ⅰ..Ⅴ; Ⅵ takes everything below the last.
 inline constexpr std::array<double, typeClassCount - 1> typeClassLowerInertia{6.0, 4.7, 3.5, 2.5, 1.5};
+
+// The class as the libraries and the surfaces table write it, class 1 first.
+inline constexpr std::array<std::string_view, typeClassCount> typeClassNames{"Ⅰ", "Ⅱ", "Ⅲ", "Ⅳ", "Ⅴ", "Ⅵ"};
 
 // 1..6; a D that is not a number (or negative) counts as the lightest class.
 constexpr int typeClassForInertia(double D) {
