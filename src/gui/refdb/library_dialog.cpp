@@ -215,6 +215,8 @@ void LibraryDialog::onLookup() {
         return;
     }
     if (auto* calculator = qobject_cast<QDialog*>(formInstance(QStringLiteral("Form_wall_K")))) calculator->exec();
+    // The calculator wrote the idle text when it closed; this dialog is still open.
+    AppContext::instance().setStatus(info().status);
 }
 
 }  // namespace gui

@@ -58,9 +58,21 @@ private slots:
         }
         QCOMPARE(f.messages, (QStringList{QStringLiteral("请选择外墙类型！"), QStringLiteral("请选择屋面类型！"),
                                           QStringLiteral("请选择内墙类型！"), QStringLiteral("请选择外窗类型！")}));
-        // The calculator is opened through the registry: without it the button is off.
-        QCOMPARE(child<QPushButton>(dialog("Form_Lib_Wall"), "Button_Lookup")->isEnabled(),
-                 gui::formExists(QStringLiteral("Form_wall_K")));
+        // The calculator is opened through the registry.
+        QDialog* wall = dialog("Form_Lib_Wall");
+        QVERIFY(child<QPushButton>(wall, "Button_Lookup")->isEnabled());
+        wall->show();
+        QString opened;
+        QTimer::singleShot(20, [&] {
+            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                opened = modal->objectName();
+                modal->reject();
+            }
+        });
+        click(wall, "Button_Lookup");
+        QCOMPARE(opened, QStringLiteral("Form_wall_K"));
+        QCOMPARE(f.status, QStringLiteral(" 外墙数据输入"));
+        wall->hide();
     }
 
     void windowAddedWithItsAreaThenEditedWhileTheListStaysPut() {
