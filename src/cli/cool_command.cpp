@@ -25,7 +25,7 @@ struct CoolArguments {
 void printTable(const qinglan::RoomResults& results) {
     const auto& columns = qinglan::coolingResultColumns();
     std::string line;
-    for (const auto& c : columns) line += (line.empty() ? "" : "\t") + std::string(qinglan::trim(c.title));
+    for (const auto& c : columns) line += (line.empty() ? "" : "\t") + std::string(qinglan::trim(c.caption));
     std::cout << line << '\n';
     for (const auto& row : results.rows) {
         line.clear();

@@ -25,7 +25,7 @@ struct HeatArguments {
     bool json = false;
 };
 
-std::string cell(const qinglan::Row& row, const qinglan::HeatResultColumn& c) {
+std::string cell(const qinglan::Row& row, const qinglan::TableColumn& c) {
     if (c.decimals < 0) return row.text(c.field);
     return qinglan::formatFixed(row.real(c.field), c.decimals);
 }
@@ -33,7 +33,7 @@ std::string cell(const qinglan::Row& row, const qinglan::HeatResultColumn& c) {
 void printTable(const std::vector<qinglan::Row>& rows, HeatRunKind kind) {
     const auto& columns = qinglan::heatResultColumns(kind);
     std::string line;
-    for (const auto& c : columns) line += (line.empty() ? "" : "\t") + std::string(qinglan::trim(c.title));
+    for (const auto& c : columns) line += (line.empty() ? "" : "\t") + std::string(qinglan::trim(c.caption));
     std::cout << line << '\n';
     for (const auto& row : rows) {
         line.clear();

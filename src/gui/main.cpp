@@ -1,13 +1,23 @@
 // qinglan: the desktop program.
-#include <QStringList>
+#include <cstdio>
+
+#include <QCoreApplication>
 
 #include "app/qinglan_application.h"
 #include "app/start_up.h"
 
 int main(int argc, char** argv) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    gui::StartOptions options = gui::parseStartOptions(arguments);
+    gui::nameTheProgram();
+    gui::StartOptions options;
+    {
+        // A core application, which needs no screen, gives the arguments and the program's name for --help.
+        QCoreApplication reading(argc, argv);
+        options = gui::parseStartOptions(QCoreApplication::arguments());
+    }
+    if (!options.answer.isEmpty()) {
+        std::fputs(options.answer.toLocal8Bit().constData(), stdout);
+        return 0;
+    }
     if (!options.usageError.isEmpty()) {
         gui::reportUsageError(options);
         return 2;

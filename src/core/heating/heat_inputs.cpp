@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "heating/add_date.h"
+#include "params/floor_table.h"
 #include "store/catalogue.h"
 #include "store/numbers.h"
 #include "store/schema.h"
@@ -105,7 +106,9 @@ Result readOrientationFactors(const ProjectContext& project, HeatInputs& in, Rep
     auto factors = findOrientationFactors(project.data(files::infiltration), in.system.City);
     if (!factors) return report.error("没有该城市的渗透冷空气量的朝向修正系数n!");
     in.n = *factors;
-    if (in.n.allOne()) report.warning(defaultOrientationFactorsWarning(in.system.City));
+    // The defaults only matter to a run that computes infiltration.
+    if (in.n.allOne() && computesInfiltration(in.kind, in.options))
+        report.warning(defaultOrientationFactorsWarning(in.system.City));
     return Result::done();
 }
 

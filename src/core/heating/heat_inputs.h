@@ -24,8 +24,11 @@ struct HeatRunOptions {
     bool internalGains = false;     // AC heat load only: people, lighting and equipment subtracted
 };
 
-// Floor heights are held for floors 1 to this number.
-inline constexpr int maxFloors = 100;
+// The space-heating run always computes the infiltration of cold air through
+// the windows; the AC heat load only when its box is ticked.
+inline bool computesInfiltration(HeatRunKind kind, const HeatRunOptions& options) {
+    return kind == HeatRunKind::SpaceHeating || options.infiltration;
+}
 
 struct HeatInputs {
     HeatRunKind kind = HeatRunKind::SpaceHeating;

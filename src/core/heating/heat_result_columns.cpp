@@ -2,20 +2,33 @@
 
 namespace qinglan {
 
-const std::vector<HeatResultColumn>& heatResultColumns(HeatRunKind kind) {
-    static const std::vector<HeatResultColumn> heating = {
-        {"RoomNo", "房间编号", 8, -1, true}, {"RoomName", "  房间名称", 14, -1}, {"Room_T", "室温", 4, 1},
-        {"RoomArea", "房间面积", 6, 1},      {"Wall", "  外墙", 8, 1},         {"Window", "外窗传热", 7, 1},
-        {"Window_L", "外窗渗风", 7, 1},      {"Room_near", " 邻室", 7, 1},     {"Proof", "  屋面", 8, 1},
-        {"Ground", "  地面", 8, 1},          {"Totel", "   总计", 0, 1},       {"LoadPerM", " 热指标", 8, 1},
+namespace {
+
+constexpr auto L = CellAlignment::Left, C = CellAlignment::Centre, R = CellAlignment::Right;
+
+// A stored load, editable in the grid.
+TableColumn load(const char* field, const char* caption, int width, int decimals = 1) {
+    return {field, caption, decimals, R, width, true};
+}
+
+}  // namespace
+
+const std::vector<TableColumn>& heatResultColumns(HeatRunKind kind) {
+    const TableColumn roomNo{"RoomNo", "房间编号", -1, C, 8};
+    const TableColumn roomName{"RoomName", "  房间名称", -1, L, 14, true};
+    static const std::vector<TableColumn> heating = {
+        roomNo,                          roomName,                          load("Room_T", "室温", 4),
+        load("RoomArea", "房间面积", 6), load("Wall", "  外墙", 8),         load("Window", "外窗传热", 7),
+        load("Window_L", "外窗渗风", 7), load("Room_near", " 邻室", 7),     load("Proof", "  屋面", 8),
+        load("Ground", "  地面", 8),     load("Totel", "   总计", 0),       load("LoadPerM", " 热指标", 8),
     };
-    static const std::vector<HeatResultColumn> ac = {
-        {"RoomNo", "房间编号", 8, -1, true}, {"RoomName", "  房间名称", 14, -1}, {"Room_T", "室温", 4, 1},
-        {"RoomArea", "房间面积", 6, 1},      {"Wall", "  外墙", 8, 1},         {"Window", "外窗传热", 7, 1},
-        {"Window_L", "外窗渗风", 7, 1},      {"Room_near", " 邻室", 7, 1},     {"Proof", "  屋面", 8, 1},
-        {"Ground", "  地面", 8, 1},          {"Wall_ladder", "新风量", 6, 0},  {"Door_home", "新风负荷", 7, 1},
-        {"Outdoor", "  人员", 8, 1},         {"Outdoor_L", "  灯光", 8, 1},    {"Outdoor_C", "  设备", 8, 1},
-        {"Totel", "   总计", 0, 1},          {"LoadPerM", " 热指标", 8, 1},
+    static const std::vector<TableColumn> ac = {
+        roomNo,                          roomName,                          load("Room_T", "室温", 4),
+        load("RoomArea", "房间面积", 6), load("Wall", "  外墙", 8),         load("Window", "外窗传热", 7),
+        load("Window_L", "外窗渗风", 7), load("Room_near", " 邻室", 7),     load("Proof", "  屋面", 8),
+        load("Ground", "  地面", 8),     load("Wall_ladder", "新风量", 6, 0), load("Door_home", "新风负荷", 7),
+        load("Outdoor", "  人员", 8),    load("Outdoor_L", "  灯光", 8),    load("Outdoor_C", "  设备", 8),
+        load("Totel", "   总计", 0),     load("LoadPerM", " 热指标", 8),
     };
     return kind == HeatRunKind::SpaceHeating ? heating : ac;
 }

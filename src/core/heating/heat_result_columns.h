@@ -1,20 +1,14 @@
-// The columns in which the calculation dialogs and qtz show a run's result rows.
+// The columns in which the calculation dialogs and qtz show a run's result
+// rows; the grid writes an edit of any but the room number back to the table.
 #pragma once
 
 #include <vector>
 
 #include "heating/heat_inputs.h"
+#include "store/table_columns.h"
 
 namespace qinglan {
 
-struct HeatResultColumn {
-    const char* field;
-    const char* title;
-    int width;     // in characters; 0 for the grid's default
-    int decimals;  // of the display format; -1 for a whole number or a text
-    bool centred = false;
-};
-
-const std::vector<HeatResultColumn>& heatResultColumns(HeatRunKind kind);
+const std::vector<TableColumn>& heatResultColumns(HeatRunKind kind);
 
 }  // namespace qinglan

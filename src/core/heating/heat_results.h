@@ -15,7 +15,8 @@
 
 namespace qinglan {
 
-// One room's loads, each already multiplied by the safety factor.
+// One room's loads, each already multiplied by the safety factor, and its
+// fresh-air volume Wall_ladder (m³/h) as computed.
 struct RoomHeatLoad {
     int64_t RoomNo = 0;
     std::string RoomName;

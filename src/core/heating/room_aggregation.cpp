@@ -31,7 +31,7 @@ void addSurface(RoomHeatLoad& r, const LoadCalRow& l) {
     r.Door_home += l.Door_home;
 }
 
-// The fresh-air volume is not a load and stays out of the total.
+// The fresh-air volume is not a load: it stays out of the total and out of the safety factor.
 void finishRoom(RoomHeatLoad& r, const HeatInputs& in, const SurfaceIndex& index) {
     if (in.options.ground && floorOf(r.RoomNo) == 1)
         r.Ground = groundLoss(RoomConditions::of(*index.room(r.RoomNo)), in);
@@ -40,7 +40,7 @@ void finishRoom(RoomHeatLoad& r, const HeatInputs& in, const SurfaceIndex& index
     double perArea = r.RoomArea != 0 ? total / r.RoomArea : 0;
     const double K_s = in.K_s;
     for (double* value : {&r.Wall, &r.Window, &r.Window_L, &r.Room_near, &r.Proof, &r.Ground, &r.Outdoor,
-                          &r.Outdoor_L, &r.Outdoor_C, &r.Wall_ladder, &r.Door_home})
+                          &r.Outdoor_L, &r.Outdoor_C, &r.Door_home})
         *value *= K_s;
     r.Totel = total * K_s;
     r.LoadPerM = perArea * K_s;

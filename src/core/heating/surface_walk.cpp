@@ -80,7 +80,7 @@ bool SurfaceWalk::addWindow(const SurfaceRow& row, const RoomConditions& room) {
     auto loss = windowLoss(row, room, in_, index_);
     LoadCalRow load = LoadCalRow::of(room);
     load.Window = loss.transmission;
-    load.Window_L = in_.kind == HeatRunKind::AcHeating && !in_.options.infiltration ? 0 : loss.infiltration;
+    load.Window_L = computesInfiltration(in_.kind, in_.options) ? loss.infiltration : 0;
     loads_.push_back(std::move(load));
     return true;
 }

@@ -1,5 +1,7 @@
 #include "params/floor_table.h"
 
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "store/numbers.h"
@@ -9,11 +11,43 @@ namespace qinglan {
 
 std::string floorOutOfRangeMessage(int64_t layer) { return fmt::format("楼层号{}超出1至100的范围！", layer); }
 
+namespace {
+
+// The values of a basis, none when a box holds no number.
+struct FloorValues {
+    int count;
+    std::optional<double> height;  // no value for an empty box
+    bool operator==(const FloorValues&) const = default;
+};
+
+std::optional<FloorValues> floorValues(const FloorBasis& texts) {
+    auto count = parseInteger(texts.floorCount);
+    if (!count) return std::nullopt;
+    if (texts.floorHeight.empty()) return FloorValues{*count, std::nullopt};
+    auto height = parseReal(texts.floorHeight);
+    if (!height) return std::nullopt;
+    return FloorValues{*count, *height};
+}
+
+}  // namespace
+
+const std::vector<TableColumn>& floorColumns() {
+    static const std::vector<TableColumn> columns = {
+        {"Layer", " 楼层号", -1, CellAlignment::Centre, 0, true},
+        {"Height", "  层高", 2, CellAlignment::Centre, 0, true},
+    };
+    return columns;
+}
+
+std::vector<Row> readFloorTable(const std::filesystem::path& floorFile) {
+    return Table(floorFile, schemas::Building_Layer()).rows();
+}
+
 std::vector<FloorRow> readFloorRows(const std::filesystem::path& floorFile) {
+    const auto& columns = floorColumns();
     std::vector<FloorRow> shown;
-    for (const auto& row : Table(floorFile, schemas::Building_Layer()).rows())
-        shown.push_back({row.rowid, row.isEmpty("Layer") ? "" : std::to_string(row.integer("Layer")),
-                         row.isEmpty("Height") ? "" : formatFixed(row.real("Height"), 2)});
+    for (const auto& row : readFloorTable(floorFile))
+        shown.push_back({row.rowid, cellText(row, columns[0]), cellText(row, columns[1])});
     return shown;
 }
 
@@ -38,6 +72,15 @@ Result rebuildFloorTable(const std::filesystem::path& floorFile, const std::stri
         rows.push_back(std::move(row));
     }
     floors.replaceAll(rows);
+    return Result::done();
+}
+
+Result rebuildFloorTableIfChanged(const std::filesystem::path& floorFile, FloorBasis& basis, const FloorBasis& typed,
+                                  Reporter& report) {
+    auto values = floorValues(typed);
+    if (values && values == floorValues(basis)) return Result::done();
+    if (!rebuildFloorTable(floorFile, typed.floorCount, typed.floorHeight, report)) return Result::stopped();
+    if (!typed.floorCount.empty()) basis = typed;
     return Result::done();
 }
 

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "store/reporter.h"
+#include "store/table.h"
+#include "store/table_columns.h"
 
 namespace qinglan {
 
@@ -18,7 +20,12 @@ inline constexpr int maxFloors = 100;
 inline constexpr const char* tooManyFloorsMessage = "建筑层数不能超过100层！";
 std::string floorOutOfRangeMessage(int64_t layer);
 
-// One row as the grid shows it: the floor number and the height as "0.00" (empty when unset).
+// The grid's columns, floor number and height as "0.00", both edited through editFloorCell.
+const std::vector<TableColumn>& floorColumns();
+
+std::vector<Row> readFloorTable(const std::filesystem::path& floorFile);
+
+// One row in the texts of the grid's columns (the height empty when unset).
 struct FloorRow {
     int64_t rowid;
     std::string layer;
@@ -27,11 +34,25 @@ struct FloorRow {
 
 std::vector<FloorRow> readFloorRows(const std::filesystem::path& floorFile);
 
-// On leaving the number-of-floors or standard-floor-height box. An empty
-// number of floors changes nothing; otherwise rows 1..N with the standard
-// height (no value when its box is empty) replace every row.
+// The table built from the two boxes: an empty number of floors changes
+// nothing; otherwise rows 1..N with the standard height (no value when its
+// box is empty) replace every row.
 Result rebuildFloorTable(const std::filesystem::path& floorFile, const std::string& floorCount,
                          const std::string& floorHeight, Reporter& report);
+
+// The number of floors and the standard floor height as typed, or as the
+// floor table was last built with or shown beside.
+struct FloorBasis {
+    std::string floorCount;
+    std::string floorHeight;
+};
+
+// On leaving either box: rebuilds the table as rebuildFloorTable does only
+// when a typed value differs from `basis` (as a number), which then becomes
+// the typed values. Passing through a box without changing it keeps the
+// heights the user typed into the table.
+Result rebuildFloorTableIfChanged(const std::filesystem::path& floorFile, FloorBasis& basis, const FloorBasis& typed,
+                                  Reporter& report);
 
 // An edit in the grid, stored at once. `field` is "Layer" or "Height"; an empty text clears the cell.
 Result editFloorCell(const std::filesystem::path& floorFile, int64_t rowid, const std::string& field,

@@ -10,7 +10,7 @@
 
 namespace gui {
 
-// The states of Part "results present": each enables its output commands.
+// The runs that leave results to show: each enables its output commands.
 enum class RunState { CoolingRun, AcHeatRun, HeatingRun };
 
 class AppContext {

@@ -173,9 +173,6 @@ void Form_Background::showEvent(QShowEvent* event) {
     QLocale locale(QLocale::Chinese, QLocale::China);
     panels_[2]->setText(QStringLiteral("   ") + locale.toString(QTime::currentTime(), QStringLiteral("HH:mm:ss")));
     panels_[3]->setText(QStringLiteral("   ") + locale.toString(QDate::currentDate(), QLocale::ShortFormat));
-    // The tables are SQLite files, which carry no password: the two passwords
-    // are read as configured and there is no session to hand them to.
-    [[maybe_unused]] TablePasswords passwords = tablePasswords();
 }
 
 void Form_Background::closeEvent(QCloseEvent* event) {

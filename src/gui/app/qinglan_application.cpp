@@ -4,10 +4,13 @@
 
 namespace gui {
 
-QinglanApplication::QinglanApplication(int& argc, char** argv) : QApplication(argc, argv) {
-    setOrganizationName(QStringLiteral("Qinglan"));
-    setApplicationName(QStringLiteral("qinglan"));
+void nameTheProgram() {
+    QCoreApplication::setOrganizationName(QStringLiteral("Qinglan"));
+    QCoreApplication::setApplicationName(QStringLiteral("qinglan"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QINGLAN_VERSION));
 }
+
+QinglanApplication::QinglanApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool QinglanApplication::notify(QObject* receiver, QEvent* event) {
     try {

@@ -6,6 +6,10 @@
 
 namespace gui {
 
+// The organisation, name and version the settings and --version use; set
+// before the application object exists.
+void nameTheProgram();
+
 class QinglanApplication : public QApplication {
     Q_OBJECT
 public:

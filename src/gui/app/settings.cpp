@@ -26,11 +26,4 @@ void openHomePage() {
     }
 }
 
-TablePasswords tablePasswords() {
-    // No password ships in the program: the defaults are empty and a user
-    // who protects a table sets them in the configuration.
-    auto s = settings();
-    return {s.value(QStringLiteral("tablePassword1")).toString(), s.value(QStringLiteral("tablePassword2")).toString()};
-}
-
 }  // namespace gui

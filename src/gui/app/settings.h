@@ -6,18 +6,10 @@
 
 namespace gui {
 
-struct TablePasswords {
-    QString first;
-    QString second;
-};
-
 // The home page opened from the help menu, the status bar and the about box.
 QString homePage();
 // Asks the desktop shell to open the home page in the user's browser; the
 // shell's own message is shown when it cannot.
 void openHomePage();
-
-// The two passwords of the shared tables.
-TablePasswords tablePasswords();
 
 }  // namespace gui

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
@@ -62,26 +63,47 @@ int grab(Form_Background& window, const StartOptions& options) {
 }  // namespace
 
 StartOptions parseStartOptions(const QStringList& arguments) {
+    const QString grabNeedsTwo = QStringLiteral("--grab 需要窗体名和图片文件名。");
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("青岚空调负荷计算"));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption grab(QStringLiteral("grab"), QStringLiteral("显示窗体并把它的图片存入文件，然后退出。"),
+                                  QStringLiteral("窗体名 图片.png"));
+    parser.addOption(grab);
+    parser.addPositionalArgument(QStringLiteral("工程文件"), QStringLiteral("启动时打开的工程文件。"),
+                                 QStringLiteral("[工程文件.QTZ]"));
+
     StartOptions options;
-    for (int i = 1; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        if (argument == QLatin1String("--grab")) {
-            if (i + 2 >= arguments.size()) {
-                options.usageError = QStringLiteral("--grab 需要窗体名和图片文件名。");
-                return options;
-            }
-            options.grabForm = arguments[++i];
-            options.grabFile = arguments[++i];
-        } else if (argument.startsWith(QLatin1String("-"))) {
-            options.usageError = QStringLiteral("未知的选项 %1").arg(argument);
-            return options;
-        } else if (options.project.isEmpty()) {
-            options.project = argument;
-        } else {
-            options.usageError = QStringLiteral("只能打开一个工程文件。");
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        options.usageError = !unknown.isEmpty()                         ? QStringLiteral("未知的选项 %1").arg(unknown.first())
+                             : arguments.last() == QLatin1String("--grab") ? grabNeedsTwo
+                                                                         : parser.errorText();
+        return options;
+    }
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+        options.answer = parser.helpText();
+        return options;
+    }
+    if (parser.isSet(version)) {
+        options.answer = QCoreApplication::applicationName() + QLatin1Char(' ') + QCoreApplication::applicationVersion() + QLatin1Char('\n');
+        return options;
+    }
+    QStringList files = parser.positionalArguments();
+    if (parser.isSet(grab)) {
+        if (files.isEmpty()) {
+            options.usageError = grabNeedsTwo;
             return options;
         }
+        options.grabForm = parser.value(grab);
+        options.grabFile = files.takeLast();
     }
+    if (files.size() > 1) {
+        options.usageError = QStringLiteral("只能打开一个工程文件。");
+        return options;
+    }
+    options.project = files.value(0);
     return options;
 }
 

@@ -12,9 +12,12 @@ struct StartOptions {
     QString grabForm;   // --grab FORM FILE.png: picture of one form, then exit
     QString grabFile;
     QString usageError;
+    QString answer;     // what --help or --version prints before the program ends
 };
 
-// Read before the application object exists, so that a usage error needs no screen.
+// Read before the screen is opened, so that --help, --version and a usage
+// error need none. The picture file of --grab is the last argument that is
+// not an option, after the project file if one is given.
 StartOptions parseStartOptions(const QStringList& arguments);
 // Tells what is wrong with the arguments and how to call the program.
 void reportUsageError(const StartOptions& options);

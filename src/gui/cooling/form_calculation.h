@@ -3,14 +3,14 @@
 #pragma once
 
 #include <QCheckBox>
-#include <QLabel>
-#include <QStandardItemModel>
 #include <QTableView>
 
 #include "app/gui_reporter.h"
 #include "app/qinglan_dialog.h"
 #include "cooling/cltd/place_choice.h"
 #include "store/table.h"
+#include "widgets/summary_values.h"
+#include "widgets/table_grid.h"
 
 namespace gui {
 
@@ -29,21 +29,14 @@ protected:
     void reload() override;
 
 private:
-    QLabel* valueLabel(const char* name);
-    void fillGrid(const std::vector<qinglan::Row>& rows);
+    void fillGrid(std::vector<qinglan::Row> rows);
     void moveTo(int row);
 
     GuiReporter reporter_;
     qinglan::PlaceChoice place_;
     QCheckBox* CheckBox_fresh;
-    QLabel* Label_name;
-    QLabel* Label_totalArea;
-    QLabel* Label_acArea;
-    QLabel* Label_hourlyMax;
-    QLabel* Label_perArea;
-    QLabel* Label_sumMax;
-    QStandardItemModel* model_;
-    QTableView* Grid;
+    SummaryValues* summary_;
+    TableGrid* Grid;
 };
 
 }  // namespace gui

@@ -5,13 +5,14 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "app/gui_reporter.h"
 #include "app/qinglan_dialog.h"
 #include "heating/heat_inputs.h"
+#include "widgets/summary_values.h"
+#include "widgets/table_grid.h"
 
 namespace gui {
 
@@ -29,7 +30,7 @@ public:
     HeatCalculationDialog(qinglan::HeatRunKind kind, const DialogInfo& info, const HeatDialogTexts& texts,
                           QWidget* parent);
 
-    QTableWidget* grid() const { return Grid; }
+    QTableView* grid() const { return Grid; }
 
 public slots:
     void calculate();
@@ -42,23 +43,14 @@ protected:
     QCheckBox* CheckBox_gains = nullptr;
 
 private:
-    QLabel* valueLabel(const char* name);
     void fillGrid();
-    void editCell(QTableWidgetItem* item);
-    void clearValues();
 
     qinglan::HeatRunKind kind_;
-    HeatDialogTexts texts_;
     GuiReporter reporter_;
-    QLabel* Label_name;
-    QLabel* Label_area;
-    QLabel* Label_heated;
-    QLabel* Label_total;
-    QLabel* Label_perArea;
-    QTableWidget* Grid;
+    SummaryValues* summary_;
+    TableGrid* Grid;
     QCheckBox* CheckBox_ground;
     QHBoxLayout* boxes_;
-    bool filling_ = false;
 };
 
 }  // namespace gui

@@ -15,7 +15,6 @@
 #include "app/gui_reporter.h"
 #include "app/named_button.h"
 #include "params/building_overview.h"
-#include "params/floor_table.h"
 #include "params/number_box.h"
 #include "refdb/climate/climate_table.h"
 #include "refdb/room_names/room_names.h"
@@ -27,8 +26,6 @@ namespace gui {
 namespace {
 
 RegisterForm reg("Form_Building", [](QWidget* p) { return new Form_Building(p); });
-
-const char* const floorFields[] = {"Layer", "Height"};
 
 QStringList texts(const std::vector<std::string>& items) {
     QStringList list;
@@ -103,9 +100,14 @@ Form_Building::Form_Building(QWidget* parent)
     overviewGrid->addWidget(new QLabel(QStringLiteral("建筑物正面朝向："), overview), 4, 0);
     overviewGrid->addWidget(ComboBox_orientation, 4, 1);
 
-    Grid_layer = new QTableWidget(0, 2, this);
-    Grid_layer->setObjectName(QStringLiteral("Grid_layer"));
-    Grid_layer->setHorizontalHeaderLabels({QStringLiteral(" 楼层号"), QStringLiteral("  层高")});
+    auto* floors = new TableRowsModel(
+        qinglan::floorColumns(), this,
+        [this](int64_t rowid, const qinglan::TableColumn& column, const std::string& typed) {
+            GuiReporter report(this);
+            qinglan::editFloorCell(project().paths.la, rowid, column.field, typed, report);
+        },
+        [] { return qinglan::readFloorTable(project().paths.la); });
+    Grid_layer = new TableGrid(floors, "Grid_layer", this);
     Grid_layer->verticalHeader()->hide();
     Grid_layer->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     Grid_layer->setMinimumHeight(180);
@@ -142,7 +144,6 @@ Form_Building::Form_Building(QWidget* parent)
     layout->addLayout(buttons);
 
     connect(ComboBox_province, &QComboBox::editTextChanged, this, &Form_Building::onProvinceChanged);
-    connect(Grid_layer, &QTableWidget::cellChanged, this, &Form_Building::onFloorCellChanged);
     connect(addCity, &QPushButton::clicked, this, [] {
         if (auto* editor = qobject_cast<QDialog*>(formInstance(QStringLiteral("Form_weather")))) editor->exec();
     });
@@ -174,6 +175,7 @@ void Form_Building::reload() {
     Edit_area->setText(QString::fromStdString(shown.TotalArea));
     Edit_floors->setText(QString::fromStdString(shown.FloorCount));
     Edit_height->setText(QString::fromStdString(shown.FloorHeight));
+    floorBasis_ = {shown.FloorCount, shown.FloorHeight};
     filling_ = false;
     showFloors();
 }
@@ -195,37 +197,14 @@ bool Form_Building::eventFilter(QObject* watched, QEvent* event) {
 
 void Form_Building::rebuildFloors() {
     GuiReporter report(this);
-    if (qinglan::rebuildFloorTable(project().paths.la, Edit_floors->text().toStdString(),
-                                   Edit_height->text().toStdString(), report))
+    if (qinglan::rebuildFloorTableIfChanged(project().paths.la, floorBasis_,
+                                            {Edit_floors->text().toStdString(), Edit_height->text().toStdString()},
+                                            report))
         showFloors();
     AppContext::instance().setStatus(AppContext::idleStatus());
 }
 
-void Form_Building::showFloors() {
-    filling_ = true;
-    auto rows = qinglan::readFloorRows(project().paths.la);
-    Grid_layer->setRowCount(static_cast<int>(rows.size()));
-    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
-        const auto& row = rows[static_cast<size_t>(i)];
-        int column = 0;
-        for (const auto& text : {row.layer, row.height}) {
-            auto* item = new QTableWidgetItem(QString::fromStdString(text));
-            item->setTextAlignment(Qt::AlignCenter);
-            item->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(row.rowid));
-            Grid_layer->setItem(i, column++, item);
-        }
-    }
-    filling_ = false;
-}
-
-void Form_Building::onFloorCellChanged(int row, int column) {
-    if (filling_) return;
-    auto* item = Grid_layer->item(row, column);
-    GuiReporter report(this);
-    qinglan::editFloorCell(project().paths.la, item->data(Qt::UserRole).toLongLong(), floorFields[column],
-                           item->text().toStdString(), report);
-    showFloors();
-}
+void Form_Building::showFloors() { Grid_layer->rows()->setRows(qinglan::readFloorTable(project().paths.la)); }
 
 void Form_Building::onOk() {
     const auto& paths = project().paths;

@@ -5,9 +5,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTableWidget>
 
 #include "app/qinglan_dialog.h"
+#include "params/floor_table.h"
+#include "widgets/table_grid.h"
 
 namespace gui {
 
@@ -22,7 +23,6 @@ protected:
 
 private slots:
     void onProvinceChanged(const QString& province);
-    void onFloorCellChanged(int row, int column);
     void onOk();
 
 private:
@@ -38,9 +38,10 @@ private:
     QLineEdit* Edit_floors;
     QComboBox* ComboBox_orientation;
     QLineEdit* Edit_height;
-    QTableWidget* Grid_layer;
+    TableGrid* Grid_layer;
     QCheckBox* CheckBox_height;
     bool filling_ = false;
+    qinglan::FloorBasis floorBasis_;  // what the floor table was last built with or shown beside
 };
 
 }  // namespace gui

@@ -109,12 +109,26 @@ TEST_F(AcHeat, InfiltrationOnlyWhenAskedButTheFloorCheckAlways) {
     EXPECT_EQ(report.errors(), std::vector<std::string>{"房间编号所表示的层数大于所设定的建筑物总层数！"});
 }
 
-TEST_F(AcHeat, SafetyFactorScalesTheFreshAirVolumeToo) {
+TEST_F(AcHeat, DefaultOrientationFactorsWarnOnlyWhenInfiltrationIsComputed) {
+    clearOrientationFactors();
+    orientationFactors("北京", {1, 1, 1, 1, 1, 1, 1, 1});
+    window(1001, "南", 1.5, 1.5, 2, 3, 5);
+    struct Case { bool infiltration; size_t warnings; };
+    for (auto [infiltration, warnings] : {Case{false, 0}, Case{true, 1}}) {
+        report.entries.clear();
+        ASSERT_TRUE(acHeat(withInfiltration(infiltration)));
+        EXPECT_EQ(report.warnings().size(), warnings) << "infiltration " << infiltration;
+    }
+    EXPECT_NE(report.warnings().at(0).find("渗透冷空气量朝向修正系数n在八个朝向均为1.0"), std::string::npos);
+}
+
+TEST_F(AcHeat, SafetyFactorScalesTheLoadsButNotTheFreshAirVolume) {
     editSystem([](SystemRecord& s) { s.SafetyFactor = 1.1; });
     people(1001, 10, "极轻劳动");
     ASSERT_TRUE(acHeat(withInternalGains()));
     auto r = only();
-    EXPECT_NEAR(r.real("Wall_ladder"), 330, 1e-9);
+    EXPECT_NEAR(r.real("Wall_ladder"), 10 * 30, 1e-9);  // 10 people × 30 m³/h, in m³/h
+    EXPECT_NEAR(r.real("Door_home"), freshAirLoad(300) * 1.1, 1e-6);
     EXPECT_NEAR(r.real("Outdoor"), -1370 * 1.1, 1e-9);
     EXPECT_NEAR(r.real("Totel"), (freshAirLoad(300) - 1370) * 1.1, 1e-6);
     EXPECT_TRUE(r.isEmpty("Door"));

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "cooling/engine/cooling_run.h"
 #include "heating/heat_run.h"
 #include "params/system_record.h"
@@ -28,8 +30,8 @@ namespace {
 
 enum Kind { roomRow = 0, externalWall = 1, window = 2, roof = 3, internalWall = 4, people = 6, lighting = 7, equipment = 8 };
 
-std::string sampleText() {
-    std::ifstream in(fs::path(QINGLAN_TEST_SOURCE_DIR) / "samples/office.json", std::ios::binary);
+std::string sampleText(const char* file = "office.json") {
+    std::ifstream in(fs::path(QINGLAN_TEST_SOURCE_DIR) / "samples" / file, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
@@ -186,4 +188,26 @@ TEST(SampleProjectRuns, TheThreeCalculationsRunAndTheHeatRunsWarnOnceAboutTheDef
         EXPECT_TRUE(heat.errors().empty()) << heat.errors().front();
         EXPECT_EQ(heat.warnings().size(), 1u) << "the warning about n = 1.0 in all eight orientations";
     }
+}
+
+// The winter sample differs from the summer one only in the room conditions
+// (and the defaults for new rooms), so both seasons compute the same building.
+TEST(SampleProjectWinter, IsTheSameBuildingWithWinterRoomConditions) {
+    auto summer = nlohmann::json::parse(sampleText());
+    auto winter = nlohmann::json::parse(sampleText("office-winter.json"));
+    EXPECT_EQ(winter["defaults"]["DesignTemp"], 20);
+    EXPECT_EQ(winter["defaults"]["DesignRH"], 40);
+    for (auto* sample : {&summer, &winter})
+        for (const char* field : {"DesignTemp", "DesignRH"}) (*sample)["defaults"].erase(field);
+    ASSERT_EQ(summer["surfaces"].size(), winter["surfaces"].size());
+    for (size_t i = 0; i < winter["surfaces"].size(); ++i) {
+        auto& row = winter["surfaces"][i];
+        if (row["FaceNo"] != roomRow) continue;
+        const double t = row["K1"];
+        EXPECT_TRUE(t >= 18 && t <= 20) << "room " << row["RoomNo"] << " at " << t << " °C";
+        EXPECT_EQ(row["K2"], 40) << "room " << row["RoomNo"];
+        for (auto* r : {&row, &summer["surfaces"][i]})
+            for (const char* field : {"K1", "K2"}) r->erase(field);
+    }
+    EXPECT_EQ(summer, winter);
 }

@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "gui/params/dialog_fixture.h"
 #include "heating/form_k_ground.h"
@@ -60,6 +60,11 @@ struct HeatProject : DialogFixture {
 
 QString label(QWidget* d, const char* name) { return DialogFixture::child<QLabel>(d, name)->text(); }
 QPushButton* button(QWidget* d, const char* name) { return DialogFixture::child<QPushButton>(d, name); }
+QString cell(QTableView* grid, int row, int column) { return grid->model()->index(row, column).data().toString(); }
+// The user typing into a cell of the grid.
+void type(QTableView* grid, int row, int column, const QString& text) {
+    grid->model()->setData(grid->model()->index(row, column), text);
+}
 
 }  // namespace
 
@@ -121,9 +126,9 @@ private slots:
         d->show();
         QCOMPARE(f.status, QStringLiteral(" 各房间采暖负荷计算"));
         QVERIFY(!button(d, "Button_Output")->isEnabled());
-        auto* grid = DialogFixture::child<QTableWidget>(d, "Grid");
-        QCOMPARE(grid->columnCount(), 12);
-        QCOMPARE(grid->horizontalHeaderItem(11)->text(), QStringLiteral(" 热指标"));
+        auto* grid = DialogFixture::child<QTableView>(d, "Grid");
+        QCOMPARE(grid->model()->columnCount(), 12);
+        QCOMPARE(grid->model()->headerData(11, Qt::Horizontal).toString(), QStringLiteral(" 热指标"));
 
         // ticking the ground box asks for the coefficient
         bool asked = false;
@@ -137,27 +142,29 @@ private slots:
         QCOMPARE(gui::Form_K_ground::currentCoefficient(), QStringLiteral("0.45"));
         f.acknowledging([&] { button(d, "Button_Calculate")->click(); });
         QCOMPARE(reached, QList<gui::RunState>{gui::RunState::HeatingRun});
-        QCOMPARE(grid->rowCount(), 2);
-        QCOMPARE(grid->item(0, 1)->text(), QStringLiteral("办公室"));
-        QVERIFY(grid->item(0, 9)->text().toDouble() > 0);   // ground of floor 1
-        QCOMPARE(grid->item(1, 9)->text(), QStringLiteral("0.0"));
+        QCOMPARE(grid->model()->rowCount(), 2);
+        QCOMPARE(cell(grid, 0, 1), QStringLiteral("办公室"));
+        QVERIFY(cell(grid, 0, 9).toDouble() > 0);   // ground of floor 1
+        QCOMPARE(cell(grid, 1, 9), QStringLiteral("0.0"));
         QCOMPARE(label(d, "Label_name"), QStringLiteral("办公楼"));
         QCOMPARE(label(d, "Label_area"), QStringLiteral("200"));
         QCOMPARE(label(d, "Label_heated"), QStringLiteral("     48.0"));
         QVERIFY(label(d, "Label_total").toDouble() > 0);
         HeatProject::grab(d, "Form_calculation_heat");
 
-        // the grid edits the stored row
-        grid->item(0, 10)->setText("1234.5");
+        // the grid edits the stored row, all but its room number
+        QVERIFY(!(grid->model()->flags(grid->model()->index(0, 0)) & Qt::ItemIsEditable));
+        QVERIFY(grid->model()->flags(grid->model()->index(0, 1)) & Qt::ItemIsEditable);
+        type(grid, 0, 10, "1234.5");
         QCOMPARE(Table(f.paths().h, schemas::Loading_H()).rows().front().real("Totel"), 1234.5);
-        f.acknowledging([&] { grid->item(0, 10)->setText("abc"); });
+        f.acknowledging([&] { type(grid, 0, 10, "abc"); });
         QCOMPARE(f.messages.last(), QStringLiteral("'abc' 不是有效的数值。"));
-        QCOMPARE(grid->item(0, 10)->text(), QStringLiteral("1234.5"));
+        QCOMPARE(cell(grid, 0, 10), QStringLiteral("1234.5"));
 
         button(d, "Button_Quit")->click();
         QCOMPARE(f.status, QStringLiteral(" 青岚空调负荷计算"));
         d->show();
-        QCOMPARE(grid->rowCount(), 2);
+        QCOMPARE(grid->model()->rowCount(), 2);
         QCOMPARE(label(d, "Label_total"), QString());
         d->close();
         gui::AppContext::instance().onReached = nullptr;
@@ -171,14 +178,14 @@ private slots:
         d->resize(1250, 400);
         d->show();
         QCOMPARE(f.status, QStringLiteral(" 各房间空调热负荷计算"));
-        auto* grid = DialogFixture::child<QTableWidget>(d, "Grid");
-        QCOMPARE(grid->columnCount(), 17);
+        auto* grid = DialogFixture::child<QTableView>(d, "Grid");
+        QCOMPARE(grid->model()->columnCount(), 17);
         DialogFixture::child<QCheckBox>(d, "CheckBox_gains")->setChecked(true);
         button(d, "Button_Calculate")->click();
-        QCOMPARE(grid->rowCount(), 2);
-        QCOMPARE(grid->item(0, 6)->text(), QStringLiteral("0.0"));           // infiltration not ticked
-        QCOMPARE(grid->item(0, 10)->text(), QStringLiteral("120"));          // fresh air 4 × 30 m³/h
-        QCOMPARE(grid->item(0, 13)->text(), QStringLiteral("-208.8"));       // 240 W × 0.87
+        QCOMPARE(grid->model()->rowCount(), 2);
+        QCOMPARE(cell(grid, 0, 6), QStringLiteral("0.0"));           // infiltration not ticked
+        QCOMPARE(cell(grid, 0, 10), QStringLiteral("120"));          // fresh air 4 × 30 m³/h
+        QCOMPARE(cell(grid, 0, 13), QStringLiteral("-208.8"));       // 240 W × 0.87
         HeatProject::grab(d, "Form_calculation_HAC");
         d->close();
     }

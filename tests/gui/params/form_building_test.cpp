@@ -1,7 +1,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "gui/params/dialog_fixture.h"
 #include "params/system_record.h"
@@ -42,8 +42,8 @@ class FormBuildingTest : public QObject {
     }
     static QStringList column(int c) {
         QStringList all;
-        auto* grid = child<QTableWidget>("Grid_layer");
-        for (int r = 0; r < grid->rowCount(); ++r) all << grid->item(r, c)->text();
+        auto* grid = child<QTableView>("Grid_layer")->model();
+        for (int r = 0; r < grid->rowCount(); ++r) all << grid->index(r, c).data().toString();
         return all;
     }
 
@@ -89,7 +89,8 @@ private slots:
         QCOMPARE(column(0), (QStringList{"1", "2", "3", "4", "5"}));
         QCOMPARE(column(1), QStringList(5, QStringLiteral("3.30")));
 
-        child<QTableWidget>("Grid_layer")->item(0, 1)->setText(QStringLiteral("4.5"));
+        auto* grid = child<QTableView>("Grid_layer")->model();
+        grid->setData(grid->index(0, 1), QStringLiteral("4.5"));
         QCOMPARE(column(1)[0], QStringLiteral("4.50"));
         child<QPushButton>("Button_Cancel")->click();
         dialog()->show();
@@ -104,6 +105,47 @@ private slots:
         child<QLineEdit>("Edit_height")->setText(QStringLiteral("3.3"));
         DialogFixture::leave(child<QLineEdit>("Edit_floors"));
         QCOMPARE(column(1)[0], QStringLiteral("3.30"));
+        dialog()->hide();
+    }
+
+    // Focus passing through the boxes must not destroy heights the user typed.
+    void theFloorTableIsRebuiltOnlyWhenTheFloorCountOrTheStandardHeightChanges() {
+        DialogFixture f;
+        auto r = qinglan::SystemRecord::read(f.paths().sys);
+        r.FloorCount = 3;
+        r.FloorHeight = 3.6;
+        r.write(f.paths().sys);
+        qinglan::Table floors(f.paths().la, qinglan::schemas::Building_Layer());
+        floors.replaceAll({floors.newRow().set("Layer", int64_t{1}).set("Height", 3.9),
+                           floors.newRow().set("Layer", int64_t{2}).set("Height", 3.6),
+                           floors.newRow().set("Layer", int64_t{3}).set("Height", 3.6)});
+        const QStringList typed{"3.90", "3.60", "3.60"};
+
+        dialog()->show();
+        auto* count = child<QLineEdit>("Edit_floors");
+        auto* height = child<QLineEdit>("Edit_height");
+        struct Step { QLineEdit* box; QString text; };
+        for (auto [box, text] : {Step{count, "3"}, Step{height, "3.6"}, Step{height, "3.60"}, Step{count, " 3"}}) {
+            box->setText(text);
+            f.acknowledging([&] { DialogFixture::leave(box); });
+            QCOMPARE(column(1), typed);
+        }
+        QVERIFY(f.messages.isEmpty());
+
+        count->setText(QStringLiteral("4"));
+        DialogFixture::leave(count);
+        QCOMPARE(column(1), QStringList(4, QStringLiteral("3.60")));
+
+        // The values it was last built with count as unchanged too.
+        auto* grid = child<QTableView>("Grid_layer")->model();
+        grid->setData(grid->index(0, 1), QStringLiteral("4.2"));
+        DialogFixture::leave(count);
+        DialogFixture::leave(height);
+        QCOMPARE(column(1)[0], QStringLiteral("4.20"));
+
+        height->setText(QStringLiteral("3.3"));
+        DialogFixture::leave(height);
+        QCOMPARE(column(1), QStringList(4, QStringLiteral("3.30")));
         dialog()->hide();
     }
 
