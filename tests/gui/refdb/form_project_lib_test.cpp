@@ -1,3 +1,4 @@
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
 
@@ -72,6 +73,29 @@ private slots:
         QCOMPARE(f.help, 42);
         DialogFixture::child<QPushButton>(dialog(), "Button_Quit")->click();
         QCOMPARE(f.status, QStringLiteral(" 青岚空调负荷计算"));
+    }
+
+    void aWindowAddedThroughTheLibraryDialogIsListedAtOnce() {
+        DialogFixture f;
+        dialog()->show();
+        QString opened;
+        QTimer::singleShot(20, [&opened] {
+            auto* library = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!library) return;
+            opened = library->objectName();
+            if (opened != QStringLiteral("Form_Lib_Win")) return library->reject();
+            DialogFixture::child<QPushButton>(library, "Button_Add")->click();
+            for (auto [box, text] : {std::pair{"Edit_Width", "1500"}, {"Edit_Height", "1800"}, {"Edit_Area", "2.7"},
+                                     {"Edit_K", "3"}, {"Edit_Length", "9.9"}, {"Edit_Hou_glass", "3"}})
+                DialogFixture::child<QLineEdit>(library, box)->setText(QString::fromUtf8(text));
+            DialogFixture::child<QPushButton>(library, "Button_OK")->click();
+            DialogFixture::child<QPushButton>(library, "Button_Quit")->click();
+        });
+        click("Button_library", LibraryKind::Window);
+        QCOMPARE(opened, QStringLiteral("Form_Lib_Win"));
+        QCOMPARE(texts(list("List_lib", LibraryKind::Window)), QStringList{QStringLiteral("双钢1500X1800")});
+        QCOMPARE(f.status, QStringLiteral(" 设置本工程围护结构数据库，便于传热面数据的输入"));
+        dialog()->hide();
     }
 };
 
