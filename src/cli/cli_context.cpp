@@ -1,5 +1,6 @@
 #include "cli_context.h"
 
+#include "command_registry.h"
 #include "project/project_files.h"
 #include "store/data_dir.h"
 
@@ -11,13 +12,45 @@ qinglan::ProjectContext dataContext() {
     return context;
 }
 
-bool openExisting(qinglan::ProjectContext& context, const std::filesystem::path& projectFile,
-                  TerminalReporter& report) {
+std::optional<qinglan::ProjectContext> openedProject(const std::filesystem::path& projectFile, TerminalReporter& report) {
+    auto context = dataContext();
     if (!std::filesystem::exists(projectFile)) {
         report.error("项目文件 " + projectFile.string() + " 不存在");
-        return false;
+        return std::nullopt;
     }
-    return qinglan::openProject(context, projectFile, report).ok();
+    if (!qinglan::openProject(context, projectFile, report).ok()) return std::nullopt;
+    return context;
+}
+
+CLI::App* addProjectCommand(CLI::App& app, int& exitCode, const char* name, const char* help, ProjectWork work) {
+    auto projectFile = std::make_shared<std::string>();
+    auto* cmd = app.add_subcommand(name, help);
+    cmd->add_option("project", *projectFile, "工程项目文件 (.QTZ)")->required();
+    cmd->callback([&exitCode, projectFile, work = std::move(work)] {
+        TerminalReporter report;
+        auto context = openedProject(*projectFile, report);
+        exitCode = context ? work(*context, report) : Stopped;
+    });
+    return cmd;
+}
+
+CLI::App* addNewProjectCommand(CLI::App& app, int& exitCode, const char* name, const char* help, NewProjectWork work) {
+    auto projectFile = std::make_shared<std::string>();
+    auto force = std::make_shared<bool>(false);
+    auto* cmd = app.add_subcommand(name, help);
+    cmd->add_option("project", *projectFile, "工程项目文件 (.QTZ)")->required();
+    cmd->add_flag("--force", *force, "覆盖已有的工程项目文件");
+    cmd->callback([&exitCode, projectFile, force, work = std::move(work)] {
+        TerminalReporter report;
+        if (std::filesystem::exists(*projectFile) && !*force) {
+            report.error("项目文件 " + *projectFile + " 已经存在；用 --force 覆盖");
+            exitCode = Stopped;
+            return;
+        }
+        auto data = dataContext();
+        exitCode = work(data, *projectFile, report);
+    });
+    return cmd;
 }
 
 }  // namespace qtz
