@@ -1,6 +1,7 @@
 #include "heating/heat_run.h"
 
 #include "heating/room_aggregation.h"
+#include "project/run_digest.h"
 #include "heating/surface_walk.h"
 #include "store/catalogue.h"
 #include "surfaces/surface_index.h"
@@ -23,6 +24,8 @@ std::optional<HeatRunSummary> runHeatLoad(const ProjectContext& project, HeatRun
     auto rooms = aggregateRooms(walk.loads(), *in, index);
     writeLoadCal(project.data(files::heatScratch), walk.loads());
     writeRoomLoads(heatResultFile(project, kind), kind, rooms);
+    storeRunDigest(project.paths, kind == HeatRunKind::SpaceHeating ? CalculationKind::SpaceHeating
+                                                                    : CalculationKind::AcHeat);
     return summarise(in->system, std::move(rooms));
 }
 

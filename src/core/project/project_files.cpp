@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "project/run_digest.h"
 #include "store/file_helpers.h"
 #include "store/gb2312.h"
 #include "store/store_error.h"
@@ -70,6 +71,12 @@ void makeCurrent(ProjectContext& context, const fs::path& projectFile, const fs:
     context.outputBase = base;
 }
 
+// The digests of an older project of the same name describe data that is gone.
+void forgetRunDigests(const ProjectPaths& paths) {
+    std::error_code ignored;
+    fs::remove(runDigestFile(paths), ignored);
+}
+
 template <class Work>
 Result reportingStoreErrors(Reporter& report, Work&& work) {
     try {
@@ -93,6 +100,7 @@ Result newProject(ProjectContext& context, const fs::path& chosen, Reporter& rep
         staged.line(projectFile, baseName);
         for (const auto& s : siblings()) staged.copy(context.data(s.templateFile), paths.bySuffix(s.suffix));
         staged.commit();
+        forgetRunDigests(paths);
         makeCurrent(context, projectFile, base);
         return Result::done();
     });
@@ -122,7 +130,10 @@ Result saveProjectAs(ProjectContext& context, const fs::path& chosen, Reporter& 
         StagedFiles staged;
         staged.line(projectFile, baseName);
         for (const char* suffix : order) staged.copy(context.paths.bySuffix(suffix), target.bySuffix(suffix));
+        bool digested = fs::exists(runDigestFile(context.paths));
+        if (digested) staged.copy(runDigestFile(context.paths), runDigestFile(target));
         staged.commit();
+        if (!digested) forgetRunDigests(target);
         makeCurrent(context, projectFile, base);
         return Result::done();
     });
