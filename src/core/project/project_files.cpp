@@ -10,6 +10,7 @@
 #include "store/file_helpers.h"
 #include "store/gb2312.h"
 #include "store/store_error.h"
+#include "store/table.h"
 
 namespace qinglan {
 
@@ -65,10 +66,21 @@ private:
     std::vector<std::pair<fs::path, fs::path>> staged_;
 };
 
+// Surfaces tables made before the table had its room index get it here; a
+// read-only or missing table is left as it is and opens without it.
+void indexSurfaces(const fs::path& facec) {
+    if (!fs::exists(facec)) return;
+    try {
+        Table(facec, schemas::AC_Face()).ensureIndexes();
+    } catch (const StoreError&) {
+    }
+}
+
 void makeCurrent(ProjectContext& context, const fs::path& projectFile, const fs::path& base) {
     context.projectFile = projectFile;
     context.paths = ProjectPaths::fromBase(base);
     context.outputBase = base;
+    indexSurfaces(context.paths.facec);
 }
 
 // The digests of an older project of the same name describe data that is gone.
