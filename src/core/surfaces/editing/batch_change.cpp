@@ -12,6 +12,7 @@
 #include "store/table.h"
 #include "surfaces/surface_rows.h"
 #include "surfaces/editing/stored_text.h"
+#include "surfaces/input/input_checks.h"
 #include "surfaces/input/window_derived.h"
 
 namespace qinglan {
@@ -27,36 +28,23 @@ struct Planned {
     std::vector<std::pair<int64_t, Value>> changes;
 };
 
-std::string nameOf(const ChangeField& f) {
-    std::string name = f.label;
-    for (const char* colon : {"：", ":"})
-        if (name.size() >= std::string_view(colon).size() && name.ends_with(colon))
-            name.resize(name.size() - std::string_view(colon).size());
-    return name;
-}
-
 std::optional<Value> checkedValue(const ChangeField& f, const std::string& typed, Reporter& report) {
-    if (f.rule == ValueRule::Positive || f.rule == ValueRule::Number) {
+    if (f.rule == ValueRule::Positive) {
+        auto number = positiveNumber(typed, emptyOrNegativeMessage, report);
+        if (!number) return std::nullopt;
+        return Value{*number};
+    }
+    if (f.rule == ValueRule::Number) {
         if (trim(typed).empty()) {
             report.error(emptyOrNegativeMessage);
             return std::nullopt;
         }
-        auto number = parseReal(typed);
-        if (!number) {
-            report.error(number.error());
-            return std::nullopt;
-        }
-        if (f.rule == ValueRule::Positive && *number <= 0) {
-            report.error(emptyOrNegativeMessage);
-            return std::nullopt;
-        }
-        return Value{*number};
+        return optionalNumber(typed, report);
     }
-    std::string text(typed);
-    while (!text.empty() && text.back() == ' ') text.pop_back();  // stored without trailing blanks
+    const std::string text = storedText(std::string_view(typed));
     if (text.empty() && f.rule == ValueRule::ListedOrEmpty) return Value{};
     if (std::find(f.items.begin(), f.items.end(), text) == f.items.end()) {
-        report.error(fmt::format("“{}”不是可选的{}！", text, nameOf(f)));
+        report.error(fmt::format("“{}”不是可选的{}！", text, labelName(f.label)));
         return std::nullopt;
     }
     return Value{text};
