@@ -9,7 +9,7 @@
 #include "params/default_record.h"
 #include "params/system_record.h"
 #include "project/project_files.h"
-#include "store/file_helpers.h"
+#include "project/project_replacement.h"
 #include "store/gb2312.h"
 #include "store/record_file.h"
 #include "store/schema.h"
@@ -157,12 +157,10 @@ const std::set<std::string>& sections() {
     return keys;
 }
 
-// Every file of the project, built in `folder` under the target's own file name.
-void buildProject(const ProjectContext& context, const fs::path& folder, const fs::path& projectName,
+// Every file of the project, built in `folder` under the names they take beside `projectFile`.
+void buildProject(const ProjectContext& context, const fs::path& folder, const fs::path& projectFile,
                   const json& doc, Reporter& report) {
-    ProjectContext staged = context;
-    if (!newProject(staged, folder / projectName, report, true).ok()) throw Refused{""};
-    const ProjectPaths& paths = staged.paths;
+    const ProjectPaths paths = writeNewProjectFiles(context, folder, projectFile);
     if (doc.contains("system")) {
         auto record = SystemRecord::read(paths.sys);
         applyRecord(record, doc["system"], SystemRecord::layout(), "system", report);
@@ -197,34 +195,29 @@ std::string exportProject(const ProjectContext& context) {
 Result importProject(const ProjectContext& context, const fs::path& projectFile, const std::string& interchange,
                      Reporter& report) {
     json doc;
+    std::string lastKey;  // names the field of a number too large for a double
     try {
-        doc = json::parse(interchange);
+        doc = json::parse(interchange, [&](int, json::parse_event_t event, json& parsed) {
+            if (event == json::parse_event_t::key) lastKey = parsed.get<std::string>();
+            return true;
+        });
     } catch (const json::parse_error& e) {
         return report.error(fmt::format("交换文件不是有效的JSON：{}", e.what()));
+    } catch (const json::out_of_range&) {
+        return report.error(fmt::format("交换文件中字段 {} 的数值太大，超出范围", lastKey));
     }
     if (!doc.is_object()) return report.error("交换文件应为一个JSON对象");
     for (const auto& [key, value] : doc.items())
         if (!sections().count(key)) return report.error(fmt::format("交换文件中有未知的键 {}", key));
     if (!doc.contains("surfaces")) return report.error("交换文件缺少键 surfaces");
 
-    fs::path target = fs::absolute(projectFile);
-    fs::path staging = temporaryBeside(target);
-    std::error_code ec;
-    fs::create_directories(staging, ec);
-    if (ec) return report.error(fmt::format("无法创建目录 {}：{}", staging.string(), ec.message()));
-    struct RemoveStaging {
-        fs::path dir;
-        ~RemoveStaging() {
-            std::error_code ignored;
-            fs::remove_all(dir, ignored);
-        }
-    } cleanup{staging};
-
     try {
-        buildProject(context, staging, target.filename(), doc, report);
-        for (const auto& file : fs::directory_iterator(staging)) moveIntoPlace(file.path(), target.parent_path() / file.path().filename());
+        const fs::path target = fs::absolute(projectFile);
+        ProjectReplacement replacement(target, report);
+        buildProject(context, replacement.staging(), target, doc, report);
+        replacement.commit();
     } catch (const Refused& r) {
-        return r.message.empty() ? Result::stopped() : report.error(r.message);
+        return report.error(r.message);
     } catch (const StoreError& e) {
         return report.error(e.what());
     }

@@ -28,6 +28,13 @@ void configureSqliteOnce() {
     (void)configured;
 }
 
+// A double-quoted name that matches no column would otherwise read as a text
+// value: a renamed column must be an error, never a column of its own name.
+void refuseQuotedStrings(sqlite3* db) {
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+}
+
 const char* sqlType(FieldType t) {
     switch (t) {
         case FieldType::Integer: return "INTEGER";
@@ -110,13 +117,29 @@ Table::Table(const fs::path& file, const Schema& schema) : file_(file), schema_(
     if (!fs::exists(file)) throw StoreError(fmt::format("表文件 {} 不存在", file.string()));
     guarded([&] {
         db_ = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE, busyTimeoutMs);
+        refuseQuotedStrings(db_->getHandle());
         SQLite::Statement probe(*db_, "SELECT count(*) FROM sqlite_master WHERE type='table' AND name=?");
         probe.bind(1, schema.name);
         probe.executeStep();
         if (probe.getColumn(0).getInt() == 0)
             throw StoreError(fmt::format("表文件 {} 中没有表 {}", file.string(), schema.name));
+        checkColumns();
         return 0;
     });
+}
+
+void Table::checkColumns() {
+    std::vector<std::string> stored;
+    SQLite::Statement columns(*db_, fmt::format("PRAGMA table_info({})", sqlName(schema_.name)));
+    while (columns.executeStep()) stored.push_back(columns.getColumn(1).getString());
+    for (const auto& f : schema_.fields) {
+        bool present = false;
+        for (const auto& name : stored) present = present || sqlite3_stricmp(name.c_str(), f.name.c_str()) == 0;
+        if (present) continue;
+        if (!f.addedLater) throw StoreError(fmt::format("表 {} 缺少字段 {}", file_.string(), f.name));
+        db_->exec(fmt::format("ALTER TABLE {} ADD COLUMN {} {}", sqlName(schema_.name), sqlName(f.name),
+                              sqlType(f.type)));
+    }
 }
 
 Table::~Table() = default;
@@ -128,6 +151,7 @@ void Table::create(const fs::path& file, const Schema& schema) {
     fs::remove(file, ignored);
     try {
         SQLite::Database db(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyTimeoutMs);
+        refuseQuotedStrings(db.getHandle());
         std::string columns;
         for (const auto& f : schema.fields)
             columns += (columns.empty() ? "" : ", ") + sqlName(f.name) + " " + sqlType(f.type);
@@ -135,23 +159,6 @@ void Table::create(const fs::path& file, const Schema& schema) {
     } catch (const SQLite::Exception& e) {
         throw StoreError(fmt::format("无法创建表文件 {}：{}", file.string(), e.what()));
     }
-}
-
-void Table::addMissingFields(const fs::path& file, const Schema& schema) {
-    Table table(file, schema);
-    table.guarded([&] {
-        std::vector<std::string> stored;
-        SQLite::Statement columns(*table.db_, fmt::format("PRAGMA table_info({})", sqlName(schema.name)));
-        while (columns.executeStep()) stored.push_back(columns.getColumn(1).getString());
-        for (const auto& f : schema.fields) {
-            bool present = false;
-            for (const auto& name : stored) present = present || sqlite3_stricmp(name.c_str(), f.name.c_str()) == 0;
-            if (!present)
-                table.db_->exec(fmt::format("ALTER TABLE {} ADD COLUMN {} {}", sqlName(schema.name), sqlName(f.name),
-                                            sqlType(f.type)));
-        }
-        return 0;
-    });
 }
 
 std::vector<Row> Table::rows() const {

@@ -68,7 +68,9 @@ private:
 
 class Table {
 public:
-    // Opens an existing table file; a missing file is an error, never created here.
+    // Opens an existing table file; a missing file is an error, never created
+    // here. The stored columns must hold every field of the schema: a field
+    // added later is added, empty in every row; any other missing is an error.
     Table(const std::filesystem::path& file, const Schema& schema);
     ~Table();
     Table(Table&&) noexcept;
@@ -76,9 +78,6 @@ public:
 
     // Creates a new table file with the empty table (replacing any file of that name).
     static void create(const std::filesystem::path& file, const Schema& schema);
-    // Adds to the stored table every field of the schema it lacks, empty in
-    // every row, so that a table written before a field was added opens.
-    static void addMissingFields(const std::filesystem::path& file, const Schema& schema);
 
     const Schema& schema() const { return schema_; }
     const std::filesystem::path& file() const { return file_; }
@@ -103,6 +102,7 @@ public:
     void transaction(const std::function<void(Table&)>& work);
 
 private:
+    void checkColumns();
     void insert(const Row& row);
     template <class F>
     auto guarded(F&& f) const -> decltype(f());

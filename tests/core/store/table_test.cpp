@@ -121,8 +121,8 @@ TEST(Table, AnOlderTableGainsTheFieldsItLacksAndKeepsItsRows) {
                 "N INTEGER, K REAL, Hou REAL, K_X REAL, R_a REAL)");
         db.exec("INSERT INTO Lib_K_wall (sys, Name, Wall_K) VALUES (0, '砖墙', 1.49)");
     }
-    Table::addMissingFields(file, schemas::Lib_K_wall());
-    Table::addMissingFields(file, schemas::Lib_K_wall());  // a second open changes nothing
+    Table(file, schemas::Lib_K_wall());
+    Table(file, schemas::Lib_K_wall());  // a second open changes nothing
     auto rows = Table(file, schemas::Lib_K_wall()).rows();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].text("Name"), "砖墙");
