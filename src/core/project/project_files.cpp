@@ -7,6 +7,7 @@
 #include "project/project_replacement.h"
 #include "store/file_helpers.h"
 #include "store/gb2312.h"
+#include "store/staged_file.h"
 #include "store/store_error.h"
 
 namespace qinglan {
@@ -98,7 +99,10 @@ Result openProject(ProjectContext& context, const fs::path& chosen, Reporter& re
         recoverProjectReplacement(projectFile, report);
         auto baseName = readProjectLine(projectFile);
         if (!baseName) return report.error(baseName.error());
-        makeCurrent(context, projectFile, basePathOf(projectFile, *baseName));
+        const fs::path base = basePathOf(projectFile, *baseName);
+        const ProjectPaths paths = ProjectPaths::fromBase(base);
+        for (const auto& s : siblings()) refuseLink(paths.bySuffix(s.suffix));
+        makeCurrent(context, projectFile, base);
         return Result::done();
     });
 }

@@ -108,6 +108,8 @@ auto Table::guarded(F&& f) const -> decltype(f()) {
     try {
         return f();
     } catch (const SQLite::Exception& e) {
+        if (e.getErrorCode() == SQLITE_BUSY || e.getErrorCode() == SQLITE_LOCKED)
+            throw StoreError(fmt::format("表文件 {} 正被其他程序使用，请关闭该程序后再试。", file_.string()));
         throw StoreError(fmt::format("表文件 {} 出错：{}", file_.string(), e.what()));
     }
 }
@@ -276,7 +278,9 @@ void Table::transaction(const std::function<void(Table&)>& work) {
         return;
     }
     guarded([&] {
-        SQLite::Transaction t(*db_);
+        // Exclusive from the start: a table another program is using stops the
+        // work before anything of it is done, not half-way.
+        SQLite::Transaction t(*db_, SQLite::TransactionBehavior::EXCLUSIVE);
         ++transactionDepth_;
         try {
             work(*this);

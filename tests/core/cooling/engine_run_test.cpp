@@ -1,5 +1,7 @@
 #include <fstream>
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include "engine_fixture.h"
 #include "store/file_helpers.h"
 
@@ -171,4 +173,41 @@ TEST_F(CoolingProject, TheResultTableKeepsTheLastRunWhenRomDatCannotBeWritten) {
     EXPECT_EQ(report.errors().size(), 1u);
     EXPECT_EQ(resultRows().size(), 1u);
     EXPECT_EQ(report.busyDepth, 0);
+}
+
+// Another program holding the shared result table: the run stops before fac.dat,
+// rom.dat or the table change, and says why.
+TEST_F(CoolingProject, AResultTableInUseStopsTheRunBeforeAnyResultFileIsReplaced) {
+    room(1001);
+    surface(1001, 4).set("Width", 1.0).set("Height", 1.0).set("K", 1.0).set("K1", 30.0);
+    ASSERT_TRUE(run());
+    const auto facBefore = faces();
+    const auto romBefore = readRoomRecords(context.paths.rom);
+    room(1002);
+    surface(1002, 4).set("Width", 2.0).set("Height", 1.0).set("K", 1.0).set("K1", 30.0);
+
+    const auto table = context.data(files::coolingResults);
+    SQLite::Database other(table.string(), SQLite::OPEN_READWRITE);
+    other.exec("BEGIN EXCLUSIVE");
+    EXPECT_FALSE(run());
+    other.exec("ROLLBACK");
+    EXPECT_EQ(report.errors(),
+              std::vector<std::string>{"表文件 " + table.string() + " 正被其他程序使用，请关闭该程序后再试。"});
+    EXPECT_EQ(faces(), facBefore);
+    EXPECT_EQ(readRoomRecords(context.paths.rom), romBefore);
+    EXPECT_EQ(resultRows().size(), 1u);
+}
+
+TEST_F(CoolingProject, AResultFileThatIsALinkIsRefusedAndWhatItPointsToIsKept) {
+    room(1001);
+    surface(1001, 4).set("Width", 1.0).set("Height", 1.0).set("K", 1.0).set("K1", 30.0);
+    TempDir outside;
+    std::ofstream(outside / "mine") << "mine";
+    fs::remove(context.paths.fac);
+    fs::create_symlink(outside / "mine", context.paths.fac);
+    EXPECT_FALSE(run());
+    EXPECT_EQ(report.errors(), std::vector<std::string>{context.paths.fac.string() +
+                                                        " 是符号链接；为了安全，不通过符号链接读写工程文件。"});
+    std::ifstream in(outside / "mine");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "mine");
 }

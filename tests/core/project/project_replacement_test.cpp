@@ -134,3 +134,14 @@ TEST_F(ReplacementFixture, AStagingFolderLeftBeforeAnyMoveIsRemovedWithAWarning)
     EXPECT_EQ(report.warnings(), std::vector<std::string>{"已删除上次中断时留下的临时文件夹 " +
                                                           (work / "p.QTZ.replacing").string() + "。"});
 }
+
+TEST_F(ReplacementFixture, OpeningAProjectWithASiblingThatIsALinkIsAnErrorNamingIt) {
+    TempDir outside;
+    fs::remove(work / "pfac.dat");
+    fs::create_symlink(outside / "x", work / "pfac.dat");
+    ProjectContext opened;
+    EXPECT_FALSE(openProject(opened, project, report).ok());
+    EXPECT_EQ(report.errors(), std::vector<std::string>{(work / "pfac.dat").string() +
+                                                        " 是符号链接；为了安全，不通过符号链接读写工程文件。"});
+    EXPECT_FALSE(opened.isOpen());
+}

@@ -129,3 +129,21 @@ TEST(Table, AnOlderTableGainsTheFieldsItLacksAndKeepsItsRows) {
     EXPECT_DOUBLE_EQ(rows[0].real("Wall_K"), 1.49);
     EXPECT_TRUE(rows[0].isEmpty("Material"));
 }
+
+// A renamed column must not read as its own name in every row: SQLite takes a
+// double-quoted name that matches no column for a text value unless told not to.
+TEST(Table, AColumnMissingFromTheStoredTableIsAnErrorNamingFileAndField) {
+    TempDir dir;
+    const auto file = dir / "facec.DB";
+    Table::create(file, schemas::AC_Face());
+    {
+        SQLite::Database db(file.string(), SQLite::OPEN_READWRITE);
+        db.exec("ALTER TABLE AC_Face RENAME COLUMN RoomNo TO RoomNumber");
+    }
+    try {
+        Table t(file, schemas::AC_Face());
+        FAIL() << "opened";
+    } catch (const StoreError& e) {
+        EXPECT_EQ(std::string(e.what()), "表 " + file.string() + " 缺少字段 RoomNo");
+    }
+}

@@ -14,6 +14,7 @@
 #include "cooling/results/room_pass.h"
 #include "psychro/moist_air.h"
 #include "store/catalogue.h"
+#include "store/staged_file.h"
 #include "store/store_error.h"
 #include "surfaces/surface_index.h"
 
@@ -95,7 +96,8 @@ std::optional<RoomResults> calculate(const ProjectContext& project, const Coolin
     auto run = outdoorConditions(sys, *climate, options.hourlyFreshAir, air, report);
     if (!run) return std::nullopt;
 
-    FaceRecordFile fac(project.paths.fac);
+    refuseLink(stagingFileOf(project.paths.fac));
+    FaceRecordFile fac(stagingFileOf(project.paths.fac));
     const std::vector<SurfaceRow> rows = readSurfaceRows(project.paths.facec);
     const SurfaceIndex index(rows);
     const auto roomValues = indexRoomValues(rows);
