@@ -2,6 +2,7 @@
 
 #include "project/project_files.h"
 #include "store/data_dir.h"
+#include "store/store_error.h"
 
 namespace qtz {
 
@@ -9,6 +10,17 @@ qinglan::ProjectContext dataContext() {
     qinglan::ProjectContext context;
     context.dataDir = qinglan::prepareDataDirectory();
     return context;
+}
+
+qinglan::ProjectContext dataContextIfAny(TerminalReporter& report) {
+    try {
+        return dataContext();
+    } catch (const qinglan::StoreError& e) {
+        report.warning(e.what());
+        qinglan::ProjectContext context;
+        context.dataDir = qinglan::dataDirectory();
+        return context;
+    }
 }
 
 bool openExisting(qinglan::ProjectContext& context, const std::filesystem::path& projectFile,

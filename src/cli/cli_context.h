@@ -10,6 +10,9 @@ namespace qtz {
 
 // The data directory made ready (created or refreshed from the shipped data).
 qinglan::ProjectContext dataContext();
+// For a command that reads nothing from the data directory: one that cannot be
+// made ready is a warning, and the command goes on.
+qinglan::ProjectContext dataContextIfAny(TerminalReporter& report);
 // Opens the project file as Open does; false (and reported) when it cannot.
 bool openExisting(qinglan::ProjectContext& context, const std::filesystem::path& projectFile,
                   TerminalReporter& report);

@@ -27,6 +27,12 @@ void setupImport(CLI::App& app, int& exitCode) {
             exitCode = Stopped;
             return;
         }
+        std::error_code ec;
+        if (!fs::is_regular_file(source, ec)) {
+            report.error("交换文件 " + source + " 不存在或不是普通文件");
+            exitCode = Stopped;
+            return;
+        }
         std::ifstream in(source, std::ios::binary);
         if (!in) {
             report.error("无法打开交换文件 " + source);
@@ -46,7 +52,7 @@ void setupExport(CLI::App& app, int& exitCode) {
     cmd->add_option("project", project, "工程项目文件 (.QTZ)")->required();
     cmd->callback([&exitCode] {
         TerminalReporter report;
-        auto context = dataContext();
+        auto context = dataContextIfAny(report);
         if (!openExisting(context, project, report)) {
             exitCode = Stopped;
             return;

@@ -35,7 +35,7 @@ void setupInfo(CLI::App& app, int& exitCode) {
     cmd->add_option("project", file, "工程项目文件 (.QTZ)")->required();
     cmd->callback([&exitCode] {
         TerminalReporter report;
-        auto context = dataContext();
+        auto context = dataContextIfAny(report);
         if (!openExisting(context, file, report)) {
             exitCode = Stopped;
             return;

@@ -71,10 +71,28 @@ double numberOf(const json& v, const std::string& at) {
 }
 
 int64_t integerOf(const json& v, const std::string& at) {
+    if (v.is_number_unsigned() && v.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX))
+        refuse(fmt::format("{} 超出整数范围", at));
     if (v.is_number_integer()) return v.get<int64_t>();
     double d = numberOf(v, at);
     if (d != std::floor(d) || std::fabs(d) > 9.2e18) refuse(fmt::format("{} 应为整数", at));
     return static_cast<int64_t>(d);
+}
+
+// The engines keep every integer field of a row in 32 bits.
+int64_t storedIntegerOf(const json& v, const std::string& at) {
+    const int64_t n = integerOf(v, at);
+    if (n < INT32_MIN || n > INT32_MAX) refuse(fmt::format("{} 超出整数范围", at));
+    return n;
+}
+
+// The thousands of a room number are its floor, and the engines count floors 1 to 100.
+void checkRoomNumbers(const std::vector<Row>& rows) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const int64_t roomNo = rows[i].integer("RoomNo");
+        if (!rows[i].isEmpty("RoomNo") && (roomNo < 1000 || roomNo > 100999))
+            refuse(fmt::format("surfaces[{}].RoomNo 的房间号{}不在1至100层之内", i, roomNo));
+    }
 }
 
 std::string textOf(const json& v, const std::string& at) {
@@ -99,9 +117,7 @@ void applyRecord(Record& record, const json& values, const Layout<Record>& layou
         } else if (auto d = std::get_if<double Record::*>(&f->member)) {
             record.*(*d) = numberOf(v, at);
         } else if (auto i = std::get_if<int32_t Record::*>(&f->member)) {
-            int64_t n = integerOf(v, at);
-            if (n < INT32_MIN || n > INT32_MAX) refuse(fmt::format("{} 超出整数范围", at));
-            record.*(*i) = static_cast<int32_t>(n);
+            record.*(*i) = static_cast<int32_t>(storedIntegerOf(v, at));
         } else {
             std::string text = textOf(v, at);
             std::string gb = *toGb2312(text);
@@ -121,7 +137,7 @@ void applyRow(Row& row, const json& values, const std::string& at) {
         size_t index = static_cast<size_t>(f - schema.fields.begin());
         std::string fieldAt = where(at, name);
         if (v.is_null()) row.set(index, std::monostate{});
-        else if (f->type == FieldType::Integer) row.set(index, integerOf(v, fieldAt));
+        else if (f->type == FieldType::Integer) row.set(index, storedIntegerOf(v, fieldAt));
         else if (f->type == FieldType::Real) row.set(index, numberOf(v, fieldAt));
         else row.set(index, textOf(v, fieldAt));
     }
@@ -172,7 +188,9 @@ void buildProject(const ProjectContext& context, const fs::path& folder, const f
         record.create(paths.def);
     }
     if (doc.contains("floors")) fillTable(paths.la, schemas::Building_Layer(), rowsOf(doc["floors"], schemas::Building_Layer(), "floors"));
-    fillTable(paths.facec, schemas::AC_Face(), rowsOf(doc["surfaces"], schemas::AC_Face(), "surfaces"));
+    const auto surfaces = rowsOf(doc["surfaces"], schemas::AC_Face(), "surfaces");
+    checkRoomNumbers(surfaces);
+    fillTable(paths.facec, schemas::AC_Face(), surfaces);
     if (doc.contains("heating")) fillHeating(paths.add, doc["heating"]);
     if (doc.contains("library")) fillTable(paths.prg, schemas::Lib_Project(), rowsOf(doc["library"], schemas::Lib_Project(), "library"));
 }

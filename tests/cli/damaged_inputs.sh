@@ -1,0 +1,48 @@
+#!/bin/sh
+# qtz on damaged or hostile inputs: a Chinese message and exit 1, never a hang,
+# a crash or a wrong success.
+QTZ="$1"
+set -u
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+export QTDB_DIR="$WORK/QTDB"
+fail() { echo "FAIL: $*"; exit 1; }
+# expect CODE TEXT COMMAND...: the exit code and a text of standard error.
+expect() {
+    code=$1 text=$2
+    shift 2
+    timeout 10 "$@" >"$WORK/out" 2>"$WORK/err"
+    got=$?
+    [ $got -eq "$code" ] || fail "$* exited $got, not $code: $(cat "$WORK/err")"
+    grep -qF -- "$text" "$WORK/err" || fail "$*: no \"$text\" in: $(cat "$WORK/err")"
+}
+
+"$QTZ" new "$WORK/a.QTZ" || fail "new"
+
+# Interchange files that are not one.
+mkdir "$WORK/folder.json"
+expect 1 "不是普通文件" "$QTZ" import "$WORK/b.QTZ" "$WORK/folder.json"
+expect 1 "不是普通文件" "$QTZ" import "$WORK/b.QTZ" /dev/zero
+for case in 'RoomNo 1e400 数值太大' 'RoomNo 18446744073709551615 超出整数范围' \
+            'RoomNo 4294968297 超出整数范围' 'RoomNo 101001 不在1至100层之内' 'FaceNo 2147483648 超出整数范围'; do
+    set -- $case
+    echo "{\"surfaces\": [{\"RoomNo\": 1001, \"FaceNo\": 0}, {\"FaceNo\": 1, \"$1\": $2}]}" > "$WORK/n.json"
+    expect 1 "$3" "$QTZ" import "$WORK/b.QTZ" "$WORK/n.json"
+    grep -qF "surfaces[1].$1" "$WORK/err" || [ "$2" = 1e400 ] || fail "$2 names no field: $(cat "$WORK/err")"
+    [ ! -e "$WORK/b.QTZ" ] || fail "a refused import left a project"
+done
+
+# Project files that are not regular files are refused, never read or waited on.
+mkdir "$WORK/dir.QTZ"
+mkfifo "$WORK/fifo.QTZ"
+expect 1 "不是普通文件" "$QTZ" info "$WORK/dir.QTZ"
+expect 1 "不是普通文件" "$QTZ" info "$WORK/fifo.QTZ"
+
+# A data directory that cannot be completed: a warning where the command needs
+# nothing from it, an error naming it where it does.
+rm -rf "$QTDB_DIR/CommonDB"
+touch "$QTDB_DIR/CommonDB"
+expect 0 "无法补全数据目录 $QTDB_DIR" "$QTZ" info "$WORK/a.QTZ"
+expect 0 "无法补全数据目录 $QTDB_DIR" "$QTZ" export "$WORK/a.QTZ"
+expect 1 "无法补全数据目录 $QTDB_DIR" "$QTZ" cool "$WORK/a.QTZ"
+echo ok
