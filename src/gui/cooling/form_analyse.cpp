@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,11 +14,13 @@
 #include <QtCharts/QBarSeries>
 #include <QtCharts/QBarSet>
 #include <QtCharts/QCategoryAxis>
+#include <QtCharts/QStackedBarSeries>
 
 #include "app/app_context.h"
 #include "app/form_registry.h"
 #include "app/named_button.h"
 #include "cooling/results/hourly_chart.h"
+#include "surfaces/surface_rows.h"
 #include "store/store_error.h"
 
 namespace gui {
@@ -90,15 +93,32 @@ Form_analyse::Form_analyse(QWidget* parent)
     connect(show, &QPushButton::clicked, this, &Form_analyse::display);
     connect(quit, &QPushButton::clicked, this, [this] { leave(); });
     connect(help, &QPushButton::clicked, this, &QinglanDialog::openHelp);
+    CheckBox_bySource = new QCheckBox(QStringLiteral("按传热面类型分项"), this);
+    CheckBox_bySource->setObjectName(QStringLiteral("CheckBox_bySource"));
     auto* buttons = new QVBoxLayout;
     for (auto* b : {show, quit, help}) buttons->addWidget(b);
+    buttons->addWidget(CheckBox_bySource);
     buttons->addStretch();
 
     view_ = new QChartView(this);
     view_->setObjectName(QStringLiteral("Chart"));
     view_->setRenderHint(QPainter::Antialiasing);
-    QChart* chart = view_->chart();
-    chart->setTitle(QStringLiteral("逐时冷负荷"));
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(range, 1);
+    top->addLayout(buttons);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(view_, 1);
+    resize(820, 600);
+}
+
+namespace {
+
+// A chart of its own for every drawing, so nothing of the last one stays painted.
+QChart* newChart(const QString& title) {
+    auto* chart = new QChart;
+    chart->setTitle(title);
     QFont titleFont(QStringLiteral("宋体"));
     titleFont.setPixelSize(18);
     chart->setTitleFont(titleFont);
@@ -111,15 +131,10 @@ Form_analyse::Form_analyse(QWidget* parent)
     chart->setBackgroundBrush(background);
     chart->setPlotAreaBackgroundBrush(Qt::white);
     chart->setPlotAreaBackgroundVisible(true);
-
-    auto* top = new QHBoxLayout;
-    top->addWidget(range, 1);
-    top->addLayout(buttons);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(view_, 1);
-    resize(820, 600);
+    return chart;
 }
+
+}  // namespace
 
 void Form_analyse::enableRanges() {
     for (auto* w : roomPair_) w->setEnabled(RadioButton_room->isChecked());
@@ -134,7 +149,7 @@ void Form_analyse::reload() {
     } catch (const qinglan::StoreError& e) {
         reporter_.error(e.what());
     }
-    draw(kW);
+    draw(kW, QStringLiteral("逐时冷负荷"));
 }
 
 void Form_analyse::display() {
@@ -146,15 +161,17 @@ void Form_analyse::display() {
     choice.roomTo = Edit_roomTo->text().toStdString();
     choice.floorFrom = Edit_layerFrom->text().toStdString();
     choice.floorTo = Edit_layerTo->text().toStdString();
+    const QString title = QString::fromStdString(qinglan::chartTitle(choice));
+    if (CheckBox_bySource->isChecked()) {
+        if (auto bySource = qinglan::hourlyLoadsBySource(project(), choice, reporter_))
+            drawBySource(*bySource, title + QStringLiteral("按传热面类型"));
+        return;
+    }
     auto sums = qinglan::showHourlyLoads(project(), choice, reporter_);
-    if (sums) draw({sums->begin(), sums->end()});
+    if (sums) draw({sums->begin(), sums->end()}, title);
 }
 
-void Form_analyse::draw(const std::vector<double>& kW) {
-    QChart* chart = view_->chart();
-    chart->removeAllSeries();
-    for (auto* axis : chart->axes()) chart->removeAxis(axis);
-
+void Form_analyse::draw(const std::vector<double>& kW, const QString& title) {
     auto* bars = new QBarSet(QString());
     QLinearGradient fill(0, 0, 1, 0);
     fill.setCoordinateMode(QGradient::ObjectBoundingMode);
@@ -162,25 +179,50 @@ void Form_analyse::draw(const std::vector<double>& kW) {
     fill.setColorAt(1, QColor(0x8f, 0xbf, 0xff));
     bars->setBrush(fill);
     bars->setPen(QPen(QColor(0x1f, 0x3f, 0x7f)));
-    QStringList hours;
-    for (size_t h = 0; h < kW.size(); ++h) {
-        *bars << kW[h];
-        hours << QString::number(h + 1);
-    }
+    for (double v : kW) *bars << v;
     auto* series = new QBarSeries;
+    series->append(bars);
+    const double highest = kW.empty() ? 0 : *std::max_element(kW.begin(), kW.end());
+    const double lowest = kW.empty() ? 0 : std::min(0.0, *std::min_element(kW.begin(), kW.end()));
+    plot(series, static_cast<int>(kW.size()), lowest, highest, title);
+}
+
+void Form_analyse::drawBySource(const std::array<qinglan::HourlySeries, qinglan::sourceCount>& kW,
+                                const QString& title) {
+    auto* series = new QStackedBarSeries;
+    std::array<double, 24> up{}, down{};
+    for (size_t k = 0; k < kW.size(); ++k) {
+        auto* set = new QBarSet(QString::fromStdString(qinglan::kindName(int64_t(k + 1))));
+        set->setColor(QColor::fromHsv(static_cast<int>(k * 36), 160, 220));
+        for (size_t h = 0; h < 24; ++h) {
+            *set << kW[k][h];
+            (kW[k][h] > 0 ? up : down)[h] += kW[k][h];
+        }
+        series->append(set);
+    }
+    plot(series, 24, *std::min_element(down.begin(), down.end()), *std::max_element(up.begin(), up.end()), title);
+    view_->chart()->legend()->setVisible(true);
+    view_->chart()->legend()->setAlignment(Qt::AlignBottom);
+}
+
+void Form_analyse::plot(QAbstractBarSeries* series, int hours, double lowest, double highest, const QString& title) {
+    QChart* old = view_->chart();
+    QChart* chart = newChart(title);
+    view_->setChart(chart);
+    delete old;
+
     series->setBarWidth(0.8);
     series->setLabelsVisible(false);
-    series->append(bars);
     chart->addSeries(series);
-
+    QStringList labels;
+    for (int h = 1; h <= hours; ++h) labels << QString::number(h);
     auto* x = new QBarCategoryAxis;
-    x->append(hours);
+    x->append(labels);
+    x->setTitleText(QStringLiteral("时"));
     chart->addAxis(x, Qt::AlignBottom);
     series->attachAxis(x);
 
     // The value axis carries its labels in the chart's own format.
-    const double highest = kW.empty() ? 0 : *std::max_element(kW.begin(), kW.end());
-    const double lowest = kW.empty() ? 0 : std::min(0.0, *std::min_element(kW.begin(), kW.end()));
     // Steps below the format's one decimal would repeat a label.
     const double step = std::max(tickStep(highest > lowest ? highest - lowest : 1), 0.1);
     auto* y = new QCategoryAxis;
@@ -190,6 +232,7 @@ void Form_analyse::draw(const std::vector<double>& kW) {
     for (int i = 0; first + i * step <= last + step / 2; ++i)
         y->append(QString::fromStdString(qinglan::formatBarValue(first + i * step)), first + i * step);
     y->setRange(first, std::max(last, first + step));
+    y->setTitleText(QStringLiteral("kW"));
     chart->addAxis(y, Qt::AlignLeft);
     series->attachAxis(y);
 }

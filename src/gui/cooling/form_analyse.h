@@ -2,9 +2,15 @@
 // whole building, a range of rooms or a range of floors.
 #pragma once
 
+#include <array>
+
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QtCharts/QAbstractBarSeries>
 #include <QtCharts/QChartView>
+
+#include "reports/load_breakdown.h"
 
 #include "app/gui_reporter.h"
 #include "app/qinglan_dialog.h"
@@ -27,7 +33,11 @@ protected:
 
 private:
     void enableRanges();
-    void draw(const std::vector<double>& kW);
+    void draw(const std::vector<double>& kW, const QString& title);
+    // The hourly bars stacked by the kind of surface that gives each part.
+    void drawBySource(const std::array<qinglan::HourlySeries, qinglan::sourceCount>& kW, const QString& title);
+    // A fresh chart of the series over `hours` bars, the value axis from lowest to highest.
+    void plot(QAbstractBarSeries* series, int hours, double lowest, double highest, const QString& title);
 
     GuiReporter reporter_;
     QRadioButton* RadioButton_all;
@@ -38,6 +48,7 @@ private:
     QLineEdit* Edit_layerFrom;
     QLineEdit* Edit_layerTo;
     QList<QWidget*> roomPair_, layerPair_;
+    QCheckBox* CheckBox_bySource;
     QChartView* view_;
 };
 

@@ -53,8 +53,6 @@ TEST_F(Chart, RangesSelectRoomsByNumberOrByWholeFloors) {
         {ChartRange::Floors, "2", "3", (2000 + 3999) / 1000.0},
         {ChartRange::Rooms, "1001", "1001", 1.001},
         {ChartRange::Rooms, " 1999 ", "2000", (1999 + 2000) / 1000.0},
-        {ChartRange::Floors, "3", "2", 0},
-        {ChartRange::Rooms, "5000", "6000", 0},
     };
     for (const auto& c : cases) {
         auto sums = show(c.range, c.from, c.to);
@@ -73,16 +71,16 @@ TEST_F(Chart, AC_analyseHoldsTheTwentyFourBarsInHourOrder) {
     EXPECT_DOUBLE_EQ(bars[0].second, 1.001);
 }
 
-TEST_F(Chart, EmptyOrBadBoxesAreReportedAndKeepThePreviousBars) {
+TEST_F(Chart, EmptyOrBadBoxesOrNoRoomInTheRangeAreReportedAndKeepThePreviousBars) {
     ASSERT_TRUE(show(ChartRange::All));
     const auto before = storedHourlyLoads(context);
     EXPECT_FALSE(show(ChartRange::Floors, "2", ""));
     EXPECT_FALSE(show(ChartRange::Rooms, "", "1001"));
     EXPECT_FALSE(show(ChartRange::Rooms, "1001", "10a"));
-    ASSERT_EQ(report.errors().size(), 3u);
-    EXPECT_EQ(report.errors()[0], "请输入楼层范围！");
-    EXPECT_EQ(report.errors()[1], "请输入房间范围！");
-    EXPECT_EQ(report.errors()[2], "'10a' 不是有效的整数。");
+    EXPECT_FALSE(show(ChartRange::Floors, "3", "2"));
+    EXPECT_FALSE(show(ChartRange::Rooms, "5000", "6000"));
+    EXPECT_EQ(report.errors(), (std::vector<std::string>{"请输入楼层范围！", "请输入房间范围！", "'10a' 不是有效的整数。",
+                                                         "所选范围内没有房间！", "所选范围内没有房间！"}));
     EXPECT_EQ(storedHourlyLoads(context), before);
 }
 
@@ -90,6 +88,18 @@ TEST_F(Chart, NoRoomResultsYetIsReported) {
     std::filesystem::remove(context.paths.rom);
     EXPECT_FALSE(show(ChartRange::All));
     EXPECT_EQ(report.errors().size(), 1u);
+}
+
+TEST(ChartTitle, NamesTheRangeShown) {
+    struct Case {
+        ChartChoice choice;
+        const char* title;
+    };
+    for (const auto& [choice, title] :
+         {Case{{ChartRange::All, "1", "2", "3", "4"}, "逐时冷负荷（全部）"},
+          Case{{ChartRange::Rooms, " 1001 ", "1005", "", ""}, "逐时冷负荷（房间 1001–1005）"},
+          Case{{ChartRange::Floors, "", "", "2", "3"}, "逐时冷负荷（楼层 2–3）"}})
+        EXPECT_EQ(chartTitle(choice), title);
 }
 
 TEST(BarValueFormat, GroupsThousandsAndShowsAtMostOneDecimal) {

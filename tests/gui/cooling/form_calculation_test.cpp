@@ -73,7 +73,7 @@ private slots:
         form->show();
         QCOMPARE(p.status, QStringLiteral(" 各房间空调冷负荷计算"));
         QVERIFY(!p.child<QCheckBox>(form, "CheckBox_fresh")->isChecked());
-        QVERIFY(!p.child<QPushButton>(form, "Button_Output")->isEnabled());
+        QVERIFY(p.child<QPushButton>(form, "Button_Output")->isEnabled());
         p.child<QPushButton>(form, "Button_Help")->click();
         QCOMPARE(p.help, 28);
 
@@ -133,7 +133,7 @@ private slots:
         QCOMPARE(bars()->count(), 24);
         const double afternoon = bars()->at(15);
         QVERIFY(afternoon > 0);
-        QCOMPARE(chart->chart()->title(), QStringLiteral("逐时冷负荷"));
+        QCOMPARE(chart->chart()->title(), QStringLiteral("逐时冷负荷（全部）"));
         QVERIFY(!chart->chart()->legend()->isVisible());
         p.grab(chart, "form_analyse");
         p.child<QPushButton>(chart, "Button_Quit")->click();

@@ -125,7 +125,7 @@ private slots:
         d->resize(1000, 400);
         d->show();
         QCOMPARE(f.status, QStringLiteral(" 各房间采暖负荷计算"));
-        QVERIFY(!button(d, "Button_Output")->isEnabled());
+        QVERIFY(button(d, "Button_Output")->isEnabled());
         auto* grid = DialogFixture::child<QTableView>(d, "Grid");
         QCOMPARE(grid->model()->columnCount(), 12);
         QCOMPARE(grid->model()->headerData(11, Qt::Horizontal).toString(), QStringLiteral(" 热指标"));

@@ -10,13 +10,6 @@
 
 namespace qinglan {
 
-namespace {
-
-struct RoomNumbers {
-    int64_t from = 0, to = -1;
-    bool contains(int64_t room) const { return from <= room && room <= to; }
-};
-
 std::optional<RoomNumbers> chosenRooms(const ChartChoice& choice, Reporter& report) {
     if (choice.range == ChartRange::All) return RoomNumbers{INT64_MIN, INT64_MAX};
     const bool floors = choice.range == ChartRange::Floors;
@@ -40,17 +33,22 @@ std::optional<RoomNumbers> chosenRooms(const ChartChoice& choice, Reporter& repo
     return RoomNumbers{*a, *b};
 }
 
-}  // namespace
-
 std::optional<HourlySeries> showHourlyLoads(const ProjectContext& project, const ChartChoice& choice,
                                            Reporter& report) {
     auto range = chosenRooms(choice, report);
     if (!range) return std::nullopt;
     try {
         HourlySeries sums{};
-        for (const auto& room : readRoomRecords(project.paths.rom))
-            if (range->contains(room.RoomNo))
-                for (size_t h = 0; h < 24; ++h) sums[h] += room.Total[h] / 1000;
+        bool anyRoom = false;
+        for (const auto& room : readRoomRecords(project.paths.rom)) {
+            if (!range->contains(room.RoomNo)) continue;
+            anyRoom = true;
+            for (size_t h = 0; h < 24; ++h) sums[h] += room.Total[h] / 1000;
+        }
+        if (!anyRoom) {
+            report.error(noRoomsInRange);
+            return std::nullopt;
+        }
 
         Table table(project.data(files::chartValues), schemas::AC_analyse());
         std::vector<Row> rows;
@@ -62,6 +60,18 @@ std::optional<HourlySeries> showHourlyLoads(const ProjectContext& project, const
         report.error(e.what());
         return std::nullopt;
     }
+}
+
+std::string chartTitle(const ChartChoice& choice) {
+    const auto pair = [](const std::string& from, const std::string& to) {
+        return std::string(trim(from)) + "–" + std::string(trim(to));
+    };
+    switch (choice.range) {
+    case ChartRange::Rooms: return "逐时冷负荷（房间 " + pair(choice.roomFrom, choice.roomTo) + "）";
+    case ChartRange::Floors: return "逐时冷负荷（楼层 " + pair(choice.floorFrom, choice.floorTo) + "）";
+    case ChartRange::All: break;
+    }
+    return "逐时冷负荷（全部）";
 }
 
 std::string formatBarValue(double kW) {

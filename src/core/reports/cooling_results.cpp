@@ -1,0 +1,42 @@
+#include "reports/cooling_results.h"
+
+#include <map>
+
+#include "reports/cooling_ownership.h"
+#include "store/catalogue.h"
+#include "store/store_error.h"
+
+namespace qinglan {
+
+std::optional<CoolingResults> readOwnCoolingResults(const ProjectContext& project, Reporter& report) {
+    CoolingResults results;
+    try {
+        if (std::filesystem::exists(project.paths.rom)) results.rooms = readRoomRecords(project.paths.rom);
+        if (results.rooms.empty()) {
+            report.error("没有冷负荷计算结果，请先进行空调冷负荷计算！");
+            return std::nullopt;
+        }
+        results.rows = Table(project.data(files::coolingResults), schemas::ACLoading()).rows();
+    } catch (const StoreError& e) {
+        report.error(e.what());
+        return std::nullopt;
+    }
+    if (!coolingResultsMatch(results.rows, results.rooms)) {
+        report.error(foreignCoolingResults);
+        return std::nullopt;
+    }
+    return results;
+}
+
+std::string coolingUnit(const std::string& field) {
+    static const std::map<std::string, std::string> units = {
+        {"RoomArea", "m2"},   {"RoomT", "℃"},    {"RoomRH", "%"},         {"FreshAir", "m3/h"},
+        {"LoadAir", "W"},     {"LoadW", "g/h"},  {"LatentLoad", "W"},     {"SensibleLoad", "W"},
+        {"LoadMaxTime", "时"}, {"LoadMax", "W"},  {"LoadperM", "W/m2"},    {"LoadMax_fresh", "W"},
+        {"LoadPerM_fresh", "W/m2"},
+    };
+    auto it = units.find(field);
+    return it == units.end() ? "" : it->second;
+}
+
+}  // namespace qinglan

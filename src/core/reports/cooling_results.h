@@ -1,0 +1,28 @@
+// The cooling results an export may use: the project's rom.dat and the rows
+// of the shared ACLoading, only when the table holds this project's rooms.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cooling/results/room_record.h"
+#include "project/project_paths.h"
+#include "store/reporter.h"
+#include "store/table.h"
+
+namespace qinglan {
+
+struct CoolingResults {
+    std::vector<Row> rows;          // ACLoading, in rom.dat order
+    std::vector<RoomRecord> rooms;  // rom.dat
+};
+
+// Nothing (reported) before a run has left results or when ACLoading holds
+// another project's rooms.
+std::optional<CoolingResults> readOwnCoolingResults(const ProjectContext& project, Reporter& report);
+
+// The unit of a column of ACLoading; "" for none.
+std::string coolingUnit(const std::string& field);
+
+}  // namespace qinglan

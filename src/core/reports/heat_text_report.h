@@ -1,0 +1,31 @@
+// The text reports of the two heat runs: 简明 (room, temperature, area, total,
+// load per m²) or 完整 (every grid column), with a totals line.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "heating/heat_inputs.h"
+#include "project/project_paths.h"
+#include "reports/report_header.h"
+#include "reports/report_request.h"
+#include "store/reporter.h"
+#include "store/table.h"
+
+namespace qinglan {
+
+struct HeatTextOptions {
+    bool full = false;  // "完整模式", else "简明模式"
+    std::string pageLines = "55";
+};
+
+Result writeHeatTextReport(const ProjectContext& project, HeatRunKind kind, const ReportRequest& request,
+                           const HeatTextOptions& options, Reporter& report,
+                           const ReportStamp& stamp = currentStamp());
+
+// The project's result rows of a kind of run; nothing (reported) before a run.
+std::optional<std::vector<Row>> readOwnHeatResults(const ProjectContext& project, HeatRunKind kind,
+                                                   Reporter& report);
+
+}  // namespace qinglan

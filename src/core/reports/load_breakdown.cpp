@@ -1,0 +1,240 @@
+#include "reports/load_breakdown.h"
+
+#include <cmath>
+#include <unordered_map>
+
+#include "reports/cooling_results.h"
+#include "reports/spreadsheet.h"
+#include "reports/text_report_file.h"
+#include "reports/text_table.h"
+#include "store/numbers.h"
+#include "store/store_error.h"
+#include "surfaces/surface_rows.h"
+
+namespace qinglan {
+
+double LoadBreakdown::total() const {
+    double sum = 0;
+    for (double w : bySource) sum += w;
+    return sum;
+}
+
+double LoadBreakdown::percent(size_t source) const {
+    const double sum = total();
+    return sum == 0 ? 0 : bySource[source] / sum * 100;
+}
+
+namespace {
+
+// The hour of the largest value, the earliest of equal ones; hour 1 when none is above 0.
+int peakHourOf(const HourlySeries& series) {
+    int hour = 1;
+    double peak = 0;
+    for (int h = 1; h <= 24; ++h)
+        if (series[h - 1] > peak) peak = series[h - 1], hour = h;
+    return hour;
+}
+
+}  // namespace
+
+std::optional<Breakdowns> breakDownLoads(const std::vector<const RoomRecord*>& rooms,
+                                         const std::vector<FaceRecord>& faces, Reporter& report) {
+    Breakdowns result;
+    std::unordered_map<int64_t, size_t> positionOf;
+    HourlySeries buildingTotal{}, buildingFresh{};
+    for (const RoomRecord* room : rooms) {
+        positionOf.emplace(room->RoomNo, result.rooms.size());
+        LoadBreakdown b;
+        b.RoomNo = room->RoomNo;
+        b.RoomName = room->RoomName;
+        b.hour = room->PeakHour;
+        b.freshAir = room->FreshAirLoad[room->PeakHour - 1];
+        result.rooms.push_back(b);
+        for (size_t h = 0; h < 24; ++h) {
+            buildingTotal[h] += room->Total[h];
+            buildingFresh[h] += room->FreshAirLoad[h];
+        }
+    }
+    result.building.RoomName = "所选房间合计";
+    result.building.hour = peakHourOf(buildingTotal);
+    result.building.freshAir = buildingFresh[result.building.hour - 1];
+
+    for (const auto& face : faces) {
+        auto at = positionOf.find(face.RoomNo);
+        if (at == positionOf.end() || face.FaceNo < 1 || face.FaceNo > static_cast<int32_t>(sourceCount)) continue;
+        const size_t source = static_cast<size_t>(face.FaceNo - 1);
+        LoadBreakdown& room = result.rooms[at->second];
+        room.bySource[source] += face.Load[room.hour - 1];
+        result.building.bySource[source] += face.Load[result.building.hour - 1];
+    }
+    // The surfaces of each room add up to the room's total at its hour, unless
+    // fac.dat was left by another run than rom.dat.
+    for (size_t i = 0; i < rooms.size(); ++i)
+        if (std::abs(result.rooms[i].total() - rooms[i]->Total[result.rooms[i].hour - 1]) > 0.1) {
+            report.error(incompleteCoolingResults);
+            return std::nullopt;
+        }
+    return result;
+}
+
+std::optional<std::array<HourlySeries, sourceCount>> hourlyLoadsBySource(const ProjectContext& project,
+                                                                        const ChartChoice& choice, Reporter& report) {
+    auto range = chosenRooms(choice, report);
+    if (!range) return std::nullopt;
+    std::array<HourlySeries, sourceCount> bySource{};
+    HourlySeries rooms{};
+    bool anyRoom = false;
+    try {
+        for (const auto& room : readRoomRecords(project.paths.rom)) {
+            if (!range->contains(room.RoomNo)) continue;
+            anyRoom = true;
+            for (size_t h = 0; h < 24; ++h) rooms[h] += room.Total[h];
+        }
+        if (!anyRoom) {
+            report.error(noRoomsInRange);
+            return std::nullopt;
+        }
+        for (const auto& face : readFaceRecords(project.paths.fac)) {
+            if (!range->contains(face.RoomNo) || face.FaceNo < 1 || face.FaceNo > int32_t(sourceCount)) continue;
+            for (size_t h = 0; h < 24; ++h) bySource[size_t(face.FaceNo - 1)][h] += face.Load[h];
+        }
+    } catch (const StoreError& e) {
+        report.error(e.what());
+        return std::nullopt;
+    }
+    for (size_t h = 0; h < 24; ++h) {
+        double sum = 0;
+        for (const auto& series : bySource) sum += series[h];
+        if (std::abs(sum - rooms[h]) > 0.1) {
+            report.error(incompleteCoolingResults);
+            return std::nullopt;
+        }
+    }
+    for (auto& series : bySource)
+        for (double& w : series) w /= 1000;
+    return bySource;
+}
+
+std::optional<BreakdownSelection> chooseBreakdowns(const ProjectContext& project, const ReportRequest& request,
+                                                   Reporter& report) {
+    auto range = checkRequest(request, report);
+    if (!range) return std::nullopt;
+    BreakdownSelection selection;
+    auto results = readOwnCoolingResults(project, report);
+    if (!results) return std::nullopt;
+    selection.results = std::move(*results);
+    const auto& all = selection.results.rooms;
+    auto rooms = selectRooms(all, *range, request.descending, [](const RoomRecord& r) { return int64_t{r.RoomNo}; },
+                             report);
+    if (!rooms) return std::nullopt;
+    for (const RoomRecord* room : *rooms) selection.chosen.push_back(static_cast<size_t>(room - all.data()));
+    std::vector<FaceRecord> faces;
+    try {
+        faces = readFaceRecords(project.paths.fac);
+    } catch (const StoreError& e) {
+        report.error(e.what());
+        return std::nullopt;
+    }
+    auto breakdowns = breakDownLoads(*rooms, faces, report);
+    if (!breakdowns) return std::nullopt;
+    selection.breakdowns = std::move(*breakdowns);
+    if (!confirmOverwrite(request.file, report)) return std::nullopt;
+    return selection;
+}
+
+namespace {
+
+std::vector<TextColumn> breakdownColumns() {
+    std::vector<TextColumn> columns{{"房间编号", "", 8}, {"房间名称", "", 20, false}, {"时刻", "时", 4}};
+    for (size_t s = 0; s < sourceCount; ++s) columns.push_back({kindName(int64_t(s + 1)), "W / %", 9});
+    columns.push_back({"合计", "W", 9});
+    columns.push_back({"新风负荷", "W", 9});
+    return columns;
+}
+
+// Two lines of a room: the loads in W, then their shares in %.
+std::pair<std::string, std::string> breakdownLines(const std::vector<TextColumn>& columns, const LoadBreakdown& b) {
+    std::vector<std::string> watts{b.RoomNo ? std::to_string(b.RoomNo) : "", b.RoomName, std::to_string(b.hour)};
+    std::vector<std::string> shares{"", "", ""};
+    for (size_t s = 0; s < sourceCount; ++s) {
+        watts.push_back(formatFixed(b.bySource[s], 1));
+        shares.push_back(formatFixed(b.percent(s), 1) + "%");
+    }
+    watts.push_back(formatFixed(b.total(), 1));
+    watts.push_back(formatFixed(b.freshAir, 1));
+    shares.push_back(b.total() == 0 ? "0.0%" : "100.0%");
+    return {tableLine(columns, watts), tableLine(columns, shares)};
+}
+
+}  // namespace
+
+Result writeBreakdownText(const ProjectContext& project, const ReportRequest& request, std::string_view pageLines,
+                          Reporter& report, const ReportStamp& stamp) {
+    auto lines = checkPageLines(pageLines, report);
+    if (!lines) return Result::stopped();
+    auto chosen = chooseBreakdowns(project, request, report);
+    if (!chosen) return Result::stopped();
+    try {
+        const auto columns = breakdownColumns();
+        TextReportFile file(request.file);
+        PagedText page(file, *lines);
+        for (const auto& line : reportHeader(project, "各房间最大冷负荷的构成", ReportConditions::Cooling, stamp,
+                                             tableWidth(columns)))
+            page.line(line);
+        page.startTable(tableHeader(columns));
+        for (const auto& room : chosen->breakdowns.rooms) {
+            auto [watts, shares] = breakdownLines(columns, room);
+            page.keepTogether(2);
+            page.line(watts);
+            page.line(shares);
+        }
+        page.endTable();
+        auto [watts, shares] = breakdownLines(columns, chosen->breakdowns.building);
+        page.keepTogether(3);
+        page.line(std::string(tableWidth(columns), '-'));
+        page.line(watts);
+        page.line(shares);
+        file.commit();
+        return Result::done();
+    } catch (const StoreError& e) {
+        return report.error(e.what());
+    }
+}
+
+void addBreakdownSheet(Spreadsheet& book, const Breakdowns& breakdowns) {
+    std::vector<SheetColumn> columns{{"房间编号", 0, 10}, {"房间名称", -1, 20}, {"出现时间(时)", 0, 12}};
+    for (size_t s = 0; s < sourceCount; ++s) {
+        columns.push_back({kindName(int64_t(s + 1)) + "(W)", 1, 10});
+        columns.push_back({kindName(int64_t(s + 1)) + "(%)", 1, 10});
+    }
+    columns.push_back({"合计(W)", 1, 12});
+    columns.push_back({"新风负荷(W)", 1, 12});
+    auto cells = [](const LoadBreakdown& b) {
+        std::vector<SheetCell> row{b.RoomNo ? SheetCell(double(b.RoomNo)) : SheetCell(), b.RoomName, double(b.hour)};
+        for (size_t s = 0; s < sourceCount; ++s) {
+            row.emplace_back(b.bySource[s]);
+            row.emplace_back(b.percent(s));
+        }
+        row.emplace_back(b.total());
+        row.emplace_back(b.freshAir);
+        return row;
+    };
+    book.addSheet("负荷构成", columns);
+    for (const auto& room : breakdowns.rooms) book.row(cells(room));
+    book.totalsRow(cells(breakdowns.building));
+}
+
+Result writeBreakdownSheet(const ProjectContext& project, const ReportRequest& request, Reporter& report) {
+    auto chosen = chooseBreakdowns(project, request, report);
+    if (!chosen) return Result::stopped();
+    try {
+        Spreadsheet book(request.file);
+        addBreakdownSheet(book, chosen->breakdowns);
+        book.commit();
+        return Result::done();
+    } catch (const StoreError& e) {
+        return report.error(e.what());
+    }
+}
+
+}  // namespace qinglan

@@ -1,0 +1,70 @@
+// Where a cooling load comes from: the load at the peak hour split by the
+// kind of surface row that produced it, with the fresh-air load beside it.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cooling/results/face_record.h"
+#include "cooling/results/room_record.h"
+#include "project/project_paths.h"
+#include "reports/cooling_results.h"
+#include "reports/report_header.h"
+#include "reports/report_request.h"
+#include "reports/spreadsheet.h"
+#include "store/reporter.h"
+
+namespace qinglan {
+
+// Surface kinds 1 to 10 in FaceNo order; source s is named kindName(s + 1).
+inline constexpr size_t sourceCount = 10;
+
+struct LoadBreakdown {
+    int64_t RoomNo = 0;        // 0 for the building
+    std::string RoomName;
+    int hour = 1;              // 1 to 24
+    std::array<double, sourceCount> bySource{};  // W, safety factor included
+    double freshAir = 0;       // W, at the same hour
+    double total() const;
+    double percent(size_t source) const;  // of the total; 0 for a total of 0
+};
+
+struct Breakdowns {
+    std::vector<LoadBreakdown> rooms;  // in the order of the rooms given
+    LoadBreakdown building;            // the rooms given, at the hour of their largest hourly sum
+};
+
+inline constexpr const char* incompleteCoolingResults = "冷负荷计算结果不完整，请重新计算！";
+
+// Each room split at its peak hour (hour 1 for a room never above 0); nothing
+// (reported) when the surface records do not add up to the room records,
+// as after a run that ended early.
+std::optional<Breakdowns> breakDownLoads(const std::vector<const RoomRecord*>& rooms,
+                                         const std::vector<FaceRecord>& faces, Reporter& report);
+
+// The hourly loads of the rooms of a chart range summed by surface kind, kW
+// (fresh air never included); nothing (reported) when a box is wrong, no room
+// is in the range, or the surface records do not add up to the room records.
+std::optional<std::array<HourlySeries, sourceCount>> hourlyLoadsBySource(const ProjectContext& project,
+                                                                        const ChartChoice& choice, Reporter& report);
+
+// The cooling results of the rooms of the range with their breakdowns, after
+// every check an export makes and the overwrite question.
+struct BreakdownSelection {
+    CoolingResults results;
+    std::vector<size_t> chosen;  // positions in `results` of the rooms, in report order
+    Breakdowns breakdowns;       // of the chosen rooms, in the same order
+};
+std::optional<BreakdownSelection> chooseBreakdowns(const ProjectContext& project, const ReportRequest& request,
+                                                   Reporter& report);
+
+// The breakdown of the rooms of the range as a text report or a spreadsheet.
+Result writeBreakdownText(const ProjectContext& project, const ReportRequest& request, std::string_view pageLines,
+                          Reporter& report, const ReportStamp& stamp = currentStamp());
+Result writeBreakdownSheet(const ProjectContext& project, const ReportRequest& request, Reporter& report);
+// The sheet "负荷构成" of a workbook: a row per room, then the building in bold.
+void addBreakdownSheet(Spreadsheet& book, const Breakdowns& breakdowns);
+
+}  // namespace qinglan

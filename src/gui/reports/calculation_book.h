@@ -1,0 +1,20 @@
+// The calculation book: one PDF an engineer attaches to a submission. A
+// title page with the project, building, city and design conditions, the
+// room result table, the breakdown of the peaks, per room its hourly loads
+// as a table and a bar chart, and the heating results where computed.
+#pragma once
+
+#include "project/project_paths.h"
+#include "reports/report_header.h"
+#include "reports/report_request.h"
+#include "store/reporter.h"
+
+namespace gui {
+
+// Needs a QGuiApplication. Written through a temporary file, so a stopped
+// book leaves the old file as it was.
+qinglan::Result writeCalculationBook(const qinglan::ProjectContext& project, const qinglan::ReportRequest& request,
+                                     qinglan::Reporter& report,
+                                     const qinglan::ReportStamp& stamp = qinglan::currentStamp());
+
+}  // namespace gui

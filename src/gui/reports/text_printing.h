@@ -1,0 +1,37 @@
+// Text files as the viewer shows and prints them: read as UTF-8 when valid,
+// otherwise GB18030 (a superset of the GB2312 of the reports); a fixed-pitch
+// CJK font; printed line by line with the report's own page breaks.
+#pragma once
+
+#include <optional>
+
+#include <QFont>
+#include <QWidget>
+
+#include "reports/report_font.h"
+#include <QPrinter>
+#include <QString>
+#include <QStringList>
+
+namespace gui {
+
+// The lines of a text file; nothing when it cannot be read.
+std::optional<QStringList> readTextLines(const QString& file);
+
+// The default print font: the report font at 12 points, made smaller (down
+// to 7 points) until the widest of the lines fits the page.
+QFont defaultPrintFont(const QStringList& lines, QPrinter& printer);
+
+// Prints every line in order: a new page when the next line does not fit, a
+// line starting with a form feed on a new page, a line too wide for the page
+// wrapped at the page edge. An empty list prints an empty page.
+void printLines(const QStringList& lines, const QFont& font, QPrinter& printer);
+
+
+// The print dialog (printing to a file allowed), then the lines printed with
+// the chosen font, or the default one when none was chosen.
+void printWithDialog(QWidget* parent, const QStringList& lines, const std::optional<QFont>& chosen);
+// The font dialog; nothing when it is cancelled.
+std::optional<QFont> askPrintFont(QWidget* parent, const std::optional<QFont>& current);
+
+}  // namespace gui
