@@ -38,6 +38,22 @@ mkfifo "$WORK/fifo.QTZ"
 expect 1 "不是普通文件" "$QTZ" info "$WORK/dir.QTZ"
 expect 1 "不是普通文件" "$QTZ" info "$WORK/fifo.QTZ"
 
+# Names with a tab or a newline stay inside their cell of the printed tables.
+cat > "$WORK/names.json" <<'JSON'
+{"system": {"City": "北京", "BuildingName": "办公\n楼", "TotalArea": 100, "FloorHeight": 3, "FloorCount": 1,
+            "SafetyFactor": 1},
+ "floors": [{"Layer": 1, "Height": 3}],
+ "surfaces": [
+  {"RoomNo": 1001, "FaceNo": 0, "RoomName": "会\t议\n室", "Width": 4, "Height": 3, "K": 5, "K1": 18, "K2": 40, "K3": 30},
+  {"RoomNo": 1001, "FaceNo": 3, "Width": 4, "Height": 5, "K": 0.5, "Type1": "Ⅱ"}]}
+JSON
+"$QTZ" import "$WORK/n.QTZ" "$WORK/names.json" || fail "import of the names"
+for run in cool heat; do
+    "$QTZ" $run "$WORK/n.QTZ" > "$WORK/out" 2>/dev/null || fail "$run of the names"
+    grep -qF '1001	会\t议\n室	' "$WORK/out" || fail "$run: the room name in one cell: $(cat "$WORK/out")"
+    grep -qxF '建筑物名称: 办公\n楼' "$WORK/out" || fail "$run: the building name on one line"
+done
+
 # A data directory that cannot be completed: a warning where the command needs
 # nothing from it, an error naming it where it does.
 rm -rf "$QTDB_DIR/CommonDB"
