@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/format.h>
 
 #include "engine_fixture.h"
 #include "store/file_helpers.h"
@@ -210,4 +211,25 @@ TEST_F(CoolingProject, AResultFileThatIsALinkIsRefusedAndWhatItPointsToIsKept) {
                                                         " 是符号链接；为了安全，不通过符号链接读写工程文件。"});
     std::ifstream in(outside / "mine");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "mine");
+}
+
+TEST_F(CoolingProject, CodesOutsideTheirChoicesAreComputedAsTheTemplatesWithAWarningEach) {
+    room(1001);
+    surface(1001, 1).set("Width", 4.0).set("Height", 3.0).set("K", 1.5).set("Direction", std::string("西"))
+        .set("Type1", std::string("Ⅱ"));
+    surface(1001, 7).set("Width", 100.0).set("Height", 8.0).set("K", 18.0).set("Direction", std::string("白炽灯"));
+    surface(1001, 6).set("Width", 12.0).set("Height", 8.0).set("K", 18.0).set("K1", 0.9)
+        .set("Direction", std::string("静坐"));
+    ASSERT_TRUE(run());
+    const auto withTemplateCodes = faces();
+    ASSERT_TRUE(report.warnings().empty());
+    const SystemRecord t = SystemRecord::defaults();
+    setSys([](SystemRecord& s) { s.FloorType = 99, s.FurnitureType = 0, s.RoomStructure = 9, s.WallColour = 9; });
+    ASSERT_TRUE(run());
+    EXPECT_EQ(faces(), withTemplateCodes);
+    EXPECT_EQ(report.warnings(), (std::vector<std::string>{
+                                     fmt::format("系统参数 FloorType 的值99不在1至5之间，按{}计算。", t.FloorType),
+                                     fmt::format("系统参数 FurnitureType 的值0不在1至4之间，按{}计算。", t.FurnitureType),
+                                     fmt::format("系统参数 RoomStructure 的值9不在1至3之间，按{}计算。", t.RoomStructure),
+                                     fmt::format("系统参数 WallColour 的值9不在1至2之间，按{}计算。", t.WallColour)}));
 }

@@ -89,8 +89,9 @@ std::optional<RunConditions> outdoorConditions(const SystemRecord& sys, const Cl
 
 std::optional<RoomResults> calculate(const ProjectContext& project, const CoolingRunOptions& options,
                                      PlaceChoice& place, MoistAir& air, Reporter& report) {
-    const SystemRecord sys = SystemRecord::read(project.paths.sys);
+    SystemRecord sys = SystemRecord::read(project.paths.sys);
     if (!checkSystemRecord(sys, report)) return std::nullopt;
+    useKnownCodes(sys, report);
     auto climate = findClimate(project.data(files::climate), sys.City, report);
     if (!climate) return std::nullopt;
     auto run = outdoorConditions(sys, *climate, options.hourlyFreshAir, air, report);
