@@ -1,7 +1,7 @@
 #!/bin/sh
 # Kills qtz import --force and qtz cool at random moments: after each kill the
-# project exports as one whole version, and fac.dat and rom.dat hold whole
-# records. KILLS (default 5) kills of each; run with 20 by hand:
+# project exports as one whole version with nothing left beside it, and
+# fac.dat and rom.dat each hold the whole result of one run. KILLS (default 5) kills of each; run with 20 by hand:
 #   sh tests/cli/kill_consistency.sh build/bin/qtz . 20
 QTZ="$1"
 KILLS="${3:-5}"
@@ -43,12 +43,15 @@ window=$(echo "$start $(seconds)" | awk '{ print ($2 - $1) * 1.2 }')
 whole_version() {
     "$QTZ" export "$WORK/p.QTZ" > "$WORK/p.out" 2>"$WORK/err" || fail "$1: export: $(cat "$WORK/err")"
     cmp -s "$WORK/p.out" "$WORK/a.out" || cmp -s "$WORK/p.out" "$WORK/b.out" || fail "$1: a mix of two versions"
-    [ ! -e "$WORK/p.QTZ.replacing" ] || fail "$1: the journal was left after a command"
+    left=$(cd "$WORK" && ls -d p.QTZ?* 2>/dev/null)
+    [ -z "$left" ] || fail "$1: $left left after the next command"
 }
-whole_records() {
+# The result files of a cooling run killed after the project changed from one
+# version to the other: each is whole, of the version before or after.
+whole_results() {
     fac=$(wc -c < "$WORK/pfac.dat") rom=$(wc -c < "$WORK/prom.dat")
-    [ $((fac % 464)) -eq 0 ] || fail "$1: fac.dat of $fac bytes cut inside a record"
-    [ $((rom % 488)) -eq 0 ] || fail "$1: rom.dat of $rom bytes cut inside a record"
+    [ "$fac" -eq $((19 * ROOMS * 464)) ] || [ "$fac" -eq $((2 * 19 * ROOMS * 464)) ] || fail "$1: fac.dat of $fac bytes"
+    [ "$rom" -eq $((ROOMS * 488)) ] || [ "$rom" -eq $((2 * ROOMS * 488)) ] || fail "$1: rom.dat of $rom bytes"
 }
 
 "$QTZ" import "$WORK/p.QTZ" "$WORK/a.json" || fail "import p"
@@ -63,20 +66,24 @@ while [ $i -lt "$KILLS" ]; do
     whole_version "import kill $i"
 done
 
-"$QTZ" cool "$WORK/p.QTZ" > /dev/null 2>&1 || fail "cool"
+"$QTZ" import "$WORK/p.QTZ" "$WORK/a.json" --force 2>/dev/null || fail "import a"
+"$QTZ" cool "$WORK/p.QTZ" > /dev/null 2>&1 || fail "cool a"
+"$QTZ" import "$WORK/p.QTZ" "$WORK/b.json" --force || fail "import b"
 start=$(seconds)
-"$QTZ" cool "$WORK/p.QTZ" > /dev/null 2>&1 || fail "cool"
+"$QTZ" cool "$WORK/p.QTZ" > /dev/null 2>&1 || fail "cool b"
 window=$(echo "$start $(seconds)" | awk '{ print ($2 - $1) * 1.2 }')
 i=0
 while [ $i -lt "$KILLS" ]; do
     i=$((i + 1))
+    if [ $((i % 2)) -eq 0 ]; then json=b.json; else json=a.json; fi
+    "$QTZ" import "$WORK/p.QTZ" "$WORK/$json" --force || fail "import $json"
     "$QTZ" cool "$WORK/p.QTZ" > /dev/null 2>&1 &
     sleep "$(pause "$window" "c$i")"
     kill -9 $! 2>/dev/null
     wait $! 2>/dev/null
-    whole_records "cool kill $i"
+    whole_results "cool kill $i"
     whole_version "cool kill $i"
 done
 "$QTZ" cool "$WORK/p.QTZ" > /dev/null 2>&1 || fail "cool after the kills"
-whole_records "the last cool"
+whole_results "the last cool"
 echo ok
