@@ -6,7 +6,8 @@ PACKAGES="build-essential cmake pkg-config git
   libsqlite3-dev libsqlitecpp-dev libfmt-dev libcli11-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei xvfb xauth
-  libxlsxwriter-dev python3-openpyxl poppler-utils"
+  libxlsxwriter-dev python3-openpyxl poppler-utils
+  clang libclang-rt-14-dev"
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

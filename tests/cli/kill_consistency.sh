@@ -46,12 +46,12 @@ whole_version() {
     left=$(cd "$WORK" && ls -d p.QTZ?* 2>/dev/null)
     [ -z "$left" ] || fail "$1: $left left after the next command"
 }
-# The result files of a cooling run killed after the project changed from one
-# version to the other: each is whole, of the version before or after.
+# The result files of a cooling run killed after an import (which empties
+# them): each is whole, empty or the whole result of the version imported.
 whole_results() {
     fac=$(wc -c < "$WORK/pfac.dat") rom=$(wc -c < "$WORK/prom.dat")
-    [ "$fac" -eq $((19 * ROOMS * 464)) ] || [ "$fac" -eq $((2 * 19 * ROOMS * 464)) ] || fail "$1: fac.dat of $fac bytes"
-    [ "$rom" -eq $((ROOMS * 488)) ] || [ "$rom" -eq $((2 * ROOMS * 488)) ] || fail "$1: rom.dat of $rom bytes"
+    [ "$fac" -eq 0 ] || [ "$fac" -eq $((19 * $2 * 464)) ] || fail "$1: fac.dat of $fac bytes"
+    [ "$rom" -eq 0 ] || [ "$rom" -eq $(($2 * 488)) ] || fail "$1: rom.dat of $rom bytes"
 }
 
 "$QTZ" import "$WORK/p.QTZ" "$WORK/a.json" || fail "import p"
@@ -75,15 +75,15 @@ window=$(echo "$start $(seconds)" | awk '{ print ($2 - $1) * 1.2 }')
 i=0
 while [ $i -lt "$KILLS" ]; do
     i=$((i + 1))
-    if [ $((i % 2)) -eq 0 ]; then json=b.json; else json=a.json; fi
+    if [ $((i % 2)) -eq 0 ]; then json=b.json rooms=$((2 * ROOMS)); else json=a.json rooms=$ROOMS; fi
     "$QTZ" import "$WORK/p.QTZ" "$WORK/$json" --force || fail "import $json"
     "$QTZ" cool "$WORK/p.QTZ" > /dev/null 2>&1 &
     sleep "$(pause "$window" "c$i")"
     kill -9 $! 2>/dev/null
     wait $! 2>/dev/null
-    whole_results "cool kill $i"
+    whole_results "cool kill $i" $rooms
     whole_version "cool kill $i"
 done
 "$QTZ" cool "$WORK/p.QTZ" > /dev/null 2>&1 || fail "cool after the kills"
-whole_results "the last cool"
+whole_results "the last cool" $rooms
 echo ok
