@@ -7,6 +7,7 @@ PACKAGES="build-essential cmake pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei xvfb xauth
   libxlsxwriter-dev python3-openpyxl poppler-utils
+  locales-all
   clang libclang-rt-14-dev"
 missing=""
 for p in $PACKAGES; do

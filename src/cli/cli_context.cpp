@@ -1,5 +1,6 @@
 #include "cli_context.h"
 
+#include "command_registry.h"
 #include "project/project_files.h"
 #include "store/data_dir.h"
 #include "store/store_error.h"
@@ -12,6 +13,9 @@ qinglan::ProjectContext dataContext() {
     return context;
 }
 
+namespace {
+
+// A data directory that cannot be made ready is a warning, and the command goes on.
 qinglan::ProjectContext dataContextIfAny(TerminalReporter& report) {
     try {
         return dataContext();
@@ -23,13 +27,53 @@ qinglan::ProjectContext dataContextIfAny(TerminalReporter& report) {
     }
 }
 
-bool openExisting(qinglan::ProjectContext& context, const std::filesystem::path& projectFile,
-                  TerminalReporter& report) {
+}  // namespace
+
+std::optional<qinglan::ProjectContext> openedProject(const std::filesystem::path& projectFile, TerminalReporter& report,
+                                                     DataUse use) {
+    auto context = use == DataUse::Needed ? dataContext() : dataContextIfAny(report);
     if (!std::filesystem::exists(projectFile)) {
         report.error("项目文件 " + projectFile.string() + " 不存在");
-        return false;
+        return std::nullopt;
     }
-    return qinglan::openProject(context, projectFile, report).ok();
+    if (!qinglan::openProject(context, projectFile, report).ok()) return std::nullopt;
+    return context;
+}
+
+CLI::App* addProjectCommand(CLI::App& app, int& exitCode, const char* name, const char* help, ProjectWork work) {
+    return addProjectCommand(app, exitCode, name, help, DataUse::Needed, std::move(work));
+}
+
+CLI::App* addProjectCommand(CLI::App& app, int& exitCode, const char* name, const char* help, DataUse use,
+                            ProjectWork work) {
+    auto projectFile = std::make_shared<std::string>();
+    auto* cmd = app.add_subcommand(name, help);
+    cmd->add_option("project", *projectFile, "工程项目文件 (.QTZ)")->required();
+    cmd->callback([&exitCode, projectFile, use, work = std::move(work)] {
+        TerminalReporter report;
+        auto context = openedProject(*projectFile, report, use);
+        exitCode = context ? work(*context, report) : Stopped;
+    });
+    return cmd;
+}
+
+CLI::App* addNewProjectCommand(CLI::App& app, int& exitCode, const char* name, const char* help, NewProjectWork work) {
+    auto projectFile = std::make_shared<std::string>();
+    auto force = std::make_shared<bool>(false);
+    auto* cmd = app.add_subcommand(name, help);
+    cmd->add_option("project", *projectFile, "工程项目文件 (.QTZ)")->required();
+    cmd->add_flag("--force", *force, "覆盖已有的工程项目文件");
+    cmd->callback([&exitCode, projectFile, force, work = std::move(work)] {
+        TerminalReporter report;
+        if (std::filesystem::exists(*projectFile) && !*force) {
+            report.error("项目文件 " + *projectFile + " 已经存在；用 --force 覆盖");
+            exitCode = Stopped;
+            return;
+        }
+        auto data = dataContext();
+        exitCode = work(data, *projectFile, report);
+    });
+    return cmd;
 }
 
 }  // namespace qtz

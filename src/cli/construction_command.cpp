@@ -14,6 +14,7 @@
 #include "refdb/thermal/type_class.h"
 #include "store/catalogue.h"
 #include "store/numbers.h"
+#include "typed_arguments.h"
 
 namespace qtz {
 
@@ -34,11 +35,8 @@ int layerRow(const qinglan::LayerText& argument, int number, const std::filesyst
     row.set("Hou", argument.thickness).set("K_X", argument.correction);
     row.set("R_a", 0.0);
     if (argument.name.rfind(qinglan::conductivityPrefix, 0) == 0) {
-        auto lambda = qinglan::parseReal(argument.name.substr(qinglan::conductivityPrefix.size()));
-        if (!lambda) {
-            report.error(lambda.error());
-            return Usage;
-        }
+        auto lambda = realArgument(argument.name.substr(qinglan::conductivityPrefix.size()), report);
+        if (!lambda) return Usage;
         row.set("K", *lambda);
         return Done;
     }
@@ -80,11 +78,8 @@ int run(const CLI::App& cmd, const ConstructionArguments& args) {
         qinglan::Row row(qinglan::schemas::K_wall());
         const int number = static_cast<int>(rows.size()) + 1;
         if (option->get_name() == "--air") {
-            auto R = qinglan::parseReal(args.airGaps[nextGap++]);
-            if (!R) {
-                report.error(R.error());
-                return Usage;
-            }
+            auto R = realArgument(args.airGaps[nextGap++], report);
+            if (!R) return Usage;
             row.set("N", int64_t{number}).set("R_a", *R);
         } else if (option->get_name() == "--layer") {
             const std::string& text = args.layers[nextLayer++];

@@ -17,7 +17,6 @@ namespace qtz {
 namespace {
 
 struct CoolArguments {
-    std::string project;
     bool hourlyFreshAir = false;
     std::string place;
     bool json = false;
@@ -64,13 +63,10 @@ nlohmann::ordered_json asJson(const qinglan::RoomResults& results) {
     return {{"rooms", rooms}, {"building", building}};
 }
 
-int run(const CoolArguments& args) {
-    TerminalReporter report;
+int run(const qinglan::ProjectContext& project, const CoolArguments& args, TerminalReporter& report) {
     report.choiceAnswer = args.place;
-    auto context = dataContext();
-    if (!openExisting(context, args.project, report)) return Stopped;
     qinglan::PlaceChoice place;
-    auto results = qinglan::runCoolingCalculation(context, {args.hourlyFreshAir}, place, report);
+    auto results = qinglan::runCoolingCalculation(project, {args.hourlyFreshAir}, place, report);
     if (!results) return Stopped;
     if (args.json) std::cout << asJson(*results).dump(2) << '\n';
     else printTable(*results);
@@ -79,13 +75,12 @@ int run(const CoolArguments& args) {
 
 void setupCool(CLI::App& app, int& exitCode) {
     static CoolArguments args;
-    auto* cmd = app.add_subcommand("cool", "计算各房间空调冷负荷（结果写入工程的 fac.dat、rom.dat 和 ACLoading）");
-    cmd->add_option("project", args.project, "工程项目文件 (.QTZ)")->required();
+    auto* cmd = addProjectCommand(app, exitCode, "cool", "计算各房间空调冷负荷（结果写入工程的 fac.dat、rom.dat 和 ACLoading）",
+                                  [](const auto& project, auto& report) { return run(project, args, report); });
     cmd->add_flag("--hourly-fresh-air", args.hourlyFreshAir, "逐时计算新风负荷");
     cmd->add_option("--place", args.place, "城市没有冷负荷计算温度修正值时所取的最近城市（缺省为北京）")
         ->check(CLI::IsMember(qinglan::placeNames()));
     cmd->add_flag("--json", args.json, "以 JSON 输出结果");
-    cmd->callback([&exitCode] { exitCode = run(args); });
 }
 
 RegisterCommand registerCool(setupCool);

@@ -19,7 +19,6 @@ namespace {
 using qinglan::HeatRunKind;
 
 struct HeatArguments {
-    std::string project;
     std::optional<std::string> ground;
     bool infiltration = false;
     bool internalGains = false;
@@ -73,18 +72,15 @@ nlohmann::json asJson(const std::vector<qinglan::Row>& rows, const qinglan::Heat
     return {{"rooms", rooms}, {"building", building}};
 }
 
-int run(HeatRunKind kind, const HeatArguments& args) {
-    TerminalReporter report;
-    auto context = dataContext();
-    if (!openExisting(context, args.project, report)) return Stopped;
+int run(const qinglan::ProjectContext& project, HeatRunKind kind, const HeatArguments& args, TerminalReporter& report) {
     qinglan::HeatRunOptions options;
     options.ground = args.ground.has_value();
     options.groundCoefficient = args.ground.value_or("");
     options.infiltration = kind == HeatRunKind::SpaceHeating || args.infiltration;
     options.internalGains = args.internalGains;
-    auto summary = qinglan::runHeatLoad(context, kind, options, report);
+    auto summary = qinglan::runHeatLoad(project, kind, options, report);
     if (!summary) return Stopped;
-    auto rows = qinglan::readHeatResults(context, kind);
+    auto rows = qinglan::readHeatResults(project, kind);
     if (args.json) {
         std::cout << asJson(rows, *summary, kind).dump(2) << '\n';
     } else {
@@ -96,22 +92,24 @@ int run(HeatRunKind kind, const HeatArguments& args) {
 
 void setupHeat(CLI::App& app, int& exitCode) {
     static HeatArguments args;
-    auto* cmd = app.add_subcommand("heat", "计算各房间采暖热负荷（结果写入工程的 H.DB）");
-    cmd->add_option("project", args.project, "工程项目文件 (.QTZ)")->required();
+    auto* cmd = addProjectCommand(app, exitCode, "heat", "计算各房间采暖热负荷（结果写入工程的 H.DB）",
+                                  [](const auto& project, auto& report) {
+                                      return run(project, HeatRunKind::SpaceHeating, args, report);
+                                  });
     cmd->add_option("--ground", args.ground, "计算一层地面负荷，K 为地面平均传热系数 W/(m2.C)");
     cmd->add_flag("--json", args.json, "以 JSON 输出结果");
-    cmd->callback([&exitCode] { exitCode = run(HeatRunKind::SpaceHeating, args); });
 }
 
 void setupAcHeat(CLI::App& app, int& exitCode) {
     static HeatArguments args;
-    auto* cmd = app.add_subcommand("acheat", "计算各房间空调热负荷（结果写入工程的 HAC.DB）");
-    cmd->add_option("project", args.project, "工程项目文件 (.QTZ)")->required();
+    auto* cmd = addProjectCommand(app, exitCode, "acheat", "计算各房间空调热负荷（结果写入工程的 HAC.DB）",
+                                  [](const auto& project, auto& report) {
+                                      return run(project, HeatRunKind::AcHeating, args, report);
+                                  });
     cmd->add_option("--ground", args.ground, "计算一层地面热负荷，K 为地面平均传热系数 W/(m2.C)");
     cmd->add_flag("--infiltration", args.infiltration, "计算冷风渗透热负荷");
     cmd->add_flag("--internal-gains", args.internalGains, "计算房间内热源热量（人员、灯具和设备）");
     cmd->add_flag("--json", args.json, "以 JSON 输出结果");
-    cmd->callback([&exitCode] { exitCode = run(HeatRunKind::AcHeating, args); });
 }
 
 RegisterCommand registerHeat(setupHeat);

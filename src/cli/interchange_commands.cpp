@@ -9,56 +9,34 @@
 
 namespace qtz {
 
-namespace fs = std::filesystem;
-
 namespace {
 
 void setupImport(CLI::App& app, int& exitCode) {
-    auto* cmd = app.add_subcommand("import", "从模板新建工程，并用交换文件(JSON)填写其数据");
-    static std::string project, source;
-    static bool force = false;
-    cmd->add_option("project", project, "工程项目文件 (.QTZ)")->required();
+    static std::string source;
+    auto* cmd = addNewProjectCommand(app, exitCode, "import", "从模板新建工程，并用交换文件(JSON)填写其数据",
+                                     [](auto& data, const std::string& project, auto& report) {
+                                         std::error_code ec;
+                                         if (!std::filesystem::is_regular_file(source, ec)) {
+                                             report.error("交换文件 " + source + " 不存在或不是普通文件");
+                                             return Stopped;
+                                         }
+                                         std::ifstream in(source, std::ios::binary);
+                                         if (!in) {
+                                             report.error("无法打开交换文件 " + source);
+                                             return Stopped;
+                                         }
+                                         std::stringstream text;
+                                         text << in.rdbuf();
+                                         return qinglan::importProject(data, project, text.str(), report).ok() ? Done
+                                                                                                             : Stopped;
+                                     });
     cmd->add_option("file", source, "交换文件 (.json)")->required();
-    cmd->add_flag("--force", force, "覆盖已有的工程项目文件");
-    cmd->callback([&exitCode] {
-        TerminalReporter report;
-        if (fs::exists(project) && !force) {
-            report.error("项目文件 " + project + " 已经存在；用 --force 覆盖");
-            exitCode = Stopped;
-            return;
-        }
-        std::error_code ec;
-        if (!fs::is_regular_file(source, ec)) {
-            report.error("交换文件 " + source + " 不存在或不是普通文件");
-            exitCode = Stopped;
-            return;
-        }
-        std::ifstream in(source, std::ios::binary);
-        if (!in) {
-            report.error("无法打开交换文件 " + source);
-            exitCode = Stopped;
-            return;
-        }
-        std::stringstream text;
-        text << in.rdbuf();
-        auto context = dataContext();
-        exitCode = qinglan::importProject(context, project, text.str(), report).ok() ? Done : Stopped;
-    });
 }
 
 void setupExport(CLI::App& app, int& exitCode) {
-    auto* cmd = app.add_subcommand("export", "把工程的数据输出为交换文件(JSON)");
-    static std::string project;
-    cmd->add_option("project", project, "工程项目文件 (.QTZ)")->required();
-    cmd->callback([&exitCode] {
-        TerminalReporter report;
-        auto context = dataContextIfAny(report);
-        if (!openExisting(context, project, report)) {
-            exitCode = Stopped;
-            return;
-        }
-        std::cout << qinglan::exportProject(context);
-        exitCode = Done;
+    addProjectCommand(app, exitCode, "export", "把工程的数据输出为交换文件(JSON)", DataUse::NotNeeded, [](const auto& project, auto&) {
+        std::cout << qinglan::exportProject(project);
+        return Done;
     });
 }
 

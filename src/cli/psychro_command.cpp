@@ -8,6 +8,7 @@
 #include "command_registry.h"
 #include "psychro/moist_air.h"
 #include "store/numbers.h"
+#include "typed_arguments.h"
 
 namespace qtz {
 
@@ -18,15 +19,6 @@ struct PsychroArguments {
     std::string pressure = "101325";
     bool json = false;
 };
-
-std::optional<double> number(const std::string& text, TerminalReporter& report) {
-    auto value = qinglan::parseReal(text);
-    if (!value) {
-        report.error(value.error());
-        return std::nullopt;
-    }
-    return *value;
-}
 
 void print(const qinglan::MoistAir& air, bool json) {
     const std::pair<const char*, double> values[] = {{"t", air.t},   {"tw", air.tw}, {"td", air.td},
@@ -54,9 +46,9 @@ void addOperation(CLI::App& parent, int& exitCode, PsychroArguments* args, const
     cmd->add_flag("--json", args->json, "输出一个 JSON 对象");
     cmd->callback([&exitCode, args, operation] {
         TerminalReporter report;
-        auto first = number(args->first, report);
-        auto second = first ? number(args->second, report) : std::nullopt;
-        auto pressure = second ? number(args->pressure, report) : std::nullopt;
+        auto first = realArgument(args->first, report);
+        auto second = first ? realArgument(args->second, report) : std::nullopt;
+        auto pressure = second ? realArgument(args->pressure, report) : std::nullopt;
         if (!pressure) {
             exitCode = Usage;
             return;

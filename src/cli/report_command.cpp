@@ -138,9 +138,9 @@ int run(const ReportArguments& args) {
     }
     TerminalReporter report;
     report.assumeYes = args.force;
-    auto context = dataContext();
-    if (!openExisting(context, args.project, report)) return Stopped;
-    return write(args, format, context, request, columns, report) ? Done : Stopped;
+    auto context = openedProject(args.project, report);
+    if (!context) return Stopped;
+    return write(args, format, *context, request, columns, report) ? Done : Stopped;
 }
 
 void setupReport(CLI::App& app, int& exitCode) {

@@ -8,6 +8,7 @@
 #include "command_registry.h"
 #include "cooling/solar/solar_on_surface.h"
 #include "store/numbers.h"
+#include "typed_arguments.h"
 
 namespace qtz {
 
@@ -19,24 +20,6 @@ struct SolarArguments {
     std::string ground = "3";
     bool json = false;
 };
-
-std::optional<double> real(const std::string& text, TerminalReporter& report) {
-    auto value = qinglan::parseReal(text);
-    if (!value) {
-        report.error(value.error());
-        return std::nullopt;
-    }
-    return *value;
-}
-
-std::optional<int> integer(const std::string& text, TerminalReporter& report) {
-    auto value = qinglan::parseInteger(text);
-    if (!value) {
-        report.error(value.error());
-        return std::nullopt;
-    }
-    return *value;
-}
 
 void print(const qinglan::SurfaceIrradiance& s, bool json) {
     if (json) {
@@ -66,17 +49,17 @@ void setupSolar(CLI::App& app, int& exitCode) {
     cmd->callback([&exitCode] {
         TerminalReporter report;
         exitCode = Usage;
-        auto latitude = real(args.latitude, report);
+        auto latitude = realArgument(args.latitude, report);
         if (!latitude) return;
-        auto longitude = real(args.longitude, report);
+        auto longitude = realArgument(args.longitude, report);
         if (!longitude) return;
-        auto tilt = real(args.tilt, report);
+        auto tilt = realArgument(args.tilt, report);
         if (!tilt) return;
-        auto azimuth = real(args.azimuth, report);
+        auto azimuth = realArgument(args.azimuth, report);
         if (!azimuth) return;
-        auto clearness = integer(args.clearness, report);
+        auto clearness = integerArgument(args.clearness, report);
         if (!clearness) return;
-        auto ground = integer(args.ground, report);
+        auto ground = integerArgument(args.ground, report);
         if (!ground) return;
         if (*latitude <= -90 || *latitude >= 90) {
             report.error(fmt::format("纬度 {} 应在 -90 与 90 度之间", args.latitude));

@@ -1,11 +1,6 @@
 #!/bin/sh
 # qtz cool: the run, its outputs, the place answer and the exit codes.
-QTZ="$1"
-set -u
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-export QTDB_DIR="$WORK/QTDB"
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/support/preamble.sh"
 
 project() {  # $1 project file, $2 city
   cat > "$WORK/in.json" <<JSON

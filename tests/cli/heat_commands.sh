@@ -1,11 +1,6 @@
 #!/bin/sh
 # qtz heat / acheat: a small building in 北京 of the shipped climate table.
-QTZ="$1"
-set -u
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-export QTDB_DIR="$WORK/QTDB"
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/support/preamble.sh"
 
 cat > "$WORK/in.json" <<'JSON'
 {"system": {"City": "北京", "BuildingName": "办公楼", "TotalArea": 100, "FloorHeight": 3, "FloorCount": 2,

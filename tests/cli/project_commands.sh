@@ -1,11 +1,6 @@
 #!/bin/sh
 # qtz new / info / import / export: exit codes and the round trip.
-QTZ="$1"
-set -u
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-export QTDB_DIR="$WORK/QTDB"
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/support/preamble.sh"
 
 "$QTZ" new "$WORK/a.QTZ" || fail "new"
 [ -f "$WORK/asys.dat" ] || fail "new made no siblings"

@@ -1,13 +1,8 @@
 #!/bin/sh
 # qtz report: every kind in each of its formats; the spreadsheets read back with openpyxl.
-QTZ="$1"
-set -u
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-export QTDB_DIR="$WORK/QTDB"
+. "$(dirname "$0")/support/preamble.sh"
 PY=/usr/bin/python3
 [ -x "$PY" ] || PY=python3
-fail() { echo "FAIL: $*"; exit 1; }
 
 cat > "$WORK/in.json" <<'JSON'
 {"system": {"Province": "北京", "City": "北京", "BuildingName": "办公楼", "TotalArea": 100, "FloorHeight": 3,

@@ -1,7 +1,5 @@
 #include "params/default_record.h"
 
-#include "store/record_file.h"
-
 namespace qinglan {
 
 DefaultRecord DefaultRecord::defaults() {
@@ -64,13 +62,5 @@ const Layout<DefaultRecord>& DefaultRecord::layout() {
     };
     return fields;
 }
-
-DefaultRecord DefaultRecord::fromBytes(const RecordBuffer& b) { return readLayout(b, layout()); }
-
-RecordBuffer DefaultRecord::toBytes(const RecordBuffer& base) const { return writeLayout(base, *this, layout()); }
-
-DefaultRecord DefaultRecord::read(const std::filesystem::path& file) { return fromBytes(readRecord(file, size)); }
-
-void DefaultRecord::create(const std::filesystem::path& file) const { createRecordFile(file, {toBytes()}); }
 
 }  // namespace qinglan

@@ -1,14 +1,15 @@
-// The default values record: record 0 of a project's def.dat, 272 bytes.
+// The default values record: record 0 of a project's def.dat, 272 bytes. The
+// defaults dialog rewrites the file as exactly one record (create).
 #pragma once
 
 #include <filesystem>
 #include <string>
 
-#include "store/record_layout.h"
+#include "store/fixed_record.h"
 
 namespace qinglan {
 
-struct DefaultRecord {
+struct DefaultRecord : FixedRecord<DefaultRecord> {
     static constexpr size_t size = 272;
 
     double WallK = 0;            // 0
@@ -44,13 +45,6 @@ struct DefaultRecord {
 
     // Every field by name, offset and type, in the order of the record.
     static const Layout<DefaultRecord>& layout();
-
-    static DefaultRecord fromBytes(const RecordBuffer& bytes);
-    RecordBuffer toBytes(const RecordBuffer& base = RecordBuffer(size)) const;
-
-    static DefaultRecord read(const std::filesystem::path& file);
-    // The defaults dialog rewrites the file as exactly one record.
-    void create(const std::filesystem::path& file) const;
 
     bool operator==(const DefaultRecord&) const = default;
 };

@@ -14,16 +14,6 @@ const LayoutField<SystemRecord>& systemField(std::string_view name) {
     throw std::logic_error("the system parameter record has no field " + std::string(name));
 }
 
-namespace {
-
-size_t byteCount(const LayoutField<SystemRecord>& f) {
-    if (std::holds_alternative<double SystemRecord::*>(f.member)) return 8;
-    if (std::holds_alternative<int32_t SystemRecord::*>(f.member)) return 4;
-    return f.capacity + 1;
-}
-
-}  // namespace
-
 void writeOwnedFields(const std::filesystem::path& sysFile, const SystemRecord& changed,
                       const std::vector<std::string_view>& owned) {
     RecordBuffer stored = readRecord(sysFile, SystemRecord::size);

@@ -1,7 +1,5 @@
 #include "params/system_record.h"
 
-#include "store/record_file.h"
-
 namespace qinglan {
 
 SystemRecord SystemRecord::defaults() {
@@ -63,16 +61,6 @@ const Layout<SystemRecord>& SystemRecord::layout() {
         {"SafetyFactor", 304, &SystemRecord::SafetyFactor},
     };
     return fields;
-}
-
-SystemRecord SystemRecord::fromBytes(const RecordBuffer& b) { return readLayout(b, layout()); }
-
-RecordBuffer SystemRecord::toBytes(const RecordBuffer& base) const { return writeLayout(base, *this, layout()); }
-
-SystemRecord SystemRecord::read(const std::filesystem::path& file) { return fromBytes(readRecord(file, size)); }
-
-void SystemRecord::write(const std::filesystem::path& file) const {
-    writeRecord(file, toBytes(readRecord(file, size)));
 }
 
 }  // namespace qinglan

@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <string>
 
-#include "store/record_layout.h"
+#include "store/fixed_record.h"
 
 namespace qinglan {
 
-struct SystemRecord {
+struct SystemRecord : FixedRecord<SystemRecord> {
     static constexpr size_t size = 312;
 
     std::string Province;      // 0, capacity 20
@@ -48,14 +48,6 @@ struct SystemRecord {
 
     // Every field by name, offset and type, in the order of the record.
     static const Layout<SystemRecord>& layout();
-
-    static SystemRecord fromBytes(const RecordBuffer& bytes);
-    // Writes the fields over `base`, keeping its padding bytes.
-    RecordBuffer toBytes(const RecordBuffer& base = RecordBuffer(size)) const;
-
-    // Reads record 0 / writes it back in place; throws StoreError naming the file.
-    static SystemRecord read(const std::filesystem::path& file);
-    void write(const std::filesystem::path& file) const;
 
     bool operator==(const SystemRecord&) const = default;
 };

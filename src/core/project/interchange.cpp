@@ -11,6 +11,7 @@
 #include "project/project_files.h"
 #include "project/project_replacement.h"
 #include "store/gb2312.h"
+#include "store/overloaded.h"
 #include "store/record_file.h"
 #include "store/schema.h"
 #include "store/store_error.h"
@@ -35,11 +36,14 @@ struct Refused {
 template <class Record>
 json recordToJson(const Record& record, const Layout<Record>& layout) {
     json out = json::object();
-    for (const auto& f : layout) {
-        if (auto d = std::get_if<double Record::*>(&f.member)) out[f.name] = record.*(*d);
-        else if (auto i = std::get_if<int32_t Record::*>(&f.member)) out[f.name] = record.*(*i);
-        else out[f.name] = record.*std::get<std::string Record::*>(f.member);
-    }
+    for (const auto& f : layout)
+        out[f.name] = std::visit(Overloaded{
+                                     [&](double Record::*d) { return json(record.*d); },
+                                     [&](int32_t Record::*i) { return json(record.*i); },
+                                     [&](std::string Record::*t) { return json(record.*t); },
+                                     [&](std::array<double, 24> Record::*hours) { return json(record.*hours); },
+                                 },
+                                 f.member);
     return out;
 }
 
@@ -109,22 +113,27 @@ void applyRecord(Record& record, const json& values, const Layout<Record>& layou
     for (const auto& [name, v] : values.items()) {
         auto f = std::find_if(layout.begin(), layout.end(), [&](const auto& l) { return name == l.name; });
         if (f == layout.end()) refuse(fmt::format("{} 中没有字段 {}", section, name));
-        std::string at = where(section, name);
-        if (v.is_null()) {
-            if (auto d = std::get_if<double Record::*>(&f->member)) record.*(*d) = 0;
-            else if (auto i = std::get_if<int32_t Record::*>(&f->member)) record.*(*i) = 0;
-            else record.*std::get<std::string Record::*>(f->member) = "";
-        } else if (auto d = std::get_if<double Record::*>(&f->member)) {
-            record.*(*d) = numberOf(v, at);
-        } else if (auto i = std::get_if<int32_t Record::*>(&f->member)) {
-            record.*(*i) = static_cast<int32_t>(storedIntegerOf(v, at));
-        } else {
-            std::string text = textOf(v, at);
-            std::string gb = *toGb2312(text);
-            if (gb.size() > f->capacity)
-                report.warning(fmt::format("{} 的文字“{}”超过 {} 个字节，已截断", at, text, f->capacity));
-            record.*std::get<std::string Record::*>(f->member) = fromGb2312(cutGb2312(gb, f->capacity));
-        }
+        const std::string at = where(section, name);
+        // null clears a field.
+        std::visit(Overloaded{
+                       [&](double Record::*d) { record.*d = v.is_null() ? 0 : numberOf(v, at); },
+                       [&](int32_t Record::*i) {
+                           record.*i = v.is_null() ? 0 : static_cast<int32_t>(storedIntegerOf(v, at));
+                       },
+                       [&](std::string Record::*t) {
+                           std::string text = v.is_null() ? "" : textOf(v, at);
+                           std::string gb = *toGb2312(text);
+                           if (gb.size() > f->capacity)
+                               report.warning(fmt::format("{} 的文字“{}”超过 {} 个字节，已截断", at, text, f->capacity));
+                           record.*t = fromGb2312(cutGb2312(gb, f->capacity));
+                       },
+                       [&](std::array<double, 24> Record::*hours) {
+                           if (v.is_null()) return (record.*hours).fill(0);
+                           if (!v.is_array() || v.size() != 24) refuse(fmt::format("{} 应为24个数值", at));
+                           for (size_t h = 0; h < 24; ++h) (record.*hours)[h] = numberOf(v[h], at);
+                       },
+                   },
+                   f->member);
     }
 }
 

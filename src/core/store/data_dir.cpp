@@ -37,7 +37,7 @@ void installFile(const fs::path& from, const fs::path& to, ShippedRule rule) {
     bool present = fs::exists(to);
     if (present && (rule == ShippedRule::CopyIfMissing || sameFileContent(from, to))) return;
     fs::create_directories(to.parent_path());
-    moveIntoPlace(copyToTemporary(from, to), to);
+    CopyWholeFile(from, to);
 }
 
 void installShippedFiles(const fs::path& shipped, const fs::path& target) {

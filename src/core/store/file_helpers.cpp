@@ -16,14 +16,7 @@ namespace fs = std::filesystem;
 std::string CutAtFirstDot(std::string_view text) { return std::string(text.substr(0, text.find('.'))); }
 
 void CopyWholeFile(const fs::path& source, const fs::path& destination) {
-    std::ifstream in(source, std::ios::binary);
-    if (!in) throw StoreError(fmt::format("无法打开文件 {}", source.string()));
-    std::ofstream out(destination, std::ios::binary | std::ios::trunc);
-    if (!out) throw StoreError(fmt::format("无法创建文件 {}", destination.string()));
-    char buffer[65536];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) out.write(buffer, in.gcount());
-    if (in.bad()) throw StoreError(fmt::format("读文件 {} 失败", source.string()));
-    if (!out.flush()) throw StoreError(fmt::format("写文件 {} 失败", destination.string()));
+    moveIntoPlace(copyToTemporary(source, destination), destination);
 }
 
 fs::path temporaryBeside(const fs::path& destination) {
@@ -31,18 +24,25 @@ fs::path temporaryBeside(const fs::path& destination) {
     for (;;) {
         fs::path candidate = destination;
         candidate += fmt::format(".tmp{}-{}", ::getpid(), counter++);
-        if (!fs::exists(candidate)) return candidate;
+        // symlink_status: a dangling symbolic link is a name taken as well.
+        if (!fs::exists(fs::symlink_status(candidate))) return candidate;
     }
 }
 
 fs::path copyToTemporary(const fs::path& source, const fs::path& destination) {
+    std::error_code ec;
+    if (!fs::is_regular_file(source, ec)) throw StoreError(fmt::format("无法打开文件 {}", source.string()));
     fs::path temporary = temporaryBeside(destination);
-    try {
-        CopyWholeFile(source, temporary);
-    } catch (...) {
+    // Without an overwrite option the copy creates a new file and fails on any
+    // existing name, a symbolic link included, so it never writes through one.
+    fs::copy_file(source, temporary, fs::copy_options::none, ec);
+    // The copy takes the source's permissions; a read-only shipped file must
+    // still become a file the user can write.
+    if (!ec) fs::permissions(temporary, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
+    if (ec) {
         std::error_code ignored;
         fs::remove(temporary, ignored);
-        throw;
+        throw StoreError(fmt::format("无法创建文件 {}：{}", destination.string(), ec.message()));
     }
     return temporary;
 }

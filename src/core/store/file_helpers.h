@@ -10,8 +10,9 @@ namespace qinglan {
 // The characters before the first '.'; all of it when there is none.
 std::string CutAtFirstDot(std::string_view text);
 
-// Byte copy; the destination is created or replaced. Throws StoreError naming
-// the file that cannot be opened or created.
+// Byte copy into a new temporary file beside the destination, then renamed onto
+// it: the destination is created or replaced whole, never written through a
+// symbolic link. Throws StoreError naming the file that cannot be opened or created.
 void CopyWholeFile(const std::filesystem::path& source, const std::filesystem::path& destination);
 
 // Copies into a temporary file beside the destination; the caller renames it

@@ -1,6 +1,5 @@
 #include "store/numbers.h"
 
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -21,48 +20,45 @@ std::string notAnIntegerMessage(std::string_view text) { return fmt::format("'{}
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+// The text of a number: blanks around it and one leading "+" dropped. A sign
+// after the "+" is left for the conversion to refuse.
+std::string_view numberText(std::string_view text) {
+    auto s = trim(text);
+    if (!s.empty() && s.front() == '+' && (s.size() == 1 || (s[1] != '-' && s[1] != '+'))) s.remove_prefix(1);
+    return s;
+}
 
-// sign? digits* ('.' digits*)? ([eE] sign? digits+)? with at least one mantissa digit
-bool looksDecimal(std::string_view s) {
-    size_t i = 0, n = s.size();
-    if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
-    size_t digits = 0;
-    while (i < n && isDigit(s[i])) ++i, ++digits;
-    if (i < n && s[i] == '.') {
-        ++i;
-        while (i < n && isDigit(s[i])) ++i, ++digits;
-    }
-    if (digits == 0) return false;
-    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
-        ++i;
-        if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
-        size_t expDigits = 0;
-        while (i < n && isDigit(s[i])) ++i, ++expDigits;
-        if (expDigits == 0) return false;
-    }
-    return i == n;
+template <class Number>
+std::optional<Number> wholeText(std::string_view s) {
+    Number value{};
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (s.empty() || ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<double> decimal(std::string_view text) {
+    auto value = wholeText<double>(numberText(text));
+    if (!value || !std::isfinite(*value)) return std::nullopt;
+    return value;
 }
 
 }  // namespace
 
 Expected<double> parseReal(std::string_view text) {
-    auto s = trim(text);
-    if (!looksDecimal(s)) return Expected<double>::failure(notARealMessage(text));
-    std::string copy(s);
-    double value = std::strtod(copy.c_str(), nullptr);
-    if (!std::isfinite(value)) return Expected<double>::failure(notARealMessage(text));
-    return value;
+    auto value = decimal(text);
+    if (!value) return Expected<double>::failure(notARealMessage(text));
+    return *value;
 }
 
 Expected<int> parseInteger(std::string_view text) {
-    auto s = trim(text);
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    int value = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (s.empty() || ec != std::errc() || end != s.data() + s.size())
-        return Expected<int>::failure(notAnIntegerMessage(text));
-    return value;
+    auto value = wholeText<int>(numberText(text));
+    if (!value) return Expected<int>::failure(notAnIntegerMessage(text));
+    return *value;
+}
+
+std::optional<double> cellNumber(std::string_view text) {
+    if (trim(text).empty()) return 0.0;
+    return decimal(text);
 }
 
 std::string formatGeneral(double value) {

@@ -2,6 +2,7 @@
 // with the one conversion message every dialog and command shows.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,10 +17,16 @@ std::string notARealMessage(std::string_view text);
 // "'3.5' 不是有效的整数。"
 std::string notAnIntegerMessage(std::string_view text);
 
+// Numbers read the same under every locale: "3.5" is three and a half, "3,5"
+// is not a number.
+
 // Decimal text with optional sign, fraction and exponent; blanks around it are ignored.
 Expected<double> parseReal(std::string_view text);
 // Whole decimal number that fits in 32 bits; blanks around it are ignored.
 Expected<int> parseInteger(std::string_view text);
+// The number a table cell holding text reads as: 0 when blank, as parseReal
+// otherwise; empty for a text that is not a number.
+std::optional<double> cellNumber(std::string_view text);
 
 // A real in its shortest general form (15 significant digits, no trailing zeros).
 std::string formatGeneral(double value);

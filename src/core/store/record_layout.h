@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "store/overloaded.h"
 #include "store/record_buffer.h"
 
 namespace qinglan {
@@ -23,32 +24,50 @@ struct LayoutField {
 template <class Record>
 using Layout = std::vector<LayoutField<Record>>;
 
+// The bytes a field takes in the record: a counted text its length byte and capacity.
+template <class Record>
+size_t byteCount(const LayoutField<Record>& f) {
+    return std::visit(Overloaded{
+                          [](double Record::*) -> size_t { return 8; },
+                          [](int32_t Record::*) -> size_t { return 4; },
+                          [&](std::string Record::*) -> size_t { return 1 + f.capacity; },
+                          [](std::array<double, 24> Record::*) -> size_t { return 24 * 8; },
+                      },
+                      f.member);
+}
+
+// A real of a record as stored; NaN or an infinity, which no engine can use
+// and which only a damaged file holds, throws StoreError naming the field.
+double finiteReal(const RecordBuffer& b, size_t offset, const char* field);
+
 template <class Record>
 Record readLayout(const RecordBuffer& b, const Layout<Record>& layout) {
     Record r;
-    for (const auto& f : layout) {
-        if (auto d = std::get_if<double Record::*>(&f.member)) r.*(*d) = b.getReal(f.offset);
-        else if (auto i = std::get_if<int32_t Record::*>(&f.member)) r.*(*i) = b.getInt(f.offset);
-        else if (auto t = std::get_if<std::string Record::*>(&f.member)) r.*(*t) = b.getText(f.offset, f.capacity);
-        else {
-            auto& hours = r.*std::get<std::array<double, 24> Record::*>(f.member);
-            for (size_t h = 0; h < hours.size(); ++h) hours[h] = b.getReal(f.offset + 8 * h);
-        }
-    }
+    for (const auto& f : layout)
+        std::visit(Overloaded{
+                       [&](double Record::*d) { r.*d = finiteReal(b, f.offset, f.name); },
+                       [&](int32_t Record::*i) { r.*i = b.getInt(f.offset); },
+                       [&](std::string Record::*t) { r.*t = b.getText(f.offset, f.capacity); },
+                       [&](std::array<double, 24> Record::*hours) {
+                           for (size_t h = 0; h < 24; ++h) (r.*hours)[h] = finiteReal(b, f.offset + 8 * h, f.name);
+                       },
+                   },
+                   f.member);
     return r;
 }
 
 template <class Record>
 RecordBuffer writeLayout(RecordBuffer b, const Record& r, const Layout<Record>& layout) {
-    for (const auto& f : layout) {
-        if (auto d = std::get_if<double Record::*>(&f.member)) b.putReal(f.offset, r.*(*d));
-        else if (auto i = std::get_if<int32_t Record::*>(&f.member)) b.putInt(f.offset, r.*(*i));
-        else if (auto t = std::get_if<std::string Record::*>(&f.member)) b.putText(f.offset, f.capacity, r.*(*t));
-        else {
-            const auto& hours = r.*std::get<std::array<double, 24> Record::*>(f.member);
-            for (size_t h = 0; h < hours.size(); ++h) b.putReal(f.offset + 8 * h, hours[h]);
-        }
-    }
+    for (const auto& f : layout)
+        std::visit(Overloaded{
+                       [&](double Record::*d) { b.putReal(f.offset, r.*d); },
+                       [&](int32_t Record::*i) { b.putInt(f.offset, r.*i); },
+                       [&](std::string Record::*t) { b.putText(f.offset, f.capacity, r.*t); },
+                       [&](std::array<double, 24> Record::*hours) {
+                           for (size_t h = 0; h < 24; ++h) b.putReal(f.offset + 8 * h, (r.*hours)[h]);
+                       },
+                   },
+                   f.member);
     return b;
 }
 

@@ -1,11 +1,12 @@
 #include "store/table.h"
 
-#include <cstdlib>
+#include <charconv>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 #include <fmt/format.h>
 
+#include "store/numbers.h"
 #include "store/store_error.h"
 
 namespace qinglan {
@@ -68,6 +69,30 @@ Value coerce(Value v, FieldType type) {
     return v;
 }
 
+// A number field holding text, as only a damaged table or a caller's own Row
+// has one: blank reads as 0; any other text is no number.
+double numberInCell(std::string_view text, const std::string& column, const fs::path* file) {
+    if (auto n = cellNumber(text)) return *n;
+    if (file) throw StoreError(fmt::format("表文件 {} 的 {} 列中的“{}”不是数值", file->string(), column, text));
+    throw StoreError(fmt::format("{} 列中的“{}”不是数值", column, text));
+}
+
+// A text field read as a number: the number it starts with, else 0.
+template <class Number>
+Number leadingNumber(std::string_view text) {
+    auto s = trim(text);
+    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    Number value{};
+    std::from_chars(s.data(), s.data() + s.size(), value);
+    return value;
+}
+
+template <class Number>
+Number numberOfText(std::string_view text, const FieldDef& field, const fs::path* file) {
+    if (field.type == FieldType::Text) return leadingNumber<Number>(text);
+    return static_cast<Number>(numberInCell(text, field.name, file));
+}
+
 }  // namespace
 
 bool Row::isEmpty(std::string_view field) const { return std::holds_alternative<std::monostate>(value(field)); }
@@ -76,7 +101,7 @@ int64_t Row::integer(std::string_view field) const {
     const Value& v = value(field);
     if (auto i = std::get_if<int64_t>(&v)) return *i;
     if (auto d = std::get_if<double>(&v)) return static_cast<int64_t>(*d);
-    if (auto s = std::get_if<std::string>(&v)) return std::atoll(s->c_str());
+    if (auto s = std::get_if<std::string>(&v)) return numberOfText<int64_t>(*s, schema_->fields[schema_->at(field)], file_.get());
     return 0;
 }
 
@@ -84,7 +109,7 @@ double Row::real(std::string_view field) const {
     const Value& v = value(field);
     if (auto d = std::get_if<double>(&v)) return *d;
     if (auto i = std::get_if<int64_t>(&v)) return static_cast<double>(*i);
-    if (auto s = std::get_if<std::string>(&v)) return std::atof(s->c_str());
+    if (auto s = std::get_if<std::string>(&v)) return numberOfText<double>(*s, schema_->fields[schema_->at(field)], file_.get());
     return 0;
 }
 
@@ -173,8 +198,10 @@ void Table::forEachRow(const std::function<void(Row&)>& visit) const {
     guarded([&] {
         SQLite::Statement q(*db_, fmt::format("SELECT rowid, {} FROM {} ORDER BY rowid", columnList(schema_),
                                               sqlName(schema_.name)));
+        const auto file = std::make_shared<const fs::path>(file_);
         while (q.executeStep()) {
             Row row(schema_);
+            row.file_ = file;
             row.rowid = q.getColumn(0).getInt64();
             for (size_t i = 0; i < schema_.fields.size(); ++i) {
                 auto c = q.getColumn(static_cast<int>(i + 1));
@@ -212,7 +239,7 @@ int64_t RowView::integer(size_t index) const {
             return i;
         }
         case SQLITE_FLOAT: return static_cast<int64_t>(sqlite3_column_double(statement_, column));
-        case SQLITE_TEXT: return std::atoll(reinterpret_cast<const char*>(sqlite3_column_text(statement_, column)));
+        case SQLITE_TEXT: return numberOfText<int64_t>(storedText(index), schema_->fields[index], file_);
         default: return 0;
     }
 }
@@ -226,7 +253,7 @@ double RowView::real(size_t index) const {
             if (schema_->fields[index].type == FieldType::Integer) return static_cast<double>(static_cast<int64_t>(d));
             return d;
         }
-        case SQLITE_TEXT: return std::atof(reinterpret_cast<const char*>(sqlite3_column_text(statement_, column)));
+        case SQLITE_TEXT: return numberOfText<double>(storedText(index), schema_->fields[index], file_);
         default: return 0;
     }
 }
@@ -246,7 +273,7 @@ void Table::forEachRowView(const std::function<void(const RowView&)>& visit) con
     sqlite3_stmt* prepared = nullptr;
     if (sqlite3_prepare_v2(db, sql.c_str(), -1, &prepared, nullptr) != SQLITE_OK) throw failed();
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(prepared, sqlite3_finalize);
-    const RowView row(schema_, prepared);
+    const RowView row(schema_, prepared, file_);
     int step;
     while ((step = sqlite3_step(prepared)) == SQLITE_ROW) visit(row);
     if (step != SQLITE_DONE) throw failed();

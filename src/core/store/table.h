@@ -21,7 +21,9 @@ class Database;
 
 namespace qinglan {
 
-// An empty field is NULL: it reads as 0 or "".
+// An empty field is NULL: it reads as 0 or "". A number field holding text
+// (only a damaged table has one) reads as 0 when the text is blank; any other
+// text throws StoreError naming the file and the column.
 using Value = std::variant<std::monostate, int64_t, double, std::string>;
 
 class Row {
@@ -43,15 +45,18 @@ public:
     Row& clear(std::string_view field) { return set(field, std::monostate{}); }
 
 private:
+    friend class Table;
     const Schema* schema_;
     std::vector<Value> values_;
+    std::shared_ptr<const std::filesystem::path> file_;  // the table file the row was read from
 };
 
 // One row of a visit read straight from the table file, for tables too big to
 // turn into Rows: each field reads as the same field of a Row read from the file.
 class RowView {
 public:
-    RowView(const Schema& schema, sqlite3_stmt* statement) : schema_(&schema), statement_(statement) {}
+    RowView(const Schema& schema, sqlite3_stmt* statement, const std::filesystem::path& file)
+        : schema_(&schema), statement_(statement), file_(&file) {}
 
     int64_t rowid() const;
     bool isEmpty(size_t index) const;
@@ -64,6 +69,7 @@ private:
     int storedType(size_t index) const;
     const Schema* schema_;
     sqlite3_stmt* statement_;
+    const std::filesystem::path* file_;
 };
 
 class Table {

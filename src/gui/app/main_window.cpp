@@ -252,10 +252,7 @@ void Form_Background::updateCommands() {
                                    (binding.form.isEmpty() || formExists(binding.form)));
 }
 
-HelpViewer* Form_Background::helpViewer() {
-    if (!help_) help_ = new HelpViewer(this);
-    return help_;
-}
+HelpViewer* Form_Background::helpViewer() { return qobject_cast<HelpViewer*>(formInstance(helpFormName)); }
 
 void Form_Background::showHelp(int context) { helpViewer()->showContext(context); }
 

@@ -62,7 +62,6 @@ private:
     std::set<Rule> reached_{Rule::Always};
     std::array<QLabel*, 4> panels_{};
     bool shown_ = false;
-    HelpViewer* help_ = nullptr;
 };
 
 }  // namespace gui

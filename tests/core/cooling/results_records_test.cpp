@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "cooling/results/face_record.h"
@@ -94,4 +97,22 @@ TEST(ResultFiles, ALongRoomNameKeepsItsFirst20BytesAndFilesRoundTrip) {
 
     writeRoomRecords(dir / "rom.dat", {});
     EXPECT_TRUE(readRoomRecords(dir / "rom.dat").empty());
+}
+
+TEST(ResultRecordLayout, FieldsTakeTheirBytesWithoutOverlapInsideTheRecord) {
+    struct Case { const char* field; size_t bytes; };
+    const auto& face = FaceRecord::layout();
+    for (auto [field, bytes] : {Case{"RoomNo", 4}, Case{"RoomName", 21}, Case{"RoomArea", 8}, Case{"Load", 192}}) {
+        auto f = std::find_if(face.begin(), face.end(), [&](const auto& l) { return std::string(l.name) == field; });
+        ASSERT_NE(f, face.end()) << field;
+        EXPECT_EQ(byteCount(*f), bytes) << field;
+    }
+    auto fits = [](const auto& layout, size_t size) {
+        for (size_t i = 0; i < layout.size(); ++i) {
+            const size_t next = i + 1 < layout.size() ? layout[i + 1].offset : size;
+            EXPECT_LE(layout[i].offset + byteCount(layout[i]), next) << layout[i].name;
+        }
+    };
+    fits(FaceRecord::layout(), FaceRecord::size);
+    fits(RoomRecord::layout(), RoomRecord::size);
 }

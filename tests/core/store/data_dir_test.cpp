@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "store/catalogue.h"
 #include "store/data_dir.h"
 #include "store/file_helpers.h"
+#include "store/store_error.h"
 #include "support/temp_dir.h"
 
 using namespace qinglan;
@@ -55,4 +58,34 @@ TEST(FileHelpers, CutAtFirstDot) {
     EXPECT_EQ(CutAtFirstDot("office.old.QTZ"), "office");
     EXPECT_EQ(CutAtFirstDot("office"), "office");
     EXPECT_EQ(CutAtFirstDot(".QTZ"), "");
+}
+
+TEST(FileHelpers, WholeFileCopyReplacesTheNameNeverWritingThroughALink) {
+    namespace fs = std::filesystem;
+    TempDir dir;
+    auto write = [](const fs::path& file, const char* text) { std::ofstream(file, std::ios::binary) << text; };
+    auto read = [](const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    write(dir / "source", "new");
+    write(dir / "elsewhere", "keep");
+    fs::permissions(dir / "source", fs::perms::owner_read);
+    fs::create_symlink(dir / "elsewhere", dir / "link");
+    write(dir / "old", "old contents, longer");
+
+    CopyWholeFile(dir / "source", dir / "link");
+    CopyWholeFile(dir / "source", dir / "old");
+    CopyWholeFile(dir / "source", dir / "fresh");
+
+    EXPECT_FALSE(fs::is_symlink(dir / "link")) << "the link itself is replaced";
+    EXPECT_EQ(read(dir / "elsewhere"), "keep");
+    for (const char* name : {"link", "old", "fresh"}) {
+        EXPECT_EQ(read(dir / name), "new") << name;
+        EXPECT_NE(fs::status(dir / name).permissions() & fs::perms::owner_write, fs::perms::none) << name;
+    }
+    size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir.path())) ++files;
+    EXPECT_EQ(files, 5u) << "no temporary file is left behind";
+    EXPECT_THROW(CopyWholeFile(dir / "missing", dir / "other"), StoreError);
 }

@@ -112,6 +112,45 @@ TEST(Table, RowViewsReadEveryFieldAsRowsDo) {
     EXPECT_EQ(at, rows.size());
 }
 
+TEST(Table, ANumberCellHoldingTextReadsBlankAsZeroAndOtherTextAsAnError) {
+    TempDir dir;
+    const auto file = dir / "t.DB";
+    Table::create(file, schemas::AC_Face());
+    {
+        SQLite::Database db(file.string(), SQLite::OPEN_READWRITE);
+        db.exec("INSERT INTO AC_Face (RoomNo, Width, RoomName) VALUES ('', ' ', '12房')");
+        db.exec("INSERT INTO AC_Face (RoomNo, Width) VALUES (1001, '3,5')");
+    }
+    Table t(file, schemas::AC_Face());
+    const auto rows = t.rows();
+    EXPECT_EQ(rows.at(0).integer("RoomNo"), 0);
+    EXPECT_EQ(rows.at(0).real("Width"), 0);
+    EXPECT_EQ(rows.at(0).integer("RoomName"), 12) << "a text field still reads as the number it starts with";
+    const std::string message = "表文件 " + file.string() + " 的 Width 列中的“3,5”不是数值";
+    try {
+        rows.at(1).real("Width");
+        ADD_FAILURE() << "no error for 3,5";
+    } catch (const StoreError& e) {
+        EXPECT_EQ(e.what(), message);
+    }
+    const Schema& s = schemas::AC_Face();
+    size_t at = 0;
+    t.forEachRowView([&](const RowView& view) {
+        if (at++ == 0) {
+            EXPECT_EQ(view.integer(s.at("RoomNo")), 0);
+            EXPECT_EQ(view.real(s.at("Width")), 0);
+            return;
+        }
+        try {
+            view.real(s.at("Width"));
+            ADD_FAILURE() << "no error for 3,5 in a row view";
+        } catch (const StoreError& e) {
+            EXPECT_EQ(e.what(), message);
+        }
+    });
+    EXPECT_EQ(at, 2u);
+}
+
 TEST(Table, AnOlderTableGainsTheFieldsItLacksAndKeepsItsRows) {
     TempDir dir;
     const auto file = dir / "Lib_K_wall.db";

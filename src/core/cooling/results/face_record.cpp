@@ -30,10 +30,6 @@ const Layout<FaceRecord>& FaceRecord::layout() {
     return fields;
 }
 
-FaceRecord FaceRecord::fromBytes(const RecordBuffer& b) { return readLayout(b, layout()); }
-
-RecordBuffer FaceRecord::toBytes() const { return writeLayout(RecordBuffer(size), *this, layout()); }
-
 std::string storedRoomName(const std::string& name) {
     RecordBuffer b(1 + nameCapacity);
     b.putText(0, nameCapacity, name);

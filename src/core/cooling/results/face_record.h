@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "store/hourly_series.h"
-#include "store/record_layout.h"
+#include "store/fixed_record.h"
 
 namespace qinglan {
 
-struct FaceRecord {
+struct FaceRecord : FixedRecord<FaceRecord> {
     static constexpr size_t size = 464;
 
     int32_t RoomNo = 0;         // 0
@@ -29,9 +29,6 @@ struct FaceRecord {
 
     // Every field by name, offset and type, in the order of the record.
     static const Layout<FaceRecord>& layout();
-
-    static FaceRecord fromBytes(const RecordBuffer& bytes);
-    RecordBuffer toBytes() const;
 
     bool operator==(const FaceRecord&) const = default;
 };

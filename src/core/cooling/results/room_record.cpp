@@ -29,10 +29,6 @@ const Layout<RoomRecord>& RoomRecord::layout() {
     return fields;
 }
 
-RoomRecord RoomRecord::fromBytes(const RecordBuffer& b) { return readLayout(b, layout()); }
-
-RecordBuffer RoomRecord::toBytes() const { return writeLayout(RecordBuffer(size), *this, layout()); }
-
 void writeRoomRecords(const std::filesystem::path& file, const std::vector<RoomRecord>& records) {
     createRecordFile(file, records);
 }

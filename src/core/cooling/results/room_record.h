@@ -8,7 +8,7 @@
 
 namespace qinglan {
 
-struct RoomRecord {
+struct RoomRecord : FixedRecord<RoomRecord> {
     static constexpr size_t size = 488;
 
     int32_t RoomNo = 0;          // 0
@@ -27,9 +27,6 @@ struct RoomRecord {
 
     // Every field by name, offset and type, in the order of the record.
     static const Layout<RoomRecord>& layout();
-
-    static RoomRecord fromBytes(const RecordBuffer& bytes);
-    RecordBuffer toBytes() const;
 
     bool operator==(const RoomRecord&) const = default;
 };
