@@ -110,7 +110,10 @@ template <class Record>
 void applyRecord(Record& record, const json& values, const Layout<Record>& layout, const std::string& section,
                  Reporter& report) {
     if (!values.is_object()) refuse(fmt::format("{} 应为对象", section));
-    for (const auto& [name, v] : values.items()) {
+    // Named, not bound: clang 14 lets no lambda capture a structured binding.
+    for (const auto& item : values.items()) {
+        const std::string& name = item.key();
+        const json& v = item.value();
         auto f = std::find_if(layout.begin(), layout.end(), [&](const auto& l) { return name == l.name; });
         if (f == layout.end()) refuse(fmt::format("{} 中没有字段 {}", section, name));
         const std::string at = where(section, name);
@@ -140,7 +143,10 @@ void applyRecord(Record& record, const json& values, const Layout<Record>& layou
 void applyRow(Row& row, const json& values, const std::string& at) {
     if (!values.is_object()) refuse(fmt::format("{} 应为对象", at));
     const Schema& schema = row.schema();
-    for (const auto& [name, v] : values.items()) {
+    // Named, not bound: clang 14 lets no lambda capture a structured binding.
+    for (const auto& item : values.items()) {
+        const std::string& name = item.key();
+        const json& v = item.value();
         auto f = std::find_if(schema.fields.begin(), schema.fields.end(), [&](const FieldDef& d) { return d.name == name; });
         if (f == schema.fields.end()) refuse(fmt::format("{} 中没有字段 {}", at, name));
         size_t index = static_cast<size_t>(f - schema.fields.begin());
