@@ -233,3 +233,13 @@ TEST_F(CoolingProject, CodesOutsideTheirChoicesAreComputedAsTheTemplatesWithAWar
                                      fmt::format("系统参数 RoomStructure 的值9不在1至3之间，按{}计算。", t.RoomStructure),
                                      fmt::format("系统参数 WallColour 的值9不在1至2之间，按{}计算。", t.WallColour)}));
 }
+
+TEST_F(CoolingProject, ANegativeWidthOrHeightIsComputedAsTypedWithAWarningNamingTheRow) {
+    room(1001);
+    surface(1001, 4).set("Width", -2.0).set("Height", 1.5).set("K", 1.0).set("K1", 30.0);
+    ASSERT_TRUE(run());
+    EXPECT_EQ(report.warnings(),
+              std::vector<std::string>{"下列传热面的宽度或高度为负数，已按输入的数值计算：1001 内墙（-2×1.5）"});
+    // q = A K (t_n - t_r) = (-2 × 1.5) × 1 × (30 - 26)
+    EXPECT_DOUBLE_EQ(faces().at(0).Load[0], -12);
+}

@@ -22,12 +22,18 @@ namespace qinglan {
 
 namespace {
 
-// The rows the run could not compute, named once each in one warning per reason.
+// The rows the run could not compute or computed with a doubt, named once each
+// in one warning per reason.
 class SkippedRows {
 public:
     void roomWithoutRoomRow(int64_t roomNo) { add("没有房间数据，下列房间的传热面未计算", std::to_string(roomNo)); }
     void row(const std::string& reason, const SurfaceRow& row) {
         add(reason + "，下列传热面未计算", fmt::format("{} {}", row.RoomNo, kindName(row.FaceNo)));
+    }
+    // Computed as stored, but said: a negative width or height is a typing slip.
+    void negativeSize(const SurfaceRow& row) {
+        add("下列传热面的宽度或高度为负数，已按输入的数值计算",
+            fmt::format("{} {}（{}×{}）", row.RoomNo, kindName(row.FaceNo), row.Width, row.Height));
     }
     void warn(Reporter& report) const {
         for (const auto& [reason, names] : reasons_) report.warning(reason + "：" + fmt::format("{}", fmt::join(names, "、")));
@@ -112,6 +118,7 @@ std::optional<RoomResults> calculate(const ProjectContext& project, const Coolin
             skipped.roomWithoutRoomRow(row.RoomNo);
             continue;
         }
+        if (row.FaceNo <= 5 && (row.Width < 0 || row.Height < 0)) skipped.negativeSize(row);
         auto load = loads.of(row, room->second);
         if (!load) {
             skipped.row(load.error(), row);
