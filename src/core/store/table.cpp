@@ -1,6 +1,8 @@
 #include "store/table.h"
 
 #include <charconv>
+#include <cmath>
+#include <type_traits>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
@@ -54,11 +56,31 @@ std::string columnList(const Schema& schema) {
     return list;
 }
 
+bool fitsInteger(double d) { return d > -9.2e18 && d < 9.2e18; }
+
+// A stored real, as only a damaged table holds one, that no engine can use:
+// NaN or an infinity, or too large for the integer it is read as.
+[[noreturn]] void badCell(double d, const std::string& column, const fs::path* file) {
+    if (file) throw StoreError(fmt::format("表文件 {} 的 {} 列中的数值 {} 无效", file->string(), column, d));
+    throw StoreError(fmt::format("{} 列中的数值 {} 无效", column, d));
+}
+
+double cellReal(double d, const std::string& column, const fs::path* file) {
+    if (!std::isfinite(d)) badCell(d, column, file);
+    return d;
+}
+
+int64_t cellInteger(double d, const std::string& column, const fs::path* file) {
+    if (!fitsInteger(d)) badCell(d, column, file);
+    return static_cast<int64_t>(d);
+}
+
 Value coerce(Value v, FieldType type) {
     if (std::holds_alternative<std::monostate>(v)) return v;
     switch (type) {
         case FieldType::Integer:
-            if (auto d = std::get_if<double>(&v)) return static_cast<int64_t>(*d);
+            // A real too large for an integer stays a real, refused when read.
+            if (auto d = std::get_if<double>(&v); d && fitsInteger(*d)) return static_cast<int64_t>(*d);
             return v;
         case FieldType::Real:
             if (auto i = std::get_if<int64_t>(&v)) return static_cast<double>(*i);
@@ -90,7 +112,9 @@ Number leadingNumber(std::string_view text) {
 template <class Number>
 Number numberOfText(std::string_view text, const FieldDef& field, const fs::path* file) {
     if (field.type == FieldType::Text) return leadingNumber<Number>(text);
-    return static_cast<Number>(numberInCell(text, field.name, file));
+    const double n = numberInCell(text, field.name, file);
+    if constexpr (std::is_same_v<Number, int64_t>) return cellInteger(n, field.name, file);
+    else return cellReal(n, field.name, file);
 }
 
 }  // namespace
@@ -100,14 +124,18 @@ bool Row::isEmpty(std::string_view field) const { return std::holds_alternative<
 int64_t Row::integer(std::string_view field) const {
     const Value& v = value(field);
     if (auto i = std::get_if<int64_t>(&v)) return *i;
-    if (auto d = std::get_if<double>(&v)) return static_cast<int64_t>(*d);
+    if (auto d = std::get_if<double>(&v)) return cellInteger(*d, std::string(field), file_.get());
     if (auto s = std::get_if<std::string>(&v)) return numberOfText<int64_t>(*s, schema_->fields[schema_->at(field)], file_.get());
     return 0;
 }
 
 double Row::real(std::string_view field) const {
     const Value& v = value(field);
-    if (auto d = std::get_if<double>(&v)) return *d;
+    if (auto d = std::get_if<double>(&v)) {
+        if (schema_->fields[schema_->at(field)].type == FieldType::Integer)
+            return static_cast<double>(cellInteger(*d, std::string(field), file_.get()));
+        return cellReal(*d, std::string(field), file_.get());
+    }
     if (auto i = std::get_if<int64_t>(&v)) return static_cast<double>(*i);
     if (auto s = std::get_if<std::string>(&v)) return numberOfText<double>(*s, schema_->fields[schema_->at(field)], file_.get());
     return 0;
@@ -238,7 +266,7 @@ int64_t RowView::integer(size_t index) const {
             if (schema_->fields[index].type == FieldType::Real) return static_cast<int64_t>(static_cast<double>(i));
             return i;
         }
-        case SQLITE_FLOAT: return static_cast<int64_t>(sqlite3_column_double(statement_, column));
+        case SQLITE_FLOAT: return cellInteger(sqlite3_column_double(statement_, column), schema_->fields[index].name, file_);
         case SQLITE_TEXT: return numberOfText<int64_t>(storedText(index), schema_->fields[index], file_);
         default: return 0;
     }
@@ -250,8 +278,9 @@ double RowView::real(size_t index) const {
         case SQLITE_INTEGER: return static_cast<double>(sqlite3_column_int64(statement_, column));
         case SQLITE_FLOAT: {
             const double d = sqlite3_column_double(statement_, column);
-            if (schema_->fields[index].type == FieldType::Integer) return static_cast<double>(static_cast<int64_t>(d));
-            return d;
+            const std::string& name = schema_->fields[index].name;
+            if (schema_->fields[index].type == FieldType::Integer) return static_cast<double>(cellInteger(d, name, file_));
+            return cellReal(d, name, file_);
         }
         case SQLITE_TEXT: return numberOfText<double>(storedText(index), schema_->fields[index], file_);
         default: return 0;
