@@ -61,4 +61,8 @@ touch "$QTDB_DIR/CommonDB"
 expect 0 "无法补全数据目录 $QTDB_DIR" "$QTZ" info "$WORK/a.QTZ"
 expect 0 "无法补全数据目录 $QTDB_DIR" "$QTZ" export "$WORK/a.QTZ"
 expect 1 "无法补全数据目录 $QTDB_DIR" "$QTZ" cool "$WORK/a.QTZ"
+QINGLAN="$(dirname "$QTZ")/qinglan"
+if [ -x "$QINGLAN" ]; then
+    QT_QPA_PLATFORM=offscreen expect 1 "无法补全数据目录 $QTDB_DIR" "$QINGLAN" "$WORK/a.QTZ" --grab Form_Background "$WORK/x.png"
+fi
 echo ok
