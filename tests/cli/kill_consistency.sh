@@ -78,7 +78,7 @@ while [ $i -lt "$KILLS" ]; do
     if [ $((i % 2)) -eq 0 ]; then json=b.json rooms=$((2 * ROOMS)); else json=a.json rooms=$ROOMS; fi
     "$QTZ" import "$WORK/p.QTZ" "$WORK/$json" --force || fail "import $json"
     "$QTZ" cool "$WORK/p.QTZ" > /dev/null 2>&1 &
-    sleep "$(pause "$window" "c$i")"
+    sleep "$(pause "$window" "$((100 + i))")"
     kill -9 $! 2>/dev/null
     wait $! 2>/dev/null
     whole_results "cool kill $i" $rooms
