@@ -196,8 +196,9 @@ TEST(Table, AStoredRealThatIsInfiniteOrTooLargeForItsIntegerIsAnErrorNamingTheCo
         const char* stored;
         const char* shown;
     };
-    for (auto [column, stored, shown] : {Case{"K", "1e999", "inf"}, Case{"K", "-1e999", "-inf"},
-                                         Case{"RoomNo", "-5.8e109", "-5.8e+109"}}) {
+    for (const Case& c : {Case{"K", "1e999", "inf"}, Case{"K", "-1e999", "-inf"},
+                          Case{"RoomNo", "-5.8e109", "-5.8e+109"}}) {
+        const char *column = c.column, *stored = c.stored, *shown = c.shown;
         TempDir dir;
         const auto file = dir / "facec.DB";
         Table::create(file, schemas::AC_Face());
