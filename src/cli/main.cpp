@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include "command_registry.h"
+#include "qinglan_version.h"
 #include "store/store_error.h"
 
 namespace qtz {
@@ -17,6 +18,7 @@ std::vector<CommandSetup>& commands() {
 
 int main(int argc, char** argv) {
     CLI::App app{"qtz - 青岚空调负荷计算的命令行"};
+    app.set_version_flag("--version", std::string("qtz ") + QINGLAN_VERSION, "显示版本号后退出");
     app.require_subcommand(1);
     int exitCode = qtz::Done;
     for (auto& setup : qtz::commands()) setup(app, exitCode);

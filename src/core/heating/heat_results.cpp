@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "heating/room_aggregation.h"
+#include "params/system_record.h"
 #include "store/numbers.h"
 
 namespace qinglan {
@@ -52,6 +54,20 @@ void writeRoomLoads(Table& table, HeatRunKind kind, const std::vector<RoomHeatLo
 
 std::vector<Row> readHeatResults(const ProjectContext& project, HeatRunKind kind) {
     return Table(heatResultFile(project, kind), heatResultSchema(kind)).rows();
+}
+
+HeatRunSummary summariseStoredResults(const ProjectContext& project, const std::vector<Row>& rows) {
+    std::vector<RoomHeatLoad> rooms;
+    rooms.reserve(rows.size());
+    for (const Row& row : rows) {
+        RoomHeatLoad room;
+        room.RoomArea = row.real("RoomArea");
+        room.Totel = row.real("Totel");
+        rooms.push_back(room);
+    }
+    HeatRunSummary summary = summarise(SystemRecord::read(project.paths.sys), std::move(rooms));
+    summary.rooms.clear();
+    return summary;
 }
 
 Result editHeatResult(const ProjectContext& project, HeatRunKind kind, int64_t rowid, std::string_view field,

@@ -49,6 +49,9 @@ void writeRoomLoads(Table& table, HeatRunKind kind, const std::vector<RoomHeatLo
 
 // The stored rows of the project's result table, in order.
 std::vector<Row> readHeatResults(const ProjectContext& project, HeatRunKind kind);
+// The summary of stored result rows as the run that wrote them showed it
+// (the rooms themselves are left out). Throws StoreError on an unreadable sys.dat.
+HeatRunSummary summariseStoredResults(const ProjectContext& project, const std::vector<Row>& rows);
 // The grid's in-place editing of a stored result: a number field takes a
 // number or an empty text, RoomName any text.
 Result editHeatResult(const ProjectContext& project, HeatRunKind kind, int64_t rowid, std::string_view field,

@@ -2,6 +2,7 @@
 
 #include "heating/heat_results.h"
 #include "heating/room_aggregation.h"
+#include "project/run_digest.h"
 #include "heating/surface_walk.h"
 #include "store/catalogue.h"
 #include "surfaces/surface_index.h"
@@ -29,6 +30,8 @@ std::optional<HeatRunSummary> runHeatLoad(const ProjectContext& project, HeatRun
         writeLoadCal(project.data(files::heatScratch), walk.loads());
         writeRoomLoads(table, kind, rooms);
     });
+    storeRunDigest(project.paths, kind == HeatRunKind::SpaceHeating ? CalculationKind::SpaceHeating
+                                                                    : CalculationKind::AcHeat);
     return summarise(in->system, std::move(rooms));
 }
 

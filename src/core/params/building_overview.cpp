@@ -3,8 +3,6 @@
 #include <array>
 #include <cmath>
 
-#include <fmt/format.h>
-
 #include "params/floor_table.h"
 #include "params/owned_fields.h"
 #include "params/system_record.h"
@@ -47,7 +45,7 @@ Expected<std::vector<Row>> rowsWithFloorHeights(const BuildingFiles& files) {
     for (auto& row : Table(files.surfaces, schemas::AC_Face()).rows()) {
         if (!takesFloorHeight(row)) continue;
         int64_t roomNo = row.integer("RoomNo");
-        if (!isFloor(floorOf(roomNo))) return Rows::failure(fmt::format("房间号{}的楼层号超出1至100的范围！", roomNo));
+        if (!isFloor(floorOf(roomNo))) return Rows::failure(roomFloorOutOfRangeMessage(roomNo));
         row.set("Height", (*heights)[static_cast<size_t>(floorOf(roomNo))]);
         changed.push_back(std::move(row));
     }

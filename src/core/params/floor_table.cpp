@@ -10,6 +10,9 @@
 namespace qinglan {
 
 std::string floorOutOfRangeMessage(int64_t layer) { return fmt::format("楼层号{}超出1至100的范围！", layer); }
+std::string roomFloorOutOfRangeMessage(int64_t roomNo) {
+    return fmt::format("房间号{}的楼层号超出1至100的范围！", roomNo);
+}
 
 namespace {
 

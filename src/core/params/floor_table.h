@@ -19,6 +19,8 @@ inline constexpr int maxFloors = 100;
 // The refusals of a floor outside 1..100.
 inline constexpr const char* tooManyFloorsMessage = "建筑层数不能超过100层！";
 std::string floorOutOfRangeMessage(int64_t layer);
+// The refusal of a room whose floor lies outside 1..100.
+std::string roomFloorOutOfRangeMessage(int64_t roomNo);
 
 // The grid's columns, floor number and height as "0.00", both edited through editFloorCell.
 const std::vector<TableColumn>& floorColumns();

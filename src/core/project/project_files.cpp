@@ -5,10 +5,12 @@
 #include <fmt/format.h>
 
 #include "project/project_replacement.h"
+#include "project/run_digest.h"
 #include "store/file_helpers.h"
 #include "store/gb2312.h"
 #include "store/staged_file.h"
 #include "store/store_error.h"
+#include "store/table.h"
 
 namespace qinglan {
 
@@ -54,10 +56,27 @@ void writeProjectLine(const fs::path& projectFile, const std::string& baseName) 
 
 namespace {
 
+// Surfaces tables made before the table had its room index get it here; a
+// read-only or missing table is left as it is and opens without it.
+void indexSurfaces(const fs::path& facec) {
+    if (!fs::exists(facec)) return;
+    try {
+        Table(facec, schemas::AC_Face()).ensureIndexes();
+    } catch (const StoreError&) {
+    }
+}
+
 void makeCurrent(ProjectContext& context, const fs::path& projectFile, const fs::path& base) {
     context.projectFile = projectFile;
     context.paths = ProjectPaths::fromBase(base);
     context.outputBase = base;
+    indexSurfaces(context.paths.facec);
+}
+
+// The digests of an older project of the same name describe data that is gone.
+void forgetRunDigests(const ProjectPaths& paths) {
+    std::error_code ignored;
+    fs::remove(runDigestFile(paths), ignored);
 }
 
 template <class Work>
@@ -80,6 +99,7 @@ Result newProject(ProjectContext& context, const fs::path& chosen, Reporter& rep
         ProjectReplacement replacement(projectFile, report);
         writeNewProjectFiles(context, replacement.staging(), projectFile);
         replacement.commit();
+        forgetRunDigests(ProjectPaths::fromBase(base));
         makeCurrent(context, projectFile, base);
         return Result::done();
     });
@@ -120,7 +140,10 @@ Result saveProjectAs(ProjectContext& context, const fs::path& chosen, Reporter& 
         writeProjectLine(replacement.staging() / projectFile.filename(), baseName);
         for (const auto& s : siblings())
             CopyWholeFile(context.paths.bySuffix(s.suffix), replacement.staging() / target.bySuffix(s.suffix).filename());
+        const bool digested = fs::exists(runDigestFile(context.paths));
+        if (digested) CopyWholeFile(runDigestFile(context.paths), replacement.staging() / runDigestFile(target).filename());
         replacement.commit();
+        if (!digested) forgetRunDigests(target);
         makeCurrent(context, projectFile, base);
         return Result::done();
     });

@@ -28,7 +28,7 @@ fs::path shippedDataDirectory() {
         fs::path beside = self.parent_path().parent_path() / "share" / "qinglan" / "QTDB";
         if (fs::exists(beside / files::templateSystem)) return beside;
     }
-    return fs::path(QINGLAN_SHIPPED_DIR);
+    return fs::path(QINGLAN_INSTALLED_DATA_DIR);
 }
 
 namespace {

@@ -8,8 +8,9 @@ namespace qinglan {
 
 // QTDB_DIR when set, else the user's data location (~/.local/share/qinglan/QTDB).
 std::filesystem::path dataDirectory();
-// QINGLAN_SHIPPED_DIR when set, else beside the program (../share/qinglan/QTDB),
-// else the build's own copy.
+// QINGLAN_SHIPPED_DIR when set, else beside the program (../share/qinglan/QTDB,
+// which is the build's own copy for a program in the build tree), else under
+// the install prefix.
 std::filesystem::path shippedDataDirectory();
 
 // Creates the data directory on first start; later copies in a shipped file

@@ -19,6 +19,13 @@ size_t Schema::at(std::string_view field) const {
     return static_cast<size_t>(i);
 }
 
+// The surfaces table is indexed by room: the input dialog reads one room at a
+// time from tables of 100 000 rows.
+std::vector<std::string> indexedFields(const Schema& schema) {
+    if (&schema == &schemas::AC_Face()) return {"RoomNo"};
+    return {};
+}
+
 namespace schemas {
 
 namespace {

@@ -27,6 +27,9 @@ struct Schema {
     size_t at(std::string_view field) const;
 };
 
+// The fields with an index of their own, created with the table.
+std::vector<std::string> indexedFields(const Schema& schema);
+
 namespace schemas {
 const Schema& AC_Face();
 const Schema& ACFACE_cp();

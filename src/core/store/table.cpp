@@ -91,6 +91,13 @@ Value coerce(Value v, FieldType type) {
     return v;
 }
 
+std::string indexName(const Schema& schema, const std::string& field) { return sqlName(schema.name + "_" + field); }
+
+std::string createIndexSql(const Schema& schema, const std::string& field) {
+    return fmt::format("CREATE INDEX IF NOT EXISTS {} ON {} ({})", indexName(schema, field), sqlName(schema.name),
+                       sqlName(field));
+}
+
 // A number field holding text, as only a damaged table or a caller's own Row
 // has one: blank reads as 0; any other text is no number.
 double numberInCell(std::string_view text, const std::string& column, const fs::path* file) {
@@ -211,6 +218,7 @@ void Table::create(const fs::path& file, const Schema& schema) {
         for (const auto& f : schema.fields)
             columns += (columns.empty() ? "" : ", ") + sqlName(f.name) + " " + sqlType(f.type);
         db.exec(fmt::format("CREATE TABLE {} ({})", sqlName(schema.name), columns));
+        for (const auto& field : indexedFields(schema)) db.exec(createIndexSql(schema, field));
     } catch (const SQLite::Exception& e) {
         throw StoreError(fmt::format("无法创建表文件 {}：{}", file.string(), e.what()));
     }
@@ -222,28 +230,99 @@ std::vector<Row> Table::rows() const {
     return out;
 }
 
+namespace {
+
+// Column 0 is the rowid; field i is column i + 1.
+Row readRow(const Schema& schema, SQLite::Statement& q) {
+    Row row(schema);
+    row.rowid = q.getColumn(0).getInt64();
+    for (size_t i = 0; i < schema.fields.size(); ++i) {
+        auto c = q.getColumn(static_cast<int>(i + 1));
+        switch (c.getType()) {
+            case SQLITE_INTEGER: row.set(i, c.getInt64()); break;
+            case SQLITE_FLOAT: row.set(i, c.getDouble()); break;
+            case SQLITE_TEXT: row.set(i, c.getString()); break;
+            default: break;
+        }
+    }
+    return row;
+}
+
+Value readValue(SQLite::Column c) {
+    switch (c.getType()) {
+        case SQLITE_INTEGER: return c.getInt64();
+        case SQLITE_FLOAT: return c.getDouble();
+        case SQLITE_TEXT: return c.getString();
+        default: return std::monostate{};
+    }
+}
+
+void bindValue(SQLite::Statement& s, int index, const Value& v) {
+    if (auto i = std::get_if<int64_t>(&v)) s.bind(index, *i);
+    else if (auto d = std::get_if<double>(&v)) s.bind(index, *d);
+    else if (auto t = std::get_if<std::string>(&v)) s.bind(index, *t);
+    else s.bind(index);
+}
+
+}  // namespace
+
 void Table::forEachRow(const std::function<void(Row&)>& visit) const {
     guarded([&] {
         SQLite::Statement q(*db_, fmt::format("SELECT rowid, {} FROM {} ORDER BY rowid", columnList(schema_),
                                               sqlName(schema_.name)));
         const auto file = std::make_shared<const fs::path>(file_);
         while (q.executeStep()) {
-            Row row(schema_);
+            Row row = readRow(schema_, q);
             row.file_ = file;
-            row.rowid = q.getColumn(0).getInt64();
-            for (size_t i = 0; i < schema_.fields.size(); ++i) {
-                auto c = q.getColumn(static_cast<int>(i + 1));
-                switch (c.getType()) {
-                    case SQLITE_INTEGER: row.set(i, c.getInt64()); break;
-                    case SQLITE_FLOAT: row.set(i, c.getDouble()); break;
-                    case SQLITE_TEXT: row.set(i, c.getString()); break;
-                    default: break;
-                }
-            }
             visit(row);
         }
         return 0;
     });
+}
+
+std::vector<Row> Table::select(const std::string& where, const Value* bound) const {
+    return guarded([&] {
+        SQLite::Statement q(*db_, fmt::format("SELECT rowid, {} FROM {} {} ORDER BY rowid", columnList(schema_),
+                                              sqlName(schema_.name), where));
+        if (bound) bindValue(q, 1, *bound);
+        const auto file = std::make_shared<const fs::path>(file_);
+        std::vector<Row> out;
+        while (q.executeStep()) {
+            out.push_back(readRow(schema_, q));
+            out.back().file_ = file;
+        }
+        return out;
+    });
+}
+
+std::vector<Row> Table::rowsWhere(std::string_view field, const Value& value) const {
+    return select(fmt::format("WHERE {}=?", sqlName(schema_.fields[schema_.at(field)].name)), &value);
+}
+
+std::optional<Row> Table::row(int64_t rowid) const {
+    const Value key = rowid;
+    auto found = select("WHERE rowid=?", &key);
+    if (found.empty()) return std::nullopt;
+    return std::move(found.front());
+}
+
+std::vector<Value> Table::distinctValues(std::string_view field) const {
+    const std::string name = sqlName(schema_.fields[schema_.at(field)].name);
+    return guarded([&] {
+        SQLite::Statement q(*db_, fmt::format("SELECT DISTINCT {0} FROM {1} ORDER BY {0}", name, sqlName(schema_.name)));
+        std::vector<Value> out;
+        while (q.executeStep()) out.push_back(readValue(q.getColumn(0)));
+        return out;
+    });
+}
+
+bool Table::ensureIndexes() {
+    try {
+        for (const auto& field : indexedFields(schema_)) db_->exec(createIndexSql(schema_, field));
+        return true;
+    } catch (const SQLite::Exception&) {
+        return false;
+    }
 }
 
 // Column 0 of the visit is the rowid; field i is column i + 1.
@@ -308,24 +387,14 @@ void Table::forEachRowView(const std::function<void(const RowView&)>& visit) con
     if (step != SQLITE_DONE) throw failed();
 }
 
-namespace {
-
-void bindValue(SQLite::Statement& s, int index, const Value& v) {
-    if (auto i = std::get_if<int64_t>(&v)) s.bind(index, *i);
-    else if (auto d = std::get_if<double>(&v)) s.bind(index, *d);
-    else if (auto t = std::get_if<std::string>(&v)) s.bind(index, *t);
-    else s.bind(index);
-}
-
-}  // namespace
-
-void Table::insert(const Row& row) {
+int64_t Table::insert(const Row& row) {
     std::string marks;
     for (size_t i = 0; i < schema_.fields.size(); ++i) marks += i ? ",?" : "?";
     SQLite::Statement s(*db_, fmt::format("INSERT INTO {} ({}) VALUES ({})", sqlName(schema_.name),
                                           columnList(schema_), marks));
     for (size_t i = 0; i < schema_.fields.size(); ++i) bindValue(s, static_cast<int>(i + 1), row.value(i));
     s.exec();
+    return db_->getLastInsertRowid();
 }
 
 void Table::transaction(const std::function<void(Table&)>& work) {
@@ -350,8 +419,10 @@ void Table::transaction(const std::function<void(Table&)>& work) {
     });
 }
 
-void Table::append(const Row& row) {
-    transaction([&](Table&) { insert(row); });
+int64_t Table::append(const Row& row) {
+    int64_t rowid = 0;
+    transaction([&](Table&) { rowid = insert(row); });
+    return rowid;
 }
 
 void Table::appendAll(const std::vector<Row>& rows) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -89,6 +90,12 @@ public:
     const std::filesystem::path& file() const { return file_; }
 
     std::vector<Row> rows() const;
+    // The rows whose field equals `value`, in table order; uses the field's index when it has one.
+    std::vector<Row> rowsWhere(std::string_view field, const Value& value) const;
+    // The row of a rowid; none when no row has it.
+    std::optional<Row> row(int64_t rowid) const;
+    // Every value the field holds, once each, in ascending order.
+    std::vector<Value> distinctValues(std::string_view field) const;
     // Visits every row in order without holding them all, for tables too big
     // to copy whole; the visitor may move values out of the row it is given.
     void forEachRow(const std::function<void(Row&)>& visit) const;
@@ -96,20 +103,25 @@ public:
     void forEachRowView(const std::function<void(const RowView&)>& visit) const;
     Row newRow() const { return Row(schema_); }
 
-    // Each of these is one transaction.
-    void append(const Row& row);
+    // Each of these is one transaction. An appended row's rowid is returned.
+    int64_t append(const Row& row);
     void appendAll(const std::vector<Row>& rows);
     void replaceAll(const std::vector<Row>& rows);
     void update(const Row& row);  // by rowid
     void remove(int64_t rowid);
     void clear();
 
+    // Adds the schema's indexes that a table made by an older program lacks;
+    // false, and nothing changed, when the file cannot be written.
+    bool ensureIndexes();
+
     // Runs `work` inside one transaction: all of it is stored or none of it.
     void transaction(const std::function<void(Table&)>& work);
 
 private:
     void checkColumns();
-    void insert(const Row& row);
+    int64_t insert(const Row& row);
+    std::vector<Row> select(const std::string& where, const Value* bound) const;
     template <class F>
     auto guarded(F&& f) const -> decltype(f());
 

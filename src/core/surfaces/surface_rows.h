@@ -30,6 +30,8 @@ inline constexpr int64_t Skylight = 5;
 inline constexpr int64_t People = 6;
 inline constexpr int64_t Lighting = 7;
 inline constexpr int64_t Equipment = 8;
+inline constexpr int64_t Other = 9;
+inline constexpr int64_t Water = 10;
 }  // namespace face
 
 // The list text of a kind, as the input dialog names it.

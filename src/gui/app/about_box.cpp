@@ -90,7 +90,7 @@ Form_about::Form_about(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frame
 }
 
 void Form_about::showEvent(QShowEvent* event) {
-    line_->setText(QStringLiteral("青岚软件  %1").arg(homePage()));
+    line_->setText(homePage());
     line_->setHovered(false);
     QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     if (screen) move(screen->availableGeometry().center() - rect().center());

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLocale>
@@ -16,6 +17,7 @@
 #include "app/form_registry.h"
 #include "app/gui_reporter.h"
 #include "app/help_viewer.h"
+#include "app/recent_projects.h"
 #include "app/settings.h"
 #include "app/toolbar_pictures.h"
 #include "project/project_commands.h"
@@ -89,9 +91,35 @@ void Form_Background::buildMenus() {
             if (item.menu != title) continue;
             QAction* action = bind(menu->addAction(item.caption), item, item.rule);
             action->setObjectName(QStringLiteral("item:") + item.caption);
+            if (item.action == Action::SaveAs) buildRecentMenu(menu);
             if (item.separatorAfter) menu->addSeparator();
         }
     }
+}
+
+void Form_Background::buildRecentMenu(QMenu* projectMenu) {
+    recent_ = projectMenu->addMenu(QStringLiteral("最近打开的工程"));
+    recent_->setObjectName(QStringLiteral("recentProjects"));
+    recent_->setToolTipsVisible(true);
+    // Filled again whenever the project menu opens, so that a project
+    // deleted or moved meanwhile shows greyed.
+    connect(projectMenu, &QMenu::aboutToShow, this, &Form_Background::fillRecentMenu);
+    fillRecentMenu();
+}
+
+void Form_Background::fillRecentMenu() {
+    recent_->clear();
+    const QStringList projects = recentProjects();
+    for (int i = 0; i < projects.size(); ++i) {
+        const QString& path = projects[i];
+        QString label = QStringLiteral("&%1 %2").arg(i + 1).arg(QString(path).replace('&', QStringLiteral("&&")));
+        QAction* action = recent_->addAction(label);
+        bool present = QFileInfo::exists(path);
+        action->setEnabled(present);
+        if (!present) action->setToolTip(QStringLiteral("文件不存在"));
+        connect(action, &QAction::triggered, this, [this, path] { openAtStart(path); });
+    }
+    recent_->menuAction()->setEnabled(!projects.isEmpty());
 }
 
 void Form_Background::buildToolbar() {
@@ -237,6 +265,8 @@ void Form_Background::openAtStart(const QString& path) {
 
 void Form_Background::projectCommandDone(bool becameCurrent, bool entersProjectState) {
     if (!becameCurrent) return;
+    rememberRecentProject(QString::fromStdString(AppContext::instance().project.projectFile.string()));
+    fillRecentMenu();
     setWindowTitle(QString::fromStdString(qinglan::windowTitle(AppContext::instance().project)));
     if (entersProjectState) reach(Rule::Project);
 }

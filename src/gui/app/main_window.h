@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
 #include <QString>
 
 #include "app/command_table.h"
@@ -29,6 +30,8 @@ public:
 
     // Opens a project file named on the command line, as Open does.
     void openAtStart(const QString& path);
+    // The submenu "最近打开的工程" of the project menu.
+    QMenu* recentMenu() const { return recent_; }
     // The help viewer at a context number (0 = contents).
     void showHelp(int context);
     HelpViewer* helpViewer();
@@ -46,6 +49,8 @@ private:
     };
 
     void buildMenus();
+    void buildRecentMenu(QMenu* projectMenu);
+    void fillRecentMenu();
     void buildToolbar();
     void buildClientArea();
     void buildStatusBar();
@@ -62,6 +67,7 @@ private:
     std::set<Rule> reached_{Rule::Always};
     std::array<QLabel*, 4> panels_{};
     bool shown_ = false;
+    QMenu* recent_ = nullptr;
 };
 
 }  // namespace gui

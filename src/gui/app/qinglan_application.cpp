@@ -1,6 +1,10 @@
 #include "app/qinglan_application.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
+
 #include "app/gui_reporter.h"
+#include "qinglan_version.h"
 
 namespace gui {
 
@@ -10,7 +14,16 @@ void nameTheProgram() {
     QCoreApplication::setApplicationVersion(QStringLiteral(QINGLAN_VERSION));
 }
 
-QinglanApplication::QinglanApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+QinglanApplication::QinglanApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // Every text of the program is Chinese whatever the desktop's language,
+    // so Qt's file, print and message dialogs are too. Without the Debian
+    // translations installed they stay in English.
+    QLocale chinese(QLocale::Chinese, QLocale::China);
+    QLocale::setDefault(chinese);
+    if (qtTexts_.load(chinese, QStringLiteral("qt"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(&qtTexts_);
+}
 
 bool QinglanApplication::notify(QObject* receiver, QEvent* event) {
     try {

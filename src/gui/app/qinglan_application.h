@@ -1,8 +1,10 @@
 // The application object: an error that escapes a handler is shown in the
-// default error box and the program goes on.
+// default error box and the program goes on; Qt's own dialogs and buttons
+// speak Chinese like the rest of the program.
 #pragma once
 
 #include <QApplication>
+#include <QTranslator>
 
 namespace gui {
 
@@ -15,6 +17,9 @@ class QinglanApplication : public QApplication {
 public:
     QinglanApplication(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    QTranslator qtTexts_;
 };
 
 }  // namespace gui

@@ -21,7 +21,7 @@ namespace gui {
 
 namespace {
 
-const char* usage = "用法: qinglan [工程文件.QTZ] [--grab 窗体名 图片.png]\n";
+const char* usage = "用法: qinglan [工程文件.QTZ] [--grab 窗体名 图片.png [--room 房间编号]]\n";
 
 void say(const QString& text) { std::fputs((text + '\n').toLocal8Bit().constData(), stderr); }
 
@@ -55,6 +55,7 @@ int grab(Form_Background& window, const StartOptions& options) {
     QTimer::singleShot(0, form, [&window, form, &options] {
         if (!options.project.isEmpty()) window.openAtStart(options.project);
         if (form != &window) form->show();
+        if (!options.room.isEmpty()) QMetaObject::invokeMethod(form, "showRoomNumber", Q_ARG(QString, options.room));
     });
     QApplication::exec();
     return code;
@@ -71,6 +72,9 @@ StartOptions parseStartOptions(const QStringList& arguments) {
     const QCommandLineOption grab(QStringLiteral("grab"), QStringLiteral("显示窗体并把它的图片存入文件，然后退出。"),
                                   QStringLiteral("窗体名 图片.png"));
     parser.addOption(grab);
+    const QCommandLineOption room(QStringLiteral("room"), QStringLiteral("取图前窗体显示该房间（房间传热面数据输入）。"),
+                                  QStringLiteral("房间编号"));
+    parser.addOption(room);
     parser.addPositionalArgument(QStringLiteral("工程文件"), QStringLiteral("启动时打开的工程文件。"),
                                  QStringLiteral("[工程文件.QTZ]"));
 
@@ -98,6 +102,7 @@ StartOptions parseStartOptions(const QStringList& arguments) {
         }
         options.grabForm = parser.value(grab);
         options.grabFile = files.takeLast();
+        options.room = parser.value(room);
     }
     if (files.size() > 1) {
         options.usageError = QStringLiteral("只能打开一个工程文件。");

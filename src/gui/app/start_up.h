@@ -11,6 +11,7 @@ struct StartOptions {
     QString project;    // a .QTZ file opened at start
     QString grabForm;   // --grab FORM FILE.png: picture of one form, then exit
     QString grabFile;
+    QString room;       // --room N: the form shows room N before the picture is taken
     QString usageError;
     QString answer;     // what --help or --version prints before the program ends
 };

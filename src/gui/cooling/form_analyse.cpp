@@ -20,6 +20,9 @@
 #include "app/form_registry.h"
 #include "app/named_button.h"
 #include "cooling/results/hourly_chart.h"
+#include "project/run_digest.h"
+#include "reports/stored_cooling_results.h"
+#include "store/recording_reporter.h"
 #include "surfaces/surface_rows.h"
 #include "store/store_error.h"
 
@@ -109,6 +112,10 @@ Form_analyse::Form_analyse(QWidget* parent)
     top->addLayout(buttons);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
+    note_ = new QLabel(this);
+    note_->setObjectName(QStringLiteral("Label_note"));
+    note_->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
+    layout->addWidget(note_);
     layout->addWidget(view_, 1);
     resize(820, 600);
 }
@@ -142,17 +149,31 @@ void Form_analyse::enableRanges() {
 }
 
 void Form_analyse::reload() {
-    std::vector<double> kW;
+    note_->clear();
     try {
-        if (project().isOpen())
-            for (const auto& [hour, value] : qinglan::storedHourlyLoads(project())) kW.push_back(value);
+        if (project().isOpen() && qinglan::hasCoolingResults(project())) {
+            // The chosen range drawn afresh from this project's rom.dat; a
+            // range whose boxes do not read keeps the bars of the last display.
+            qinglan::RecordingReporter quiet;
+            if (!drawChoice(quiet)) drawStored();
+            if (qinglan::resultsOlderThanData(project().paths, qinglan::CalculationKind::Cooling))
+                note_->setText(QString::fromUtf8(qinglan::staleResultsText));
+            return;
+        }
+        if (project().isOpen()) note_->setText(QString::fromUtf8(qinglan::notCalculatedText));
     } catch (const qinglan::StoreError& e) {
         reporter_.error(e.what());
     }
+    draw({}, QStringLiteral("逐时冷负荷"));
+}
+
+void Form_analyse::drawStored() {
+    std::vector<double> kW;
+    for (const auto& [hour, value] : qinglan::storedHourlyLoads(project())) kW.push_back(value);
     draw(kW, QStringLiteral("逐时冷负荷"));
 }
 
-void Form_analyse::display() {
+qinglan::ChartChoice Form_analyse::currentChoice() const {
     qinglan::ChartChoice choice;
     choice.range = RadioButton_room->isChecked()    ? qinglan::ChartRange::Rooms
                    : RadioButton_layer->isChecked() ? qinglan::ChartRange::Floors
@@ -161,15 +182,23 @@ void Form_analyse::display() {
     choice.roomTo = Edit_roomTo->text().toStdString();
     choice.floorFrom = Edit_layerFrom->text().toStdString();
     choice.floorTo = Edit_layerTo->text().toStdString();
+    return choice;
+}
+
+bool Form_analyse::drawChoice(qinglan::Reporter& report) {
+    const qinglan::ChartChoice choice = currentChoice();
     const QString title = QString::fromStdString(qinglan::chartTitle(choice));
     if (CheckBox_bySource->isChecked()) {
-        if (auto bySource = qinglan::hourlyLoadsBySource(project(), choice, reporter_))
-            drawBySource(*bySource, title + QStringLiteral("按传热面类型"));
-        return;
+        auto bySource = qinglan::hourlyLoadsBySource(project(), choice, report);
+        if (bySource) drawBySource(*bySource, title + QStringLiteral("按传热面类型"));
+        return bySource.has_value();
     }
-    auto sums = qinglan::showHourlyLoads(project(), choice, reporter_);
+    auto sums = qinglan::showHourlyLoads(project(), choice, report);
     if (sums) draw({sums->begin(), sums->end()}, title);
+    return sums.has_value();
 }
+
+void Form_analyse::display() { drawChoice(reporter_); }
 
 void Form_analyse::draw(const std::vector<double>& kW, const QString& title) {
     auto* bars = new QBarSet(QString());

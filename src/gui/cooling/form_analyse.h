@@ -5,6 +5,7 @@
 #include <array>
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QtCharts/QAbstractBarSeries>
@@ -14,6 +15,8 @@
 
 #include "app/gui_reporter.h"
 #include "app/qinglan_dialog.h"
+#include "cooling/results/hourly_chart.h"
+#include "store/reporter.h"
 
 namespace gui {
 
@@ -28,11 +31,17 @@ public slots:
     void display();
 
 protected:
-    // Draws the bars the table kept from the last display.
+    // Draws the chosen range from the project's results when there are any,
+    // marked when they are older than the project's data.
     void reload() override;
 
 private:
     void enableRanges();
+    qinglan::ChartChoice currentChoice() const;
+    // Draws the chosen range; false, with the reason reported, when it cannot.
+    bool drawChoice(qinglan::Reporter& report);
+    // The bars AC_analyse kept from the last display.
+    void drawStored();
     void draw(const std::vector<double>& kW, const QString& title);
     // The hourly bars stacked by the kind of surface that gives each part.
     void drawBySource(const std::array<qinglan::HourlySeries, qinglan::sourceCount>& kW, const QString& title);
@@ -49,6 +58,7 @@ private:
     QLineEdit* Edit_layerTo;
     QList<QWidget*> roomPair_, layerPair_;
     QCheckBox* CheckBox_bySource;
+    QLabel* note_;  // above the chart: no results yet, or results older than the data
     QChartView* view_;
 };
 

@@ -1,6 +1,8 @@
 #include "cooling/form_calculation.h"
 
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -8,7 +10,8 @@
 #include "app/form_registry.h"
 #include "cooling/engine/cooling_run.h"
 #include "cooling/results/result_columns.h"
-#include "store/catalogue.h"
+#include "reports/stored_cooling_results.h"
+#include "project/run_digest.h"
 #include "store/store_error.h"
 #include "widgets/calculation_buttons.h"
 
@@ -28,35 +31,43 @@ Form_calculation::Form_calculation(QWidget* parent)
     : QinglanDialog({QStringLiteral("空调冷负荷计算"), QStringLiteral(" 各房间空调冷负荷计算"), 28, 28}, parent),
       reporter_(this) {
     setModal(true);
+    // Two columns: the building on the left, its loads on the right.
     summary_ = new SummaryValues({{{QStringLiteral("建筑物名称："), "Label_name", {}},
-                                   {QStringLiteral("建筑总面积："), "Label_totalArea", QStringLiteral("m²")},
-                                   {QStringLiteral("空调面积："), "Label_acArea", QStringLiteral("m²")}},
-                                  {{QStringLiteral("逐时负荷之和的最大值："), "Label_hourlyMax", QStringLiteral("kw")},
-                                   {QStringLiteral("单位面积冷负荷："), "Label_perArea", QStringLiteral("w/m²")},
+                                   {QStringLiteral("逐时负荷之和的最大值："), "Label_hourlyMax", QStringLiteral("kw")}},
+                                  {{QStringLiteral("建筑总面积："), "Label_totalArea", QStringLiteral("m²")},
+                                   {QStringLiteral("单位面积冷负荷："), "Label_perArea", QStringLiteral("w/m²")}},
+                                  {{QStringLiteral("空调面积："), "Label_acArea", QStringLiteral("m²")},
                                    {QStringLiteral("各房间最大负荷之和："), "Label_sumMax", QStringLiteral("kw")}}},
                                  this);
+    note_ = new QLabel(this);
+    note_->setObjectName(QStringLiteral("Label_note"));
+    note_->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
 
     Grid = new TableGrid(new TableRowsModel(qinglan::coolingResultColumns(), this), "Grid", this);
     Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grid->setSelectionMode(QAbstractItemView::SingleSelection);
 
-    // The navigator of the grid: first, prior, next, last.
+    // The navigator of the grid: first, prior, next, last, with the desktop's
+    // own icons of those moves.
     auto* navigator = new QHBoxLayout;
     navigator->setSpacing(0);
     const struct {
-        Qt::ArrowType arrow;
+        const char* icon;
+        QStyle::StandardPixmap fallback;
+        const char* hint;
         const char* name;
         std::function<int(int, int)> target;
     } steps[] = {
-        {Qt::UpArrow, "Nav_first", [](int, int) { return 0; }},
-        {Qt::LeftArrow, "Nav_prior", [](int at, int) { return at - 1; }},
-        {Qt::RightArrow, "Nav_next", [](int at, int) { return at + 1; }},
-        {Qt::DownArrow, "Nav_last", [](int, int count) { return count - 1; }},
+        {"go-first", QStyle::SP_MediaSkipBackward, "第一条", "Nav_first", [](int, int) { return 0; }},
+        {"go-previous", QStyle::SP_MediaSeekBackward, "上一条", "Nav_prior", [](int at, int) { return at - 1; }},
+        {"go-next", QStyle::SP_MediaSeekForward, "下一条", "Nav_next", [](int at, int) { return at + 1; }},
+        {"go-last", QStyle::SP_MediaSkipForward, "最后一条", "Nav_last", [](int, int count) { return count - 1; }},
     };
     for (const auto& step : steps) {
         auto* b = new QToolButton(this);
-        b->setArrowType(step.arrow);
+        b->setIcon(QIcon::fromTheme(QLatin1String(step.icon), style()->standardIcon(step.fallback)));
+        b->setToolTip(QString::fromUtf8(step.hint));
         b->setObjectName(QLatin1String(step.name));
         auto target = step.target;
         connect(b, &QToolButton::clicked, this, [this, target] {
@@ -73,6 +84,7 @@ Form_calculation::Form_calculation(QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(summary_);
+    layout->addWidget(note_);
     layout->addLayout(navigator);
     layout->addWidget(Grid, 1);
     layout->addLayout(buttons);
@@ -83,7 +95,16 @@ void Form_calculation::reload() {
     place_.clear();
     if (!project().isOpen()) return;
     try {
-        fillGrid(qinglan::Table(project().data(qinglan::files::coolingResults), qinglan::schemas::ACLoading()).rows());
+        auto stored = qinglan::storedCoolingResults(project());
+        if (!stored) {
+            fillGrid({});
+            summary_->clear();
+            note_->setText(QString::fromUtf8(qinglan::notCalculatedText));
+            return;
+        }
+        showResults(std::move(*stored));
+        if (qinglan::resultsOlderThanData(project().paths, qinglan::CalculationKind::Cooling))
+            note_->setText(QString::fromUtf8(qinglan::staleResultsText));
     } catch (const qinglan::StoreError& e) {
         reporter_.error(e.what());
     }
@@ -93,10 +114,15 @@ void Form_calculation::calculate() {
     AppContext::instance().reached(RunState::CoolingRun);
     auto results = qinglan::runCoolingCalculation(project(), {CheckBox_fresh->isChecked()}, place_, reporter_);
     if (!results) return;
-    fillGrid(std::move(results->rows));
-    const auto t = qinglan::summaryTexts(results->summary);
+    showResults(std::move(*results));
+}
+
+void Form_calculation::showResults(qinglan::RoomResults results) {
+    note_->clear();
+    fillGrid(std::move(results.rows));
+    const auto t = qinglan::summaryTexts(results.summary);
     summary_->setValues(
-        {t.buildingName, t.totalArea, t.airConditionedArea, t.hourlyMaximum, t.loadPerArea, t.sumOfRoomMaxima});
+        {t.buildingName, t.hourlyMaximum, t.totalArea, t.loadPerArea, t.airConditionedArea, t.sumOfRoomMaxima});
 }
 
 void Form_calculation::fillGrid(std::vector<qinglan::Row> rows) {

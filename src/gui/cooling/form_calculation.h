@@ -3,11 +3,13 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QTableView>
 
 #include "app/gui_reporter.h"
 #include "app/qinglan_dialog.h"
 #include "cooling/cltd/place_choice.h"
+#include "cooling/results/room_results.h"
 #include "store/table.h"
 #include "widgets/summary_values.h"
 #include "widgets/table_grid.h"
@@ -25,17 +27,20 @@ public slots:
     void calculate();
 
 protected:
-    // Each showing forgets the place chosen for the city and shows the results table.
+    // Each showing forgets the place chosen for the city and shows the
+    // project's results with their summary, when ACLoading holds them.
     void reload() override;
 
 private:
     void fillGrid(std::vector<qinglan::Row> rows);
+    void showResults(qinglan::RoomResults results);
     void moveTo(int row);
 
     GuiReporter reporter_;
     qinglan::PlaceChoice place_;
     QCheckBox* CheckBox_fresh;
     SummaryValues* summary_;
+    QLabel* note_;  // above the grid: results not this project's, or older than its data
     TableGrid* Grid;
 };
 

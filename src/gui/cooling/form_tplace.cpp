@@ -27,7 +27,7 @@ const bool installed = [] {
                      std::string_view initial) -> std::string {
         if (title != qinglan::placePickerTitle) return previous(parent, title, choices, initial);
         auto* picker = qobject_cast<Form_tplace*>(formInstance(QStringLiteral("Form_tplace")));
-        return picker ? picker->pick(initial) : previous(parent, title, choices, initial);
+        return picker ? picker->pick() : previous(parent, title, choices, initial);
     };
     return true;
 }();
@@ -59,8 +59,7 @@ Form_tplace::Form_tplace(QWidget* parent)
     layout->addLayout(buttons);
 }
 
-std::string Form_tplace::pick(std::string_view initial) {
-    ComboBox_place->setCurrentText(q(initial));
+std::string Form_tplace::pick() {
     exec();
     return ComboBox_place->currentText().toStdString();
 }

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include <QComboBox>
 
@@ -18,9 +17,9 @@ public:
 
     QComboBox* comboBox() const { return ComboBox_place; }
 
-    // Shows the picker from `initial` and returns the drop-down's text,
-    // whatever way it was closed.
-    std::string pick(std::string_view initial);
+    // Shows the picker with the place chosen last time ("北京" the first
+    // time) and returns the drop-down's text, whatever way it was closed.
+    std::string pick();
 
     // The picker appears in the middle of the cooling run: the status panel
     // keeps the calculation dialog's text when it closes.

@@ -1,9 +1,13 @@
 #include "heating/heat_calculation_dialog.h"
 
+#include <algorithm>
+
 #include <QFont>
 #include <QLabel>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "app/app_context.h"
@@ -12,6 +16,8 @@
 #include "heating/heat_result_columns.h"
 #include "heating/heat_results.h"
 #include "heating/heat_run.h"
+#include "project/run_digest.h"
+#include "store/store_error.h"
 #include "store/numbers.h"
 #include "widgets/calculation_buttons.h"
 
@@ -41,6 +47,10 @@ HeatCalculationDialog::HeatCalculationDialog(qinglan::HeatRunKind kind, const Di
                                    {QStringLiteral("单位面积热负荷:"), "Label_perArea", QStringLiteral("W/m²")}}},
                                  this);
 
+    note_ = new QLabel(this);
+    note_->setObjectName(QStringLiteral("Label_note"));
+    note_->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
+
     // The grid edits the stored results in place, as a table-bound grid does.
     auto* rows = new TableRowsModel(
         qinglan::heatResultColumns(kind), this,
@@ -67,6 +77,7 @@ HeatCalculationDialog::HeatCalculationDialog(qinglan::HeatRunKind kind, const Di
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(title);
     layout->addWidget(summary_);
+    layout->addWidget(note_);
     layout->addWidget(Grid, 1);
     layout->addLayout(buttons);
     resize(1000, 560);
@@ -81,7 +92,30 @@ QCheckBox* HeatCalculationDialog::addCheckBox(const QString& caption, const char
 
 void HeatCalculationDialog::reload() {
     summary_->clear();
-    fillGrid();
+    note_->clear();
+    if (!project().isOpen()) return;
+    try {
+        fillGrid();
+        widenToTheColumns();
+        if (Grid->rows()->rowCount() == 0) return;
+        showSummary(qinglan::summariseStoredResults(project(), qinglan::readHeatResults(project(), kind_)));
+        qinglan::CalculationKind run = kind_ == qinglan::HeatRunKind::SpaceHeating
+                                           ? qinglan::CalculationKind::SpaceHeating
+                                           : qinglan::CalculationKind::AcHeat;
+        if (qinglan::resultsOlderThanData(project().paths, run))
+            note_->setText(QString::fromUtf8(qinglan::staleResultsText));
+    } catch (const qinglan::StoreError& e) {
+        reporter_.error(e.what());
+    }
+}
+
+// Wide enough for every column, "总计" and "热指标" included, as far as the screen allows.
+void HeatCalculationDialog::widenToTheColumns() {
+    int needed = Grid->horizontalHeader()->length() + Grid->verticalHeader()->width() + 2 * Grid->frameWidth() +
+                 Grid->verticalScrollBar()->sizeHint().width() + layout()->contentsMargins().left() +
+                 layout()->contentsMargins().right();
+    if (QScreen* s = screen()) needed = std::min(needed, s->availableGeometry().width());
+    if (width() < needed) resize(needed, height());
 }
 
 void HeatCalculationDialog::calculate() {
@@ -95,9 +129,14 @@ void HeatCalculationDialog::calculate() {
     auto summary = qinglan::runHeatLoad(project(), kind_, options, reporter_);
     if (!summary) return;
     fillGrid();
-    summary_->setValues({summary->buildingName, qinglan::formatGeneral(summary->buildingArea),
-                         qinglan::formatHeatedArea(summary->area), qinglan::formatFixed(summary->total, 1),
-                         qinglan::formatFixed(summary->perArea, 1)});
+    note_->clear();
+    showSummary(*summary);
+}
+
+void HeatCalculationDialog::showSummary(const qinglan::HeatRunSummary& summary) {
+    summary_->setValues({summary.buildingName, qinglan::formatGeneral(summary.buildingArea),
+                         qinglan::formatHeatedArea(summary.area), qinglan::formatFixed(summary.total, 1),
+                         qinglan::formatFixed(summary.perArea, 1)});
 }
 
 void HeatCalculationDialog::fillGrid() { Grid->rows()->setRows(qinglan::readHeatResults(project(), kind_)); }

@@ -5,12 +5,14 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableView>
 
 #include "app/gui_reporter.h"
 #include "app/qinglan_dialog.h"
 #include "heating/heat_inputs.h"
+#include "heating/heat_results.h"
 #include "widgets/summary_values.h"
 #include "widgets/table_grid.h"
 
@@ -36,6 +38,7 @@ public slots:
     void calculate();
 
 protected:
+    // Shows the stored results and their summary, marked when older than the data.
     void reload() override;
     // The boxes of the AC heat load; the space-heating dialog adds none.
     QCheckBox* addCheckBox(const QString& caption, const char* name);
@@ -44,10 +47,13 @@ protected:
 
 private:
     void fillGrid();
+    void showSummary(const qinglan::HeatRunSummary& summary);
+    void widenToTheColumns();
 
     qinglan::HeatRunKind kind_;
     GuiReporter reporter_;
     SummaryValues* summary_;
+    QLabel* note_;  // above the grid: results older than the project's data
     TableGrid* Grid;
     QCheckBox* CheckBox_ground;
     QHBoxLayout* boxes_;

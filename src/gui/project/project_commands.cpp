@@ -6,6 +6,7 @@
 
 #include "app/app_context.h"
 #include "app/gui_reporter.h"
+#include "app/recent_projects.h"
 #include "project/project_files.h"
 
 namespace gui {
@@ -18,9 +19,9 @@ const FileChoice newChoice{QStringLiteral("新建工程项目文件"), QStringLi
 const FileChoice openChoice{QStringLiteral("打开工程项目文件"), QStringLiteral("空调冷负荷 (*.QTZ *.qtz)"), false};
 const FileChoice saveAsChoice{QStringLiteral("另存为"), QStringLiteral("空调冷负荷(*.QTZ)"), true};
 
-QString choose(QWidget* parent, const FileChoice& choice) {
+QString ask(QWidget* parent, const FileChoice& choice) {
     if (fileDialogHook()) return fileDialogHook()(choice);
-    QFileDialog dialog(parent, choice.title, QString(), choice.filter);
+    QFileDialog dialog(parent, choice.title, choice.folder, choice.filter);
     dialog.setDefaultSuffix(QStringLiteral("QTZ"));
     if (choice.save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -33,6 +34,13 @@ QString choose(QWidget* parent, const FileChoice& choice) {
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().first();
+}
+
+QString choose(QWidget* parent, FileChoice choice) {
+    choice.folder = projectDialogFolder();
+    QString chosen = ask(parent, choice);
+    if (!chosen.isEmpty()) rememberProjectDialogFolder(chosen);
+    return chosen;
 }
 
 std::filesystem::path pathOf(const QString& path) { return std::filesystem::path(path.toStdString()); }

@@ -13,6 +13,7 @@ struct FileChoice {
     QString title;
     QString filter;
     bool save;  // a save dialog; else an open dialog for an existing file
+    QString folder = {};  // where the dialog starts
 };
 
 // Replaces the file dialog (tests drive the commands through it): returns the

@@ -17,11 +17,14 @@ SummaryValues::SummaryValues(const std::vector<std::vector<SummaryValue>>& lines
             value->setObjectName(QLatin1String(entry.name));
             value->setMinimumWidth(60);
             value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            // A number stands against its unit, which keeps a space before it.
+            if (!entry.unit.isEmpty()) value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             values_.push_back(value);
             grid->addWidget(new QLabel(entry.caption, this), line, column);
             grid->addWidget(value, line, column + 1, 1, entry.unit.isEmpty() ? 2 : 1);
-            if (!entry.unit.isEmpty()) grid->addWidget(new QLabel(entry.unit, this), line, column + 2);
-            column += 3;
+            if (!entry.unit.isEmpty()) grid->addWidget(new QLabel(QLatin1Char(' ') + entry.unit, this), line, column + 2);
+            column += 4;  // the fourth column keeps the entries of a line apart
+            grid->setColumnMinimumWidth(column - 1, 24);
         }
         widest = std::max(widest, column);
     }

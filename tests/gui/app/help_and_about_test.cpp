@@ -61,7 +61,7 @@ private slots:
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
         QCOMPARE(about.size(), QSize(465, 281));
-        QVERIFY(about.homePageLine()->text().endsWith("http://www.qinglan-soft.cn"));
+        QCOMPARE(about.homePageLine()->text(), QString("http://www.qinglan-soft.cn"));  // the address alone
         QTest::mouseClick(&about, Qt::LeftButton, {}, QPoint(20, 20));
         QVERIFY(!about.isVisible());
     }

@@ -35,6 +35,15 @@ private slots:
         }
     }
 
+    void roomShownBeforeThePicture() {
+        auto options = gui::parseStartOptions({"qinglan", "P.QTZ", "--grab", "Form_Input", "i.png", "--room", "1001"});
+        QCOMPARE(options.project, QStringLiteral("P.QTZ"));
+        QCOMPARE(options.grabForm, QStringLiteral("Form_Input"));
+        QCOMPARE(options.grabFile, QStringLiteral("i.png"));
+        QCOMPARE(options.room, QStringLiteral("1001"));
+        QVERIFY(options.usageError.isEmpty());
+    }
+
     void helpAndVersionAnswerWithoutStarting() {
         gui::nameTheProgram();
         auto help = gui::parseStartOptions({"qinglan", "P.QTZ", "--help"});

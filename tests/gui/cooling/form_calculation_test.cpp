@@ -143,6 +143,71 @@ private slots:
         QCOMPARE(bars()->at(15), afternoon);
         chart->hide();
     }
+
+    void anEarlierRunShowsAtOnceMarkedWhenOlderThanTheData() {
+        CoolingProject p;
+        auto* form = p.form<gui::Form_calculation>("Form_calculation");
+        auto* note = p.child<QLabel>(form, "Label_note");
+        const std::pair<const char*, QString> navigator[] = {{"Nav_first", "第一条"},
+                                                             {"Nav_prior", "上一条"},
+                                                             {"Nav_next", "下一条"},
+                                                             {"Nav_last", "最后一条"}};
+        for (const auto& [name, hint] : navigator) {
+            QCOMPARE(p.child<QToolButton>(form, name)->toolTip(), hint);
+            QVERIFY(!p.child<QToolButton>(form, name)->icon().isNull());
+        }
+        form->show();
+        QCOMPARE(note->text(), QStringLiteral("本工程尚未计算"));
+        QCOMPARE(form->grid()->model()->rowCount(), 0);
+        QCOMPARE(p.child<QLabel>(form, "Label_name")->text(), QString());
+
+        p.child<QPushButton>(form, "Button_Calculate")->click();
+        QCOMPARE(note->text(), QString());
+        const QString hourlyMax = p.child<QLabel>(form, "Label_hourlyMax")->text();
+        form->hide();
+        p.child<QLabel>(form, "Label_hourlyMax")->clear();
+
+        form->show();  // the results and their summary at once, without a run
+        QCOMPARE(form->grid()->model()->rowCount(), 2);
+        QCOMPARE(p.child<QLabel>(form, "Label_name")->text(), QStringLiteral("办公楼"));
+        QCOMPARE(p.child<QLabel>(form, "Label_acArea")->text(), QStringLiteral("48"));
+        QCOMPARE(p.child<QLabel>(form, "Label_hourlyMax")->text(), hourlyMax);
+        QCOMPARE(note->text(), QString());
+        form->hide();
+
+        auto chart = p.form<gui::Form_analyse>("Form_analyse");
+        chart->show();
+        auto series = chart->chart()->series();
+        QVERIFY(!series.isEmpty());
+        double peak = 0;
+        QBarSet* bars = static_cast<QBarSeries*>(series[0])->barSets().value(0);
+        for (int hour = 0; hour < bars->count(); ++hour) peak = std::max(peak, bars->at(hour));
+        QCOMPARE(QString::number(peak, 'f', 2), hourlyMax);  // the whole building, kW
+        QCOMPARE(p.child<QLabel>(chart, "Label_note")->text(), QString());
+        chart->hide();
+
+        auto s = SystemRecord::read(p.paths().sys);
+        s.SafetyFactor = 1.2;
+        s.write(p.paths().sys);
+        form->show();
+        QCOMPARE(form->grid()->model()->rowCount(), 2);
+        QCOMPARE(note->text(), QStringLiteral("计算结果早于最近的数据修改，请重新计算"));
+        form->hide();
+        chart->show();
+        QCOMPARE(p.child<QLabel>(chart, "Label_note")->text(), QStringLiteral("计算结果早于最近的数据修改，请重新计算"));
+        chart->hide();
+
+        // The shared table now holds another project's single room.
+        Table loading(gui::AppContext::instance().project.data(files::coolingResults), schemas::ACLoading());
+        auto rows = loading.rows();
+        rows.pop_back();
+        loading.replaceAll(rows);
+        form->show();
+        QCOMPARE(form->grid()->model()->rowCount(), 0);
+        QCOMPARE(p.child<QLabel>(form, "Label_hourlyMax")->text(), QString());
+        QCOMPARE(note->text(), QStringLiteral("本工程尚未计算"));
+        form->hide();
+    }
 };
 
 QTEST_MAIN(FormCalculationTest)

@@ -56,11 +56,13 @@ private slots:
 
     void closingWithoutChoiceGivesTheShownTextEvenTyped() {
         whenShown([](Form_tplace* form) { form->reject(); });
-        QCOMPARE(askForPlace(), std::string("北京"));
+        QCOMPARE(askForPlace(), std::string("上海"));  // the place chosen last time is kept
         whenShown([](Form_tplace* form) {
             form->comboBox()->setCurrentText(QStringLiteral("苏州"));
             form->reject();
         });
+        QCOMPARE(askForPlace(), std::string("苏州"));
+        whenShown([](Form_tplace* form) { form->reject(); });
         QCOMPARE(askForPlace(), std::string("苏州"));
     }
 };

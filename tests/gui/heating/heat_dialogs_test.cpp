@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QHeaderView>
+#include <QScreen>
 #include <QTableView>
 
 #include "gui/params/dialog_fixture.h"
@@ -163,9 +165,20 @@ private slots:
 
         button(d, "Button_Quit")->click();
         QCOMPARE(f.status, QStringLiteral(" 青岚空调负荷计算"));
+        // Shown again: the stored rows with their summary at once, the edit included.
         d->show();
         QCOMPARE(grid->model()->rowCount(), 2);
-        QCOMPARE(label(d, "Label_total"), QString());
+        double total = 0;
+        for (const auto& row : Table(f.paths().h, schemas::Loading_H()).rows()) total += row.real("Totel");
+        QCOMPARE(label(d, "Label_total"), QString::number(total, 'f', 1));
+        QCOMPARE(label(d, "Label_heated"), QStringLiteral("     48.0"));
+        QCOMPARE(label(d, "Label_note"), QString());
+        d->hide();
+        Table floors(f.paths().la, schemas::Building_Layer());
+        floors.append(floors.newRow().set("Layer", int64_t{9}).set("Height", 3.0));
+        d->show();
+        QCOMPARE(label(d, "Label_note"), QStringLiteral("计算结果早于最近的数据修改，请重新计算"));
+        QCOMPARE(grid->model()->rowCount(), 2);
         d->close();
         gui::AppContext::instance().onReached = nullptr;
     }
@@ -175,10 +188,12 @@ private slots:
         auto* d = DialogFixture::form("Form_calculation_HAC");
         QVERIFY(d);
         QCOMPARE(d->windowTitle(), QStringLiteral("空调热负荷计算"));
-        d->resize(1250, 400);
+        d->resize(600, 400);
         d->show();
         QCOMPARE(f.status, QStringLiteral(" 各房间空调热负荷计算"));
         auto* grid = DialogFixture::child<QTableView>(d, "Grid");
+        // Opened wide enough for every column up to "热指标", as far as the screen allows.
+        QVERIFY(d->width() >= std::min(grid->horizontalHeader()->length(), d->screen()->availableGeometry().width()));
         QCOMPARE(grid->model()->columnCount(), 17);
         DialogFixture::child<QCheckBox>(d, "CheckBox_gains")->setChecked(true);
         button(d, "Button_Calculate")->click();

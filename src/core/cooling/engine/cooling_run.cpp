@@ -12,6 +12,7 @@
 #include "cooling/outdoor_temperature.h"
 #include "cooling/results/face_record.h"
 #include "cooling/results/room_pass.h"
+#include "project/run_digest.h"
 #include "psychro/moist_air.h"
 #include "store/catalogue.h"
 #include "store/staged_file.h"
@@ -131,7 +132,9 @@ std::optional<RoomResults> calculate(const ProjectContext& project, const Coolin
     fac.close();
     skipped.warn(report);
 
-    return writeRoomResults(project, std::move(rooms).rooms(), sys.BuildingName, sys.TotalArea, run->tOut);
+    auto results = writeRoomResults(project, std::move(rooms).rooms(), sys.BuildingName, sys.TotalArea, run->tOut);
+    storeRunDigest(project.paths, CalculationKind::Cooling);
+    return results;
 }
 
 }  // namespace

@@ -1,0 +1,138 @@
+#include "project/run_digest.h"
+
+#include <array>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "store/file_helpers.h"
+#include "store/schema.h"
+#include "store/store_error.h"
+#include "store/table.h"
+
+namespace qinglan {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// FNV-1a, 64 bits: enough to notice a change; nothing relies on it against
+// a deliberate collision.
+class Digest {
+public:
+    void add(const void* data, size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i) {
+            hash_ ^= bytes[i];
+            hash_ *= 0x100000001b3ULL;
+        }
+    }
+    void add(std::string_view text) {
+        addNumber(text.size());
+        add(text.data(), text.size());
+    }
+    template <class T>
+    void addNumber(T value) {
+        add(&value, sizeof value);
+    }
+    std::string hex() const { return fmt::format("{:016x}", hash_); }
+
+private:
+    uint64_t hash_ = 0xcbf29ce484222325ULL;
+};
+
+void addFile(Digest& digest, const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw StoreError(fmt::format("无法读取文件 {}", file.string()));
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    digest.add(bytes.str());
+}
+
+// The rows in order, field by field with the kind of each value, so that an
+// empty field, 0 and "0" differ; nothing of the file's own layout counts.
+void addTable(Digest& digest, const fs::path& file, const Schema& schema) {
+    Table(file, schema).forEachRow([&digest](Row& row) {
+        digest.addNumber<int>(-1);  // row boundary
+        for (size_t i = 0; i < row.schema().fields.size(); ++i) {
+            const Value& value = row.value(i);
+            digest.addNumber(static_cast<int>(value.index()));
+            if (const auto* n = std::get_if<int64_t>(&value)) digest.addNumber(*n);
+            else if (const auto* r = std::get_if<double>(&value)) digest.addNumber(*r);
+            else if (const auto* t = std::get_if<std::string>(&value)) digest.add(*t);
+        }
+    });
+}
+
+const char* keyOf(CalculationKind kind) {
+    switch (kind) {
+        case CalculationKind::Cooling: return "cooling";
+        case CalculationKind::AcHeat: return "acheat";
+        case CalculationKind::SpaceHeating: return "heating";
+    }
+    return "";
+}
+
+// Written beside and moved into place, so that a failed write leaves the old lines.
+void writeText(const fs::path& file, const std::string& text) {
+    fs::path temporary = temporaryBeside(file);
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << text;
+        if (!out.flush()) throw StoreError(fmt::format("无法写入文件 {}", file.string()));
+    }
+    moveIntoPlace(temporary, file);
+}
+
+std::map<std::string, std::string> readDigests(const fs::path& file) {
+    std::map<std::string, std::string> digests;
+    std::ifstream in(file);
+    std::string key, value;
+    while (in >> key >> value) digests[key] = value;
+    return digests;
+}
+
+}  // namespace
+
+fs::path runDigestFile(const ProjectPaths& paths) { return fs::path(paths.base.string() + "digest.txt"); }
+
+std::string currentDigest(const ProjectPaths& paths, CalculationKind kind) {
+    Digest digest;
+    addFile(digest, paths.sys);
+    addTable(digest, paths.facec, schemas::AC_Face());
+    if (kind != CalculationKind::Cooling) {
+        addTable(digest, paths.add, schemas::AddDate());
+        addTable(digest, paths.la, schemas::Building_Layer());
+    }
+    return digest.hex();
+}
+
+void storeRunDigest(const ProjectPaths& paths, CalculationKind kind) {
+    fs::path file = runDigestFile(paths);
+    auto digests = readDigests(file);
+    digests[keyOf(kind)] = currentDigest(paths, kind);
+    std::string text;
+    for (const auto& [key, value] : digests) text += key + ' ' + value + '\n';
+    writeText(file, text);
+}
+
+std::optional<std::string> storedRunDigest(const ProjectPaths& paths, CalculationKind kind) {
+    auto digests = readDigests(runDigestFile(paths));
+    auto it = digests.find(keyOf(kind));
+    if (it == digests.end()) return std::nullopt;
+    return it->second;
+}
+
+bool resultsOlderThanData(const ProjectPaths& paths, CalculationKind kind) {
+    auto stored = storedRunDigest(paths, kind);
+    if (!stored) return false;
+    try {
+        return *stored != currentDigest(paths, kind);
+    } catch (const StoreError&) {
+        return false;
+    }
+}
+
+}  // namespace qinglan

@@ -1,0 +1,177 @@
+#include "surfaces/input/room_input.h"
+
+#include <fmt/format.h>
+
+#include "params/default_record.h"
+#include "params/system_record.h"
+#include "refdb/room_names/room_names.h"
+#include "store/numbers.h"
+#include "surfaces/directions.h"
+#include "surfaces/surface_rows.h"
+#include "surfaces/input/input_checks.h"
+#include "surfaces/input/kind_panels.h"
+
+namespace qinglan {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* roomDimensionMessage = "输入数据不能为负数或空数！";
+
+std::string shown(const Row& row, const char* field) {
+    return row.isEmpty(field) ? std::string() : formatGeneral(row.real(field));
+}
+
+std::optional<int64_t> refused(Reporter& report, std::string_view message) {
+    report.error(message);
+    return std::nullopt;
+}
+
+bool isRoomRow(const Row& row) { return row.integer("FaceNo") == face::RoomRow; }
+
+void takeRoomRow(const Row& row, RoomTexts& boxes, bool withArea) {
+    boxes.name = row.text("RoomName");
+    boxes.width = shown(row, "Width");
+    boxes.height = shown(row, "Height");
+    boxes.length = shown(row, "K");
+    boxes.temperature = shown(row, "K1");
+    boxes.humidity = shown(row, "K2");
+    boxes.freshAir = shown(row, "K3");
+    if (withArea) {
+        boxes.area = row.real("K4") == 0 ? std::string() : formatGeneral(row.real("K4"));
+        boxes.areaMode = !boxes.area.empty();
+    }
+}
+
+// The room's rows in table order: the room row fills the boxes, every other row is a line.
+ShownRoom listRows(const fs::path& facec, int64_t roomNo, RoomTexts boxes, bool withArea) {
+    ShownRoom room{std::to_string(roomNo), std::move(boxes), {}};
+    for (const auto& row : Table(facec, schemas::AC_Face()).rowsWhere("RoomNo", roomNo)) {
+        if (isRoomRow(row))
+            takeRoomRow(row, room.boxes, withArea);
+        else
+            room.lines.push_back({row.rowid, row.integer("FaceNo"), surfaceLineText(row)});
+    }
+    return room;
+}
+
+std::optional<double> floorHeight(const fs::path& la, int64_t floor) {
+    for (const auto& row : Table(la, schemas::Building_Layer()).rows())
+        if (row.integer("Layer") == floor) return row.real("Height");
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string surfaceLineText(const Row& row) {
+    const int64_t kind = row.integer("FaceNo");
+    const PanelLayout* panel = panelOf(kind);
+    if (!panel) return fmt::format("类型{}", kind);
+    if (kind == face::ExternalWall || kind == face::ExternalWindow) return row.text("Direction") + panel->button;
+    return panel->button;
+}
+
+std::optional<ShownRoom> showRoom(const ProjectPaths& project, const std::string& typedNumber, RoomTexts current,
+                                  Reporter& report) {
+    auto roomNo = roomNumberOf(typedNumber, report);
+    if (!roomNo) return std::nullopt;
+    if (fs::exists(project.def)) {
+        const DefaultRecord defaults = DefaultRecord::read(project.def);
+        current.temperature = formatGeneral(defaults.DesignTemp);
+        current.humidity = formatGeneral(defaults.DesignRH);
+        current.freshAir = formatGeneral(defaults.FreshAirRate);
+    }
+    if (auto height = floorHeight(project.la, floorOf(*roomNo))) current.height = formatGeneral(*height);
+    return listRows(project.facec, *roomNo, std::move(current), true);
+}
+
+bool leavingShowsRoom(const std::string& typedNumber, const std::string& shownNumber) {
+    auto typed = parseInteger(typedNumber);
+    return !typed || std::to_string(*typed) != shownNumber;
+}
+
+std::optional<std::string> nextRoomNumber(const std::string& typedNumber, Reporter& report) {
+    auto roomNo = roomNumberOf(typedNumber, report);
+    if (!roomNo) return std::nullopt;
+    return std::to_string(*roomNo + 1);
+}
+
+bool saveShowsRoomAgain(int64_t faceNo, bool edited) {
+    return edited && (faceNo == face::ExternalWall || faceNo == face::ExternalWindow);
+}
+
+ShownRoom listRoomAgain(const fs::path& facec, int64_t roomNo, RoomTexts current) {
+    return listRows(facec, roomNo, std::move(current), false);
+}
+
+std::optional<int64_t> saveRoom(const fs::path& facec, const std::string& typedNumber, const RoomTexts& typed, Reporter& report) {
+    auto roomNo = roomNumberToSave(typedNumber, report);
+    if (!roomNo) return std::nullopt;
+    if (!encodable(typed.name, "房间名称:", report)) return std::nullopt;
+
+    Row row(schemas::AC_Face());
+    row.set("RoomNo", *roomNo).set("FaceNo", face::RoomRow).set("RoomName", storedText(typed.name));
+    const std::pair<const char*, const std::string*> dimensions[] = {
+        {"K", &typed.length}, {"Width", &typed.width}, {"Height", &typed.height}, {"K2", &typed.humidity}};
+    for (const auto& [field, text] : dimensions) {
+        if (!typed.areaMode) {
+            auto value = positiveNumber(*text, roomDimensionMessage, report);
+            if (!value) return std::nullopt;
+            row.set(field, *value);
+        } else {
+            auto value = optionalNumber(*text, report);
+            if (!value) return std::nullopt;
+            row.set(field, *value);
+        }
+    }
+    if (trim(typed.temperature).empty()) return refused(report, "室内设计温度不能为空数！");
+    auto temperature = parseReal(typed.temperature);
+    if (!temperature) return refused(report, temperature.error());
+    row.set("K1", *temperature);
+    auto freshAir = optionalNumber(typed.freshAir, report);
+    if (!freshAir) return std::nullopt;
+    row.set("K3", *freshAir);
+    if (*temperature < 5 || *temperature > 30) report.warning("室内设计温度可能太高或太低！");
+    row.set("K4", 0.0);
+    if (typed.areaMode) {
+        if (trim(typed.area).empty()) return refused(report, "请输入房间面积！");
+        auto area = positiveNumber(typed.area, roomDimensionMessage, report);
+        if (!area) return std::nullopt;
+        row.set("K4", *area);
+    }
+
+    Table surfaces(facec, schemas::AC_Face());
+    surfaces.transaction([&](Table& t) {
+        bool found = false;
+        for (auto& existing : t.rowsWhere("RoomNo", *roomNo)) {
+            if (!isRoomRow(existing)) continue;
+            row.rowid = existing.rowid;
+            t.update(row);
+            found = true;
+        }
+        if (!found) t.append(row);
+    });
+    return roomNo;
+}
+
+void clearRoomInputs(RoomTexts& boxes) {
+    for (auto* box : {&boxes.length, &boxes.width, &boxes.height, &boxes.temperature, &boxes.humidity,
+                      &boxes.freshAir})
+        box->clear();
+}
+
+std::vector<int64_t> roomNumbers(const fs::path& facec) {
+    std::vector<int64_t> numbers;
+    for (const auto& value : Table(facec, schemas::AC_Face()).distinctValues("RoomNo"))
+        if (auto n = std::get_if<int64_t>(&value)) numbers.push_back(*n);
+    return numbers;
+}
+
+std::vector<std::string> roomNameChoices(const fs::path& sys, const fs::path& roomNameFile) {
+    return roomNamesOf(roomNameFile, SystemRecord::read(sys).BuildingType);
+}
+
+void deleteSurface(const fs::path& facec, int64_t rowid) { Table(facec, schemas::AC_Face()).remove(rowid); }
+
+}  // namespace qinglan
