@@ -10,8 +10,8 @@
 #include <system_error>
 #include <vector>
 
-#include "csv_file.h"
-#include "reference_tables.h"
+#include "refdb/exchange/csv_file.h"
+#include "refdb/exchange/reference_tables.h"
 #include "store/catalogue.h"
 #include "store/file_helpers.h"
 #include "store/table.h"

@@ -111,4 +111,15 @@ Result editFloorCell(const std::filesystem::path& floorFile, int64_t rowid, cons
     return Result::done();
 }
 
+size_t setFloorHeights(Table& floors, std::optional<std::pair<int64_t, int64_t>> layers, double height) {
+    const size_t layer = floors.schema().at("Layer");
+    std::vector<std::pair<int64_t, Value>> changes;
+    floors.forEachRowView([&](const RowView& row) {
+        if (!layers || (layers->first <= row.integer(layer) && row.integer(layer) <= layers->second))
+            changes.push_back({row.rowid(), height});
+    });
+    floors.updateField("Height", changes);
+    return changes.size();
+}
+
 }  // namespace qinglan

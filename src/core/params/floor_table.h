@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,5 +60,10 @@ Result rebuildFloorTableIfChanged(const std::filesystem::path& floorFile, FloorB
 // An edit in the grid, stored at once. `field` is "Layer" or "Height"; an empty text clears the cell.
 Result editFloorCell(const std::filesystem::path& floorFile, int64_t rowid, const std::string& field,
                      const std::string& text, Reporter& report);
+
+// Sets the height of the rows of floors first..last (every row when `layers`
+// is empty) of an open floor table, in the caller's transaction when there is
+// one; no row is added. Returns the number of rows set.
+size_t setFloorHeights(Table& floors, std::optional<std::pair<int64_t, int64_t>> layers, double height);
 
 }  // namespace qinglan

@@ -14,7 +14,7 @@ namespace qinglan {
 
 namespace {
 
-std::string degrees(const Row& climate, const char* field) { return formatFixed(climate.real(field), 1) + "℃"; }
+std::string degrees(const Row& climate, const char* field) { return formatFixed(climate.real(field), 1) + "°C"; }
 
 std::string conditionsText(const Row& climate, ReportConditions conditions) {
     switch (conditions) {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <stdexcept>
 #include <type_traits>
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -178,7 +179,7 @@ Table::Table(const fs::path& file, const Schema& schema) : file_(file), schema_(
     configureSqliteOnce();
     if (!fs::exists(file)) throw StoreError(fmt::format("表文件 {} 不存在", file.string()));
     guarded([&] {
-        db_ = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE, busyTimeoutMs);
+        db_ = std::make_shared<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE, busyTimeoutMs);
         refuseQuotedStrings(db_->getHandle());
         SQLite::Statement probe(*db_, "SELECT count(*) FROM sqlite_master WHERE type='table' AND name=?");
         probe.bind(1, schema.name);
@@ -202,6 +203,33 @@ void Table::checkColumns() {
         db_->exec(fmt::format("ALTER TABLE {} ADD COLUMN {} {}", sqlName(schema_.name), sqlName(f.name),
                               sqlType(f.type)));
     }
+}
+
+Table::Table(std::shared_ptr<SQLite::Database> db, const fs::path& file, const Schema& schema)
+    : file_(file), schema_(schema), db_(std::move(db)) {}
+
+// The attached table is found by its unqualified name: a connection's tables
+// all have different names, which attach() makes sure of.
+Table Table::attach(const fs::path& file, const Schema& schema) {
+    if (schema.name == schema_.name) throw std::logic_error("a table file is attached to a table of its own name");
+    if (!sqlite3_get_autocommit(db_->getHandle())) throw std::logic_error("a table file is attached in a transaction");
+    if (!fs::exists(file)) throw StoreError(fmt::format("表文件 {} 不存在", file.string()));
+    Table attached(db_, file, schema);
+    attached.guarded([&] {
+        const std::string alias = sqlName(schema.name);
+        SQLite::Statement a(*db_, fmt::format("ATTACH DATABASE ? AS {}", alias));
+        a.bind(1, file.string());
+        a.exec();
+        SQLite::Statement probe(*db_, fmt::format("SELECT count(*) FROM {}.sqlite_master WHERE type='table' AND name=?",
+                                                  alias));
+        probe.bind(1, schema.name);
+        probe.executeStep();
+        if (probe.getColumn(0).getInt() == 0)
+            throw StoreError(fmt::format("表文件 {} 中没有表 {}", file.string(), schema.name));
+        attached.checkColumns();
+        return 0;
+    });
+    return attached;
 }
 
 Table::~Table() = default;
@@ -335,6 +363,8 @@ bool RowView::isEmpty(size_t index) const {
     return type != SQLITE_INTEGER && type != SQLITE_FLOAT && type != SQLITE_TEXT;
 }
 
+bool RowView::holdsText(size_t index) const { return storedType(index) == SQLITE_TEXT; }
+
 // A Row converts a stored number to its field's type when it is set; the
 // conversions here follow it so that both read the same value.
 int64_t RowView::integer(size_t index) const {
@@ -397,8 +427,10 @@ int64_t Table::insert(const Row& row) {
     return db_->getLastInsertRowid();
 }
 
+// Inside an open transaction of the connection (this table's or one attached
+// to it) the work joins it.
 void Table::transaction(const std::function<void(Table&)>& work) {
-    if (transactionDepth_ > 0) {
+    if (!sqlite3_get_autocommit(db_->getHandle())) {
         work(*this);
         return;
     }
@@ -406,14 +438,7 @@ void Table::transaction(const std::function<void(Table&)>& work) {
         // Exclusive from the start: a table another program is using stops the
         // work before anything of it is done, not half-way.
         SQLite::Transaction t(*db_, SQLite::TransactionBehavior::EXCLUSIVE);
-        ++transactionDepth_;
-        try {
-            work(*this);
-        } catch (...) {
-            --transactionDepth_;
-            throw;
-        }
-        --transactionDepth_;
+        work(*this);
         t.commit();
         return 0;
     });
@@ -468,6 +493,31 @@ void Table::remove(int64_t rowid) {
 
 void Table::clear() {
     transaction([&](Table&) { db_->exec(fmt::format("DELETE FROM {}", sqlName(schema_.name))); });
+}
+
+void Table::updateField(std::string_view field, const std::vector<std::pair<int64_t, Value>>& changes) {
+    const size_t index = schema_.at(field);
+    transaction([&](Table&) {
+        SQLite::Statement s(*db_, fmt::format("UPDATE {} SET {}=? WHERE rowid=?", sqlName(schema_.name),
+                                              sqlName(schema_.fields[index].name)));
+        for (const auto& [rowid, value] : changes) {
+            bindValue(s, 1, coerce(value, schema_.fields[index].type));
+            s.bind(2, rowid);
+            s.exec();
+            s.reset();
+        }
+    });
+}
+
+void Table::removeAll(const std::vector<int64_t>& rowids) {
+    transaction([&](Table&) {
+        SQLite::Statement s(*db_, fmt::format("DELETE FROM {} WHERE rowid=?", sqlName(schema_.name)));
+        for (int64_t rowid : rowids) {
+            s.bind(1, rowid);
+            s.exec();
+            s.reset();
+        }
+    });
 }
 
 }  // namespace qinglan

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -59,8 +60,10 @@ public:
     RowView(const Schema& schema, sqlite3_stmt* statement, const std::filesystem::path& file)
         : schema_(&schema), statement_(statement), file_(&file) {}
 
+    const Schema& schema() const { return *schema_; }
     int64_t rowid() const;
     bool isEmpty(size_t index) const;
+    bool holdsText(size_t index) const;
     int64_t integer(size_t index) const;  // as Row::integer
     double real(size_t index) const;      // as Row::real
     // The field's text while the row is visited; "" unless the field holds text.
@@ -109,6 +112,9 @@ public:
     void replaceAll(const std::vector<Row>& rows);
     void update(const Row& row);  // by rowid
     void remove(int64_t rowid);
+    void removeAll(const std::vector<int64_t>& rowids);
+    // Sets one field of each listed row (by rowid), converted to the field's type.
+    void updateField(std::string_view field, const std::vector<std::pair<int64_t, Value>>& changes);
     void clear();
 
     // Adds the schema's indexes that a table made by an older program lacks;
@@ -116,9 +122,15 @@ public:
     bool ensureIndexes();
 
     // Runs `work` inside one transaction: all of it is stored or none of it.
+    // The transaction covers the tables attached to this one as well.
     void transaction(const std::function<void(Table&)>& work);
 
+    // Opens another table file on this table's connection, so that one
+    // transaction changes both files or neither. Not inside a transaction.
+    Table attach(const std::filesystem::path& file, const Schema& schema);
+
 private:
+    Table(std::shared_ptr<SQLite::Database> db, const std::filesystem::path& file, const Schema& schema);
     void checkColumns();
     int64_t insert(const Row& row);
     std::vector<Row> select(const std::string& where, const Value* bound) const;
@@ -127,8 +139,7 @@ private:
 
     std::filesystem::path file_;
     const Schema& schema_;
-    std::unique_ptr<SQLite::Database> db_;
-    int transactionDepth_ = 0;
+    std::shared_ptr<SQLite::Database> db_;  // shared with the tables attached to it
 };
 
 }  // namespace qinglan

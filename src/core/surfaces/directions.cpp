@@ -10,6 +10,13 @@ std::optional<Direction> directionNamed(std::string_view name) {
 
 bool isDirectionName(std::string_view name) { return directionNamed(name).has_value(); }
 
+Direction directionAtStep(int compassStep) {
+    const int step = ((compassStep % 8) + 8) % 8;
+    for (const auto& d : directions)
+        if (d.compassStep == step) return d;
+    return directions[0];
+}
+
 std::optional<Direction> directionOfCode(int code) {
     for (const auto& d : directions)
         if (d.code == code) return d;

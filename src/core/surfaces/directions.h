@@ -32,6 +32,9 @@ std::optional<Direction> directionNamed(std::string_view name);
 
 bool isDirectionName(std::string_view name);
 
+// The direction of a compass step, taken modulo 8.
+Direction directionAtStep(int compassStep);
+
 // The direction of an orientation code 1 .. 8; none outside.
 std::optional<Direction> directionOfCode(int code);
 

@@ -75,7 +75,8 @@ const std::vector<MenuItem>& menuItems() {
         form("热负荷计算", "输出采暖热负荷结果到Excel表(&N)", "Form_Output_HE", R::HeatingRun),
         form("热负荷计算", "输出采暖热负荷结果到文本文件(&X)", "Form_Output_H", R::HeatingRun),
 
-        form("基础数据库(&D)", "添加和编辑气象参数(&S)", "Form_weather", R::Always, sep),
+        form("基础数据库(&D)", "添加和编辑气象参数(&S)", "Form_weather", R::Always),
+        form("基础数据库(&D)", "冷风渗透朝向修正系数(&N)", "Form_n_wind", R::Always, sep),
         form("基础数据库(&D)", "外墙(&L)", "Form_Lib_Wall", R::Always),
         form("基础数据库(&D)", "屋面(&P)", "Form_Lib_Proof", R::Always),
         form("基础数据库(&D)", "内墙(&I)", "Form_Lib_Wall_in", R::Always, sep),
@@ -129,7 +130,7 @@ const QStringList& startupOrder() {
         "Form_project_Lib",   "Form_Add",              "Form_date",            "Form_calculation_heat",
         "Form_K_ground",      "Form_calculation_HAC",  "Form_Output_H",        "Form_Output_HE",
         "Form_message_bar",   "Form_Output_HAC",       "Form_Output_HACE",     "Form_Output",
-        "Form_Output_E",      "Form_chg_layerH",       "Form_Output_E_time",
+        "Form_Output_E",      "Form_chg_layerH",       "Form_Output_E_time",   "Form_n_wind",
     };
     return order;
 }

@@ -1,7 +1,6 @@
 #include "cooling/form_analyse.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -33,15 +32,6 @@ namespace {
 static RegisterForm reg("Form_analyse", [](QWidget* p) { return new Form_analyse(p); });
 
 const qinglan::ProjectContext& project() { return AppContext::instance().project; }
-
-// A round step giving about five gridlines up to `top`.
-double tickStep(double top) {
-    const double raw = top / 5;
-    const double magnitude = std::pow(10, std::floor(std::log10(raw)));
-    for (double m : {1.0, 2.0, 5.0})
-        if (raw <= m * magnitude) return m * magnitude;
-    return 10 * magnitude;
-}
 
 }  // namespace
 
@@ -201,6 +191,10 @@ bool Form_analyse::drawChoice(qinglan::Reporter& report) {
 void Form_analyse::display() { drawChoice(reporter_); }
 
 void Form_analyse::draw(const std::vector<double>& kW, const QString& title) {
+    if (kW.empty()) {  // no results: the title alone, no axes framing no bars
+        replaceChart(title);
+        return;
+    }
     auto* bars = new QBarSet(QString());
     QLinearGradient fill(0, 0, 1, 0);
     fill.setCoordinateMode(QGradient::ObjectBoundingMode);
@@ -211,8 +205,8 @@ void Form_analyse::draw(const std::vector<double>& kW, const QString& title) {
     for (double v : kW) *bars << v;
     auto* series = new QBarSeries;
     series->append(bars);
-    const double highest = kW.empty() ? 0 : *std::max_element(kW.begin(), kW.end());
-    const double lowest = kW.empty() ? 0 : std::min(0.0, *std::min_element(kW.begin(), kW.end()));
+    const double highest = *std::max_element(kW.begin(), kW.end());
+    const double lowest = std::min(0.0, *std::min_element(kW.begin(), kW.end()));
     plot(series, static_cast<int>(kW.size()), lowest, highest, title);
 }
 
@@ -234,11 +228,16 @@ void Form_analyse::drawBySource(const std::array<qinglan::HourlySeries, qinglan:
     view_->chart()->legend()->setAlignment(Qt::AlignBottom);
 }
 
-void Form_analyse::plot(QAbstractBarSeries* series, int hours, double lowest, double highest, const QString& title) {
+QChart* Form_analyse::replaceChart(const QString& title) {
     QChart* old = view_->chart();
     QChart* chart = newChart(title);
     view_->setChart(chart);
     delete old;
+    return chart;
+}
+
+void Form_analyse::plot(QAbstractBarSeries* series, int hours, double lowest, double highest, const QString& title) {
+    QChart* chart = replaceChart(title);
 
     series->setBarWidth(0.8);
     series->setLabelsVisible(false);
@@ -252,15 +251,13 @@ void Form_analyse::plot(QAbstractBarSeries* series, int hours, double lowest, do
     series->attachAxis(x);
 
     // The value axis carries its labels in the chart's own format.
-    // Steps below the format's one decimal would repeat a label.
-    const double step = std::max(tickStep(highest > lowest ? highest - lowest : 1), 0.1);
+    const auto scale = qinglan::chartScale(lowest, highest);
     auto* y = new QCategoryAxis;
     y->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    const double first = std::floor(lowest / step) * step;
-    const double last = std::ceil(highest / step) * step;
-    for (int i = 0; first + i * step <= last + step / 2; ++i)
-        y->append(QString::fromStdString(qinglan::formatBarValue(first + i * step)), first + i * step);
-    y->setRange(first, std::max(last, first + step));
+    for (int i = 0; scale.first + i * scale.step <= scale.last + scale.step / 2; ++i)
+        y->append(QString::fromStdString(qinglan::formatBarValue(scale.first + i * scale.step)),
+                  scale.first + i * scale.step);
+    y->setRange(scale.first, scale.last);
     y->setTitleText(QStringLiteral("kW"));
     chart->addAxis(y, Qt::AlignLeft);
     series->attachAxis(y);

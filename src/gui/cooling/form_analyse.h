@@ -45,6 +45,8 @@ private:
     void draw(const std::vector<double>& kW, const QString& title);
     // The hourly bars stacked by the kind of surface that gives each part.
     void drawBySource(const std::array<qinglan::HourlySeries, qinglan::sourceCount>& kW, const QString& title);
+    // A fresh chart with this title in place of the shown one.
+    QChart* replaceChart(const QString& title);
     // A fresh chart of the series over `hours` bars, the value axis from lowest to highest.
     void plot(QAbstractBarSeries* series, int hours, double lowest, double highest, const QString& title);
 

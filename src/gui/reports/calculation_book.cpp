@@ -206,15 +206,17 @@ void breakdownTable(BookPages& pages, const qinglan::Breakdowns& b) {
 // 24 bars of the room's hourly load with the value axis in kW.
 void barChart(BookPages& pages, const QRectF& area, const qinglan::HourlySeries& load) {
     QPainter& p = pages.painter();
-    const double highest = std::max(*std::max_element(load.begin(), load.end()), 1.0) / 1000;
-    const double lowest = std::min(*std::min_element(load.begin(), load.end()), 0.0) / 1000;
+    const auto scale = qinglan::chartScale(*std::min_element(load.begin(), load.end()) / 1000,
+                                           *std::max_element(load.begin(), load.end()) / 1000);
     const QRectF plot(area.left() + 14, area.top() + 4, area.width() - 16, area.height() - 14);
-    const auto yOf = [&](double kW) { return plot.bottom() - (kW - lowest) / (highest - lowest) * plot.height(); };
+    const auto yOf = [&](double kW) {
+        return plot.bottom() - (kW - scale.first) / (scale.last - scale.first) * plot.height();
+    };
     p.setFont(pages.font(6.5));
     p.setPen(QPen(Qt::black, 0.2));
     p.drawRect(plot);
-    for (int i = 0; i <= 4; ++i) {
-        const double kW = lowest + (highest - lowest) * i / 4;
+    for (int i = 0; scale.first + i * scale.step <= scale.last + scale.step / 2; ++i) {
+        const double kW = scale.first + i * scale.step;
         p.drawText(QRectF(area.left(), yOf(kW) - 2, 12.5, 4), Qt::AlignRight | Qt::AlignVCenter,
                    q(qinglan::formatBarValue(kW)));
     }

@@ -111,3 +111,23 @@ TEST(BarValueFormat, GroupsThousandsAndShowsAtMostOneDecimal) {
                                Case{999.96, "1,000"}, Case{-2500.5, "-2,500.5"}, Case{0.04, "0"}})
         EXPECT_EQ(formatBarValue(value), text) << value;
 }
+
+TEST(ChartScaleTest, RoundStepsOfOneTwoOrFiveFromZeroOrBelow) {
+    struct Case {
+        double lowest, highest;
+        ChartScale scale;
+    };
+    const Case cases[] = {
+        {0.5, 2.15, {0, 2.5, 0.5}},     // a room's 2.15 kW peak: 0, 0.5 … 2.5 (span 2.15 / 5 = 0.43)
+        {14.6, 33.15, {0, 40, 10}},     // the building's day: 33.15 / 5 = 6.63 → 10
+        {-1.2, 3.0, {-2, 3, 1}},        // a negative bar: 4.2 / 5 = 0.84 → 1
+        {0, 0, {0, 0.2, 0.2}},          // nothing yet: a span of 1
+        {0, 0.03, {0, 0.1, 0.1}},       // never finer than the labels' one decimal
+    };
+    for (const auto& c : cases) {
+        const auto s = chartScale(c.lowest, c.highest);
+        EXPECT_NEAR(s.first, c.scale.first, 1e-12) << c.highest;
+        EXPECT_NEAR(s.last, c.scale.last, 1e-12) << c.highest;
+        EXPECT_NEAR(s.step, c.scale.step, 1e-12) << c.highest;
+    }
+}

@@ -113,6 +113,45 @@ TEST(Table, RowViewsReadEveryFieldAsRowsDo) {
     EXPECT_EQ(at, rows.size());
 }
 
+TEST(Table, FieldUpdatesAndRemovalsGoByRowidAndConvertToTheFieldType) {
+    TempDir dir;
+    Table::create(dir / "u.DB", schemas::AC_Face());
+    Table t(dir / "u.DB", schemas::AC_Face());
+    t.appendAll({room(1001, "甲"), room(1002, "乙"), room(1003, "丙")});
+    auto rows = t.rows();
+    t.updateField("Width", {{rows[0].rowid, int64_t{4}}, {rows[2].rowid, 2.5}});
+    t.updateField("RoomName", {{rows[1].rowid, std::monostate{}}});
+    t.removeAll({rows[0].rowid});
+    rows = t.rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_TRUE(rows[0].isEmpty("RoomName"));
+    EXPECT_TRUE(rows[0].isEmpty("Width"));
+    EXPECT_EQ(rows[1].value("Width"), Value{2.5});
+}
+
+TEST(Table, OneTransactionCoversAnAttachedTableFile) {
+    TempDir dir;
+    Table::create(dir / "facec.DB", schemas::AC_Face());
+    Table::create(dir / "LA.DB", schemas::Building_Layer());
+    Table surfaces(dir / "facec.DB", schemas::AC_Face());
+    surfaces.append(room(1001, "甲"));
+    Table floors = surfaces.attach(dir / "LA.DB", schemas::Building_Layer());
+    floors.append(Row(schemas::Building_Layer()).set("Layer", int64_t{1}).set("Height", 3.0));
+
+    EXPECT_THROW(surfaces.transaction([&](Table& t) {
+        t.clear();
+        floors.updateField("Height", {{floors.rows().at(0).rowid, 3.6}});
+        throw StoreError("stop");
+    }),
+                 StoreError);
+    EXPECT_EQ(Table(dir / "facec.DB", schemas::AC_Face()).rows().size(), 1u);
+    EXPECT_EQ(Table(dir / "LA.DB", schemas::Building_Layer()).rows().at(0).real("Height"), 3.0);
+
+    surfaces.transaction([&](Table&) { floors.updateField("Height", {{floors.rows().at(0).rowid, 3.6}}); });
+    EXPECT_EQ(Table(dir / "LA.DB", schemas::Building_Layer()).rows().at(0).real("Height"), 3.6);
+    EXPECT_THROW(surfaces.attach(dir / "none.DB", schemas::Building_Layer()), StoreError);
+}
+
 TEST(Table, ANumberCellHoldingTextReadsBlankAsZeroAndOtherTextAsAnError) {
     TempDir dir;
     const auto file = dir / "t.DB";

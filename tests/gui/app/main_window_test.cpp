@@ -114,6 +114,8 @@ private slots:
         QVERIFY(window.menuItem("旋转建筑物方向(&O)")->isEnabled());
         QVERIFY(!window.menuItem("修改外墙数据(&W)")->isEnabled());
         QVERIFY(window.toolButton("气象参数")->isEnabled());
+        for (const char* library : {"外墙(&L)", "屋面(&P)", "内墙(&I)", "外窗(&W)", "冷风渗透朝向修正系数(&N)"})
+            QVERIFY2(window.menuItem(library)->isEnabled(), library);
     }
 
     void menusHoldTheirItemsAndSeparatorsInOrder() {

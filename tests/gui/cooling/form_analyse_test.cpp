@@ -19,6 +19,16 @@ class FormAnalyseTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void aProjectNotYetComputedShowsNoAxes() {
+        DialogFixture f;
+        auto* d = DialogFixture::form<gui::Form_analyse>("Form_analyse");
+        QVERIFY(d);
+        d->show();
+        QVERIFY(d->chart()->series().isEmpty());
+        QVERIFY(d->chart()->axes().isEmpty());
+        d->hide();
+    }
+
     void eachDisplayDrawsOneChartOfTheRange() {
         DialogFixture f;
         std::vector<FaceRecord> faces(2);

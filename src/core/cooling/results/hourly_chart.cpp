@@ -1,6 +1,7 @@
 #include "cooling/results/hourly_chart.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "cooling/results/room_record.h"
 #include "store/catalogue.h"
@@ -72,6 +73,18 @@ std::string chartTitle(const ChartChoice& choice) {
     case ChartRange::All: break;
     }
     return "逐时冷负荷（全部）";
+}
+
+ChartScale chartScale(double lowest, double highest) {
+    lowest = std::min(lowest, 0.0);
+    const double raw = (highest > lowest ? highest - lowest : 1) / 5;
+    const double magnitude = std::pow(10, std::floor(std::log10(raw)));
+    double step = 10 * magnitude;
+    for (double m : {5.0, 2.0, 1.0})
+        if (raw <= m * magnitude) step = m * magnitude;
+    step = std::max(step, 0.1);
+    const double first = std::floor(lowest / step) * step;
+    return {first, std::max(std::ceil(highest / step) * step, first + step), step};
 }
 
 std::string formatBarValue(double kW) {

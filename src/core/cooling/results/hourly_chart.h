@@ -45,6 +45,14 @@ std::optional<HourlySeries> showHourlyLoads(const ProjectContext& project, const
 // The chart's title naming the range shown: 全部, 房间 R1–R2 or 楼层 F1–F2.
 std::string chartTitle(const ChartChoice& choice);
 
+// The value axis of an hourly chart: from `first` to `last` in round steps
+// (1, 2 or 5 times a power of ten, about five of them over the values, never
+// below the 0.1 the bar format shows), `first` at or below 0.
+struct ChartScale {
+    double first, last, step;
+};
+ChartScale chartScale(double lowest, double highest);
+
 // A bar value in the chart's format "#,##0.#": thousands grouped, at most one
 // decimal, none when it is 0.
 std::string formatBarValue(double kW);

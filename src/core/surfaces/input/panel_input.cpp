@@ -12,6 +12,7 @@
 #include "surfaces/surface_rows.h"
 #include "surfaces/input/input_checks.h"
 #include "surfaces/input/surface_words.h"
+#include "surfaces/input/window_derived.h"
 
 namespace qinglan {
 
@@ -73,14 +74,6 @@ void prefillWaterTemperature(const PanelContext& context, PanelTexts& texts, Rep
     texts.set("K", formatFixed(air.t, 2));
 }
 
-// The heat-transfer coefficient of a window type, W/(m²·°C); none outside the eight types.
-std::optional<double> windowUValue(std::string_view type) {
-    if (type == "单层钢窗" || type == "单层铝合金窗") return 6.4;
-    if (type == "双层钢窗" || type == "双层铝合金窗") return 3.0;
-    if (type == "单层木窗" || type == "单层塑钢窗") return 4.7;
-    if (type == "双层木窗" || type == "双层塑钢窗") return 2.3;
-    return std::nullopt;
-}
 
 // The numbers of a panel as the save reads them.
 class Numbers {
@@ -201,8 +194,8 @@ void deriveWindowFields(const std::vector<LibraryEntry>& library, const PanelTex
         row.set("K2", entry->K).set("K3", entry->Length);
         return;
     }
-    row.set("K2", *windowUValue(storedText(texts.get("Type1"))));
-    row.set("K3", (*n.get("Width") + *n.get("Height")) * 3);
+    row.set("K2", *windowUValueOfType(storedText(texts.get("Type1"))));
+    row.set("K3", windowJointLength(*n.get("Width"), *n.get("Height")));
 }
 
 }  // namespace

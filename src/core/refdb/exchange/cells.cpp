@@ -1,4 +1,4 @@
-#include "cells.h"
+#include "refdb/exchange/cells.h"
 
 #include <algorithm>
 #include <stdexcept>

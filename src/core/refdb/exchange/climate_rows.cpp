@@ -1,6 +1,6 @@
-#include "reference_tables.h"
+#include "refdb/exchange/reference_tables.h"
 
-#include "cells.h"
+#include "refdb/exchange/cells.h"
 #include "store/schema.h"
 
 namespace qinglan::refdata {

@@ -33,4 +33,10 @@ struct CsvFile {
     std::string where(const CsvRecord& record) const;
 };
 
+// Writes a header line and one line per row, each field quoted where it holds
+// a comma, a quote or a line break, so that CsvFile::read gives the texts back.
+// Throws std::runtime_error when the file cannot be written.
+void writeCsv(const std::filesystem::path& path, const std::vector<std::string>& columns,
+              const std::vector<std::vector<std::string>>& rows);
+
 }  // namespace qinglan::refdata

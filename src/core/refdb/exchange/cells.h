@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "csv_file.h"
+#include "refdb/exchange/csv_file.h"
 #include "store/table.h"
 
 namespace qinglan::refdata {

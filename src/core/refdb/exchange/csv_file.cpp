@@ -1,4 +1,4 @@
-#include "csv_file.h"
+#include "refdb/exchange/csv_file.h"
 
 #include <algorithm>
 #include <fstream>
@@ -75,6 +75,31 @@ const CsvRecord* CsvFile::find(const std::string& column, const std::string& tex
     for (const auto& record : records)
         if (record[column] == text) return &record;
     return nullptr;
+}
+
+namespace {
+
+std::string quoted(const std::string& field) {
+    if (field.find_first_of(",\"\r\n") == std::string::npos) return field;
+    std::string out = "\"";
+    for (char c : field) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return out + "\"";
+}
+
+void writeLine(std::ofstream& out, const std::vector<std::string>& fields) {
+    for (size_t i = 0; i < fields.size(); ++i) out << (i ? "," : "") << quoted(fields[i]);
+    out << '\n';
+}
+
+}  // namespace
+
+void writeCsv(const std::filesystem::path& path, const std::vector<std::string>& columns,
+              const std::vector<std::vector<std::string>>& rows) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) throw std::runtime_error(fmt::format("cannot create {}", path.string()));
+    writeLine(out, columns);
+    for (const auto& row : rows) writeLine(out, row);
+    if (!out.flush()) throw std::runtime_error(fmt::format("cannot write {}", path.string()));
 }
 
 std::string CsvFile::where(const CsvRecord& record) const {

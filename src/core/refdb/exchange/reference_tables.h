@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "csv_file.h"
+#include "refdb/exchange/csv_file.h"
 #include "store/table.h"
 
 namespace qinglan::refdata {
@@ -17,10 +17,17 @@ std::vector<Row> climateRows(const CsvFile& climate);
 std::vector<Row> infiltrationRows(const CsvFile& climate, const CsvFile& factors);
 // K_material: one row per material.
 std::vector<Row> materialRows(const CsvFile& materials);
+// Where a library file comes from. The shipped library lists every wall and
+// roof by its layers and its windows agree with the window-type values; an
+// engineer's own library keeps the values its rows were given in the library
+// dialogs, and a wall or roof without layers needs its K and type class.
+enum class LibraryOrigin { Shipped, Engineer };
+
 // Lib: walls, roofs, internal walls and windows, with the U-values and type
 // classes the U-value calculator gives their layers and the window values the
-// system derives.
-std::vector<Row> libraryRows(const CsvFile& envelopes, const CsvFile& materials);
+// system derives where a cell is empty.
+std::vector<Row> libraryRows(const CsvFile& envelopes, const CsvFile& materials,
+                             LibraryOrigin origin = LibraryOrigin::Shipped);
 // RoomName: the names of one building type adjacent.
 std::vector<Row> roomNameRows(const CsvFile& roomNames);
 

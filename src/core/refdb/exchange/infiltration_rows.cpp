@@ -1,8 +1,8 @@
-#include "reference_tables.h"
+#include "refdb/exchange/reference_tables.h"
 
 #include <stdexcept>
 
-#include "cells.h"
+#include "refdb/exchange/cells.h"
 #include "store/schema.h"
 
 namespace qinglan::refdata {

@@ -1,4 +1,4 @@
-#include "reference_tables.h"
+#include "refdb/exchange/reference_tables.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "cells.h"
+#include "refdb/exchange/cells.h"
 #include "refdb/constructions/layer_text.h"
 #include "refdb/thermal/calculator_layers.h"
 #include "refdb/thermal/harmonic.h"
@@ -31,25 +31,39 @@ const WindowConstruction windowConstructions[] = {
 };
 
 // A value the system derives: taken when the cell is empty, and the cell must
-// agree with it when filled.
-void setDerived(Row& row, const CsvFile& file, const CsvRecord& record, const std::string& field, double derived) {
+// agree with it when filled, unless the library is an engineer's own.
+void setDerived(Row& row, const CsvFile& file, const CsvRecord& record, const std::string& field, double derived,
+                LibraryOrigin origin) {
     Value given = realCell(file, record, field);
-    if (auto value = std::get_if<double>(&given); value && std::fabs(*value - derived) > 1e-9)
+    auto value = std::get_if<double>(&given);
+    if (value && origin == LibraryOrigin::Engineer) return;
+    if (value && std::fabs(*value - derived) > 1e-9)
         throw std::runtime_error(fmt::format("{}{} {} differs from the window-type value {}", file.where(record),
                                              field, *value, derived));
     row.set(field, derived);
 }
 
-void deriveWindowValues(Row& row, const CsvFile& file, const CsvRecord& record) {
+void deriveWindowValues(Row& row, const CsvFile& file, const CsvRecord& record, LibraryOrigin origin) {
     const std::string& type = record["Type"];
     const WindowConstruction* construction = nullptr;
     for (const auto& c : windowConstructions)
         if (type == c.name) construction = &c;
+    // An engineer's window of another construction is kept with both values given.
+    bool givenBoth = !row.isEmpty("K") && !row.isEmpty("Length");
+    if (!construction && origin == LibraryOrigin::Engineer && givenBoth) return;
     if (!construction) throw std::runtime_error(file.where(record) + "window type " + type + " is not a construction");
-    setDerived(row, file, record, "K", construction->K);
+    setDerived(row, file, record, "K", construction->K, origin);
     // Joint length (width + height) × 3 in metres; the library holds millimetres.
     double width = row.real("Width") / 1000, height = row.real("Height") / 1000;
-    setDerived(row, file, record, "Length", (width + height) * 3);
+    setDerived(row, file, record, "Length", (width + height) * 3, origin);
+}
+
+// A wall or roof of an engineer's library listed without its layers carries
+// the K and type class it was given in the library dialogs.
+void requireGivenValues(const Row& row, const CsvFile& file, const CsvRecord& record) {
+    if (row.isEmpty("K")) throw std::runtime_error(file.where(record) + "K is empty and there are no Layers");
+    if (row.integer("TY") != internalWall && row.isEmpty("Type"))
+        throw std::runtime_error(file.where(record) + "Type is empty and there are no Layers");
 }
 
 // The Layers column: NAME:MM[:ALPHA] from the outside in, separated by ';',
@@ -99,7 +113,7 @@ void deriveConstructionValues(Row& row, const CsvFile& file, const CsvRecord& re
 
 }  // namespace
 
-std::vector<Row> libraryRows(const CsvFile& envelopes, const CsvFile& materials) {
+std::vector<Row> libraryRows(const CsvFile& envelopes, const CsvFile& materials, LibraryOrigin origin) {
     std::vector<Row> rows;
     for (const auto& record : envelopes.records) {
         Row row(schemas::Lib());
@@ -109,11 +123,13 @@ std::vector<Row> libraryRows(const CsvFile& envelopes, const CsvFile& materials)
             row.set(field, realCell(envelopes, record, field));
         auto kind = row.integer("TY");
         if (kind == window) {
-            deriveWindowValues(row, envelopes, record);
+            deriveWindowValues(row, envelopes, record, origin);
         } else if (kind != externalWall && kind != roof && kind != internalWall) {
             throw std::runtime_error(envelopes.where(record) + "TY " + record["TY"] + " is not a library kind");
         } else if (!record["Layers"].empty()) {
             deriveConstructionValues(row, envelopes, record, materials);
+        } else if (origin == LibraryOrigin::Engineer) {
+            requireGivenValues(row, envelopes, record);
         } else if (kind != internalWall) {
             throw std::runtime_error(envelopes.where(record) + "a wall or roof needs its Layers");
         }

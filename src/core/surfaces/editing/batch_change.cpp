@@ -1,0 +1,150 @@
+#include "surfaces/editing/batch_change.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "store/numbers.h"
+#include "store/table.h"
+#include "surfaces/surface_rows.h"
+#include "surfaces/editing/stored_text.h"
+#include "surfaces/input/project_library.h"
+#include "surfaces/input/window_derived.h"
+
+namespace qinglan {
+
+namespace {
+
+// A ticked field with its value converted and checked.
+struct Planned {
+    size_t index;  // in AC_Face
+    std::string field;
+    Value value;
+    std::string oldValue;
+    std::vector<std::pair<int64_t, Value>> changes;
+};
+
+std::string nameOf(const ChangeField& f) {
+    std::string name = f.label;
+    for (const char* colon : {"：", ":"})
+        if (name.size() >= std::string_view(colon).size() && name.ends_with(colon))
+            name.resize(name.size() - std::string_view(colon).size());
+    return name;
+}
+
+std::optional<Value> checkedValue(const ChangeField& f, const std::string& typed, Reporter& report) {
+    if (f.rule == ValueRule::Positive || f.rule == ValueRule::Number) {
+        if (trim(typed).empty()) {
+            report.error(emptyOrNegativeMessage);
+            return std::nullopt;
+        }
+        auto number = parseReal(typed);
+        if (!number) {
+            report.error(number.error());
+            return std::nullopt;
+        }
+        if (f.rule == ValueRule::Positive && *number <= 0) {
+            report.error(emptyOrNegativeMessage);
+            return std::nullopt;
+        }
+        return Value{*number};
+    }
+    std::string text(typed);
+    while (!text.empty() && text.back() == ' ') text.pop_back();  // stored without trailing blanks
+    if (text.empty() && f.rule == ValueRule::ListedOrEmpty) return Value{};
+    if (std::find(f.items.begin(), f.items.end(), text) == f.items.end()) {
+        report.error(fmt::format("“{}”不是可选的{}！", text, nameOf(f)));
+        return std::nullopt;
+    }
+    return Value{text};
+}
+
+std::optional<std::vector<Planned>> plan(const ChangeKind& kind, const ChangeRequest& request, Reporter& report) {
+    std::vector<Planned> planned;
+    for (const auto& ticked : request.ticked) {
+        const ChangeField* f = kind.find(ticked.field);
+        if (!f) throw std::logic_error("the " + kind.name + " change offers no field " + ticked.field);
+        auto value = checkedValue(*f, ticked.newValue, report);
+        if (!value) return std::nullopt;
+        planned.push_back({schemas::AC_Face().at(f->field), f->field, *value, ticked.oldValue, {}});
+    }
+    return planned;
+}
+
+// K2 and K3 of a window whose type or size was written, as the window panel derives them.
+class WindowDerivation {
+public:
+    WindowDerivation(const std::vector<Planned>& planned, const std::filesystem::path& library) {
+        for (size_t i = 0; i < planned.size(); ++i)
+            if (planned[i].field == "Width" || planned[i].field == "Height" || planned[i].field == "Type1")
+                derivedFrom_.push_back(i);
+        if (!derivedFrom_.empty()) library_ = readProjectLibrary(library);
+    }
+
+    // After the row's planned changes; `written[i]` tells whether planned[i] was written.
+    void apply(const RowView& row, const std::vector<Planned>& planned, const std::vector<bool>& written) {
+        if (std::none_of(derivedFrom_.begin(), derivedFrom_.end(), [&](size_t i) { return written[i]; })) return;
+        if (libraryWindow(library_, row.storedText(type4_))) return;
+        double width = row.real(width_), height = row.real(height_);
+        std::string type(row.storedText(type1_));
+        for (size_t i : derivedFrom_) {
+            if (!written[i]) continue;
+            const Value& v = planned[i].value;
+            if (planned[i].field == "Width") width = std::get<double>(v);
+            else if (planned[i].field == "Height") height = std::get<double>(v);
+            else type = std::get<std::string>(v);
+        }
+        if (auto k2 = windowUValueOfType(type)) k2_.push_back({row.rowid(), *k2});
+        k3_.push_back({row.rowid(), windowJointLength(width, height)});
+    }
+
+    void write(Table& surfaces) const {
+        surfaces.updateField("K2", k2_);
+        surfaces.updateField("K3", k3_);
+    }
+
+private:
+    const Schema& s_ = schemas::AC_Face();
+    const size_t width_ = s_.at("Width"), height_ = s_.at("Height"), type1_ = s_.at("Type1"), type4_ = s_.at("Type4");
+    std::vector<size_t> derivedFrom_;
+    std::vector<LibraryEntry> library_;
+    std::vector<std::pair<int64_t, Value>> k2_, k3_;
+};
+
+}  // namespace
+
+ChangeOutcome changeSurfaces(const std::filesystem::path& facec, const std::filesystem::path& library,
+                             const ChangeKind& kind, const ChangeRequest& request, Reporter& report) {
+    ChangeOutcome outcome;
+    auto range = readRange(request.range, report);
+    if (!range) return outcome;
+    auto planned = plan(kind, request, report);
+    if (!planned) return outcome;
+
+    Table surfaces(facec, schemas::AC_Face());
+    const size_t roomNo = surfaces.schema().at("RoomNo"), faceNo = surfaces.schema().at("FaceNo");
+    WindowDerivation derived(*planned, library);
+    std::vector<bool> written(planned->size());
+    surfaces.forEachRowView([&](const RowView& row) {
+        if (row.integer(faceNo) != kind.faceNo || !range->contains(row.integer(roomNo))) return;
+        ++outcome.selected;
+        for (size_t i = 0; i < planned->size(); ++i) {
+            Planned& p = (*planned)[i];
+            written[i] = !request.replace || storedText(row, p.index) == p.oldValue;
+            if (written[i]) p.changes.push_back({row.rowid(), p.value});
+        }
+        if (std::find(written.begin(), written.end(), true) == written.end()) return;
+        ++outcome.changed;
+        if (kind.faceNo == face::ExternalWindow) derived.apply(row, *planned, written);
+    });
+
+    surfaces.transaction([&](Table& t) {
+        for (const auto& p : *planned) t.updateField(p.field, p.changes);
+        derived.write(t);
+    });
+    outcome.done = true;
+    return outcome;
+}
+
+}  // namespace qinglan

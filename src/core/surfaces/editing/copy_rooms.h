@@ -1,0 +1,36 @@
+// Copying all rows of one room to a range of room numbers, or of one floor
+// to a range of floors, through the copy scratch table.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "store/reporter.h"
+
+namespace qinglan {
+
+enum class CopyMode { Room, Floor };
+
+struct CopyTexts {
+    CopyMode mode = CopyMode::Room;
+    std::string source;    // room number (matched as text) or floor number
+    std::string from, to;  // target room numbers or floors
+};
+
+struct CopyOutcome {
+    bool done = false;                 // false: stopped, the user has been told why
+    std::vector<int64_t> rooms;        // the rooms written, in the order of their copies
+    size_t rows = 0;                   // rows appended
+    std::vector<int64_t> overwritten;  // target rooms that had rows: replaced, or kept by a No
+};
+
+inline constexpr const char* overwriteQuestion = "已有要复制房间的数据,原有数据将被覆盖,继续吗?";
+
+// The copies go to the end of the table in source order; a target room that
+// had rows is replaced whole after one question. One transaction.
+CopyOutcome copyRooms(const std::filesystem::path& facec, const std::filesystem::path& scratch,
+                      const CopyTexts& typed, Reporter& report);
+
+}  // namespace qinglan
