@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLinearGradient>
@@ -39,46 +38,7 @@ Form_analyse::Form_analyse(QWidget* parent)
     : QinglanDialog({QStringLiteral("逐时冷负荷柱状图"), QStringLiteral(" 逐时冷负荷柱状图"), 32, 32}, parent),
       reporter_(this) {
     setModal(true);
-    auto edit = [this](const char* name) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QLatin1String(name));
-        e->setMaximumWidth(70);
-        return e;
-    };
-    RadioButton_all = new QRadioButton(QStringLiteral("全部"), this);
-    RadioButton_room = new QRadioButton(QStringLiteral("房间"), this);
-    RadioButton_layer = new QRadioButton(QStringLiteral("楼层"), this);
-    RadioButton_all->setObjectName(QStringLiteral("RadioButton_all"));
-    RadioButton_room->setObjectName(QStringLiteral("RadioButton_room"));
-    RadioButton_layer->setObjectName(QStringLiteral("RadioButton_layer"));
-    RadioButton_all->setChecked(true);
-    Edit_roomFrom = edit("Edit_roomFrom");
-    Edit_roomTo = edit("Edit_roomTo");
-    Edit_layerFrom = edit("Edit_layerFrom");
-    Edit_layerTo = edit("Edit_layerTo");
-
-    auto pairRow = [this](QRadioButton* choice, QLineEdit* from, const QString& middle, QLineEdit* to,
-                          const QString& unit, QList<QWidget*>& pair) {
-        auto* row = new QHBoxLayout;
-        auto* a = new QLabel(QStringLiteral("从："), this);
-        auto* b = new QLabel(middle, this);
-        auto* c = new QLabel(unit, this);
-        pair = {a, from, b, to, c};
-        row->addWidget(choice);
-        for (auto* w : pair) row->addWidget(w);
-        row->addStretch();
-        return row;
-    };
-    auto* range = new QGroupBox(QStringLiteral("数据范围"), this);
-    auto* rangeLayout = new QVBoxLayout(range);
-    rangeLayout->addWidget(RadioButton_all);
-    rangeLayout->addLayout(pairRow(RadioButton_room, Edit_roomFrom, QStringLiteral("号  到："), Edit_roomTo,
-                                   QStringLiteral("号"), roomPair_));
-    rangeLayout->addLayout(pairRow(RadioButton_layer, Edit_layerFrom, QStringLiteral("层  到："), Edit_layerTo,
-                                   QStringLiteral("层"), layerPair_));
-    for (auto* r : {RadioButton_all, RadioButton_room, RadioButton_layer})
-        connect(r, &QRadioButton::toggled, this, &Form_analyse::enableRanges);
-    enableRanges();
+    range_ = new ChartRangeGroup(QStringLiteral("数据范围"), this);
 
     auto* show = namedButton(QStringLiteral("显示(&D)"), "Button_Display", this);
     auto* quit = namedButton(QStringLiteral("退出(&Q)"), "Button_Quit", this);
@@ -98,7 +58,7 @@ Form_analyse::Form_analyse(QWidget* parent)
     view_->setRenderHint(QPainter::Antialiasing);
 
     auto* top = new QHBoxLayout;
-    top->addWidget(range, 1);
+    top->addWidget(range_, 1);
     top->addLayout(buttons);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -133,11 +93,6 @@ QChart* newChart(const QString& title) {
 
 }  // namespace
 
-void Form_analyse::enableRanges() {
-    for (auto* w : roomPair_) w->setEnabled(RadioButton_room->isChecked());
-    for (auto* w : layerPair_) w->setEnabled(RadioButton_layer->isChecked());
-}
-
 void Form_analyse::reload() {
     note_->clear();
     try {
@@ -163,20 +118,8 @@ void Form_analyse::drawStored() {
     draw(kW, QStringLiteral("逐时冷负荷"));
 }
 
-qinglan::ChartChoice Form_analyse::currentChoice() const {
-    qinglan::ChartChoice choice;
-    choice.range = RadioButton_room->isChecked()    ? qinglan::ChartRange::Rooms
-                   : RadioButton_layer->isChecked() ? qinglan::ChartRange::Floors
-                                                    : qinglan::ChartRange::All;
-    choice.roomFrom = Edit_roomFrom->text().toStdString();
-    choice.roomTo = Edit_roomTo->text().toStdString();
-    choice.floorFrom = Edit_layerFrom->text().toStdString();
-    choice.floorTo = Edit_layerTo->text().toStdString();
-    return choice;
-}
-
 bool Form_analyse::drawChoice(qinglan::Reporter& report) {
-    const qinglan::ChartChoice choice = currentChoice();
+    const qinglan::ChartChoice choice = range_->choice();
     const QString title = QString::fromStdString(qinglan::chartTitle(choice));
     if (CheckBox_bySource->isChecked()) {
         auto bySource = qinglan::hourlyLoadsBySource(project(), choice, report);

@@ -6,8 +6,6 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QRadioButton>
 #include <QtCharts/QAbstractBarSeries>
 #include <QtCharts/QChartView>
 
@@ -17,6 +15,7 @@
 #include "app/qinglan_dialog.h"
 #include "cooling/results/hourly_chart.h"
 #include "store/reporter.h"
+#include "widgets/chart_range_group.h"
 
 namespace gui {
 
@@ -36,8 +35,6 @@ protected:
     void reload() override;
 
 private:
-    void enableRanges();
-    qinglan::ChartChoice currentChoice() const;
     // Draws the chosen range; false, with the reason reported, when it cannot.
     bool drawChoice(qinglan::Reporter& report);
     // The bars AC_analyse kept from the last display.
@@ -51,14 +48,7 @@ private:
     void plot(QAbstractBarSeries* series, int hours, double lowest, double highest, const QString& title);
 
     GuiReporter reporter_;
-    QRadioButton* RadioButton_all;
-    QRadioButton* RadioButton_room;
-    QRadioButton* RadioButton_layer;
-    QLineEdit* Edit_roomFrom;
-    QLineEdit* Edit_roomTo;
-    QLineEdit* Edit_layerFrom;
-    QLineEdit* Edit_layerTo;
-    QList<QWidget*> roomPair_, layerPair_;
+    ChartRangeGroup* range_;
     QCheckBox* CheckBox_bySource;
     QLabel* note_;  // above the chart: no results yet, or results older than the data
     QChartView* view_;

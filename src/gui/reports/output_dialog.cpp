@@ -26,44 +26,12 @@ QString fromPath(const std::filesystem::path& p) { return QString::fromStdString
 OutputDialog::OutputDialog(const DialogInfo& info, OutputFile kind, const QString& suffix, QWidget* parent)
     : QinglanDialog(info, parent), reporter_(this), kind_(kind), suffix_(suffix) {
     setModal(true);
-    auto edit = [this](const char* name) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QLatin1String(name));
-        e->setMaximumWidth(70);
-        return e;
-    };
     auto radio = [this](const QString& caption, const char* name) {
         auto* r = new QRadioButton(caption, this);
         r->setObjectName(QLatin1String(name));
         return r;
     };
-    RadioButton_all = radio(QStringLiteral("全部"), "RadioButton_all");
-    RadioButton_room = radio(QStringLiteral("房间"), "RadioButton_room");
-    RadioButton_layer = radio(QStringLiteral("楼层"), "RadioButton_layer");
-    RadioButton_all->setChecked(true);
-    Edit_roomFrom = edit("Edit_roomFrom");
-    Edit_roomTo = edit("Edit_roomTo");
-    Edit_layerFrom = edit("Edit_layerFrom");
-    Edit_layerTo = edit("Edit_layerTo");
-    auto pairRow = [this](QRadioButton* choice, QLineEdit* from, const QString& middle, QLineEdit* to,
-                          const QString& unit, QList<QWidget*>& pair) {
-        auto* row = new QHBoxLayout;
-        pair = {new QLabel(QStringLiteral("从："), this), from, new QLabel(middle, this), to, new QLabel(unit, this)};
-        row->addWidget(choice);
-        for (auto* w : pair) row->addWidget(w);
-        row->addStretch();
-        return row;
-    };
-    range_ = new QGroupBox(QStringLiteral("输出范围"), this);
-    auto* rangeLayout = new QVBoxLayout(range_);
-    rangeLayout->addWidget(RadioButton_all);
-    rangeLayout->addLayout(pairRow(RadioButton_room, Edit_roomFrom, QStringLiteral("号  到："), Edit_roomTo,
-                                   QStringLiteral("号"), roomPair_));
-    rangeLayout->addLayout(pairRow(RadioButton_layer, Edit_layerFrom, QStringLiteral("层  到："), Edit_layerTo,
-                                   QStringLiteral("层"), layerPair_));
-    for (auto* r : {RadioButton_all, RadioButton_room, RadioButton_layer})
-        connect(r, &QRadioButton::toggled, this, &OutputDialog::enableRanges);
-    enableRanges();
+    range_ = new ChartRangeGroup(QStringLiteral("输出范围"), this);
 
     order_ = new QWidget(this);
     auto* orderLayout = new QVBoxLayout(order_);
@@ -88,20 +56,9 @@ OutputDialog::OutputDialog(const DialogInfo& info, OutputFile kind, const QStrin
     fileRow_ = row;
 }
 
-void OutputDialog::enableRanges() {
-    for (auto* w : roomPair_) w->setEnabled(RadioButton_room->isChecked());
-    for (auto* w : layerPair_) w->setEnabled(RadioButton_layer->isChecked());
-}
-
 qinglan::ReportRequest OutputDialog::request() const {
     qinglan::ReportRequest r;
-    r.range.range = RadioButton_room->isChecked()    ? qinglan::ChartRange::Rooms
-                    : RadioButton_layer->isChecked() ? qinglan::ChartRange::Floors
-                                                     : qinglan::ChartRange::All;
-    r.range.roomFrom = Edit_roomFrom->text().toStdString();
-    r.range.roomTo = Edit_roomTo->text().toStdString();
-    r.range.floorFrom = Edit_layerFrom->text().toStdString();
-    r.range.floorTo = Edit_layerTo->text().toStdString();
+    r.range = range_->choice();
     r.descending = RadioButton_descending->isChecked();
     r.file = Edit_FileName->text().toStdString();
     return r;

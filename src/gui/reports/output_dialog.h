@@ -15,6 +15,7 @@
 #include "app/named_button.h"
 #include "app/qinglan_dialog.h"
 #include "reports/report_request.h"
+#include "widgets/chart_range_group.h"
 
 namespace gui {
 
@@ -64,16 +65,11 @@ protected:
     GuiReporter reporter_;
 
 private:
-    void enableRanges();
-
     OutputFile kind_;
     QString suffix_;
-    QGroupBox* range_;
+    ChartRangeGroup* range_;
     QWidget* order_;
     QLayout* fileRow_;
-    QRadioButton *RadioButton_all, *RadioButton_room, *RadioButton_layer;
-    QLineEdit *Edit_roomFrom, *Edit_roomTo, *Edit_layerFrom, *Edit_layerTo;
-    QList<QWidget*> roomPair_, layerPair_;
     QRadioButton* RadioButton_descending;
     QLineEdit* Edit_FileName;
     std::optional<QFont> printFont_;  // chosen since the dialog was shown
