@@ -3,6 +3,7 @@
 #include "command_registry.h"
 #include "project/project_files.h"
 #include "store/data_dir.h"
+#include "store/store_error.h"
 
 namespace qtz {
 
@@ -12,8 +13,25 @@ qinglan::ProjectContext dataContext() {
     return context;
 }
 
-std::optional<qinglan::ProjectContext> openedProject(const std::filesystem::path& projectFile, TerminalReporter& report) {
-    auto context = dataContext();
+namespace {
+
+// A data directory that cannot be made ready is a warning, and the command goes on.
+qinglan::ProjectContext dataContextIfAny(TerminalReporter& report) {
+    try {
+        return dataContext();
+    } catch (const qinglan::StoreError& e) {
+        report.warning(e.what());
+        qinglan::ProjectContext context;
+        context.dataDir = qinglan::dataDirectory();
+        return context;
+    }
+}
+
+}  // namespace
+
+std::optional<qinglan::ProjectContext> openedProject(const std::filesystem::path& projectFile, TerminalReporter& report,
+                                                     DataUse use) {
+    auto context = use == DataUse::Needed ? dataContext() : dataContextIfAny(report);
     if (!std::filesystem::exists(projectFile)) {
         report.error("项目文件 " + projectFile.string() + " 不存在");
         return std::nullopt;
@@ -23,12 +41,17 @@ std::optional<qinglan::ProjectContext> openedProject(const std::filesystem::path
 }
 
 CLI::App* addProjectCommand(CLI::App& app, int& exitCode, const char* name, const char* help, ProjectWork work) {
+    return addProjectCommand(app, exitCode, name, help, DataUse::Needed, std::move(work));
+}
+
+CLI::App* addProjectCommand(CLI::App& app, int& exitCode, const char* name, const char* help, DataUse use,
+                            ProjectWork work) {
     auto projectFile = std::make_shared<std::string>();
     auto* cmd = app.add_subcommand(name, help);
     cmd->add_option("project", *projectFile, "工程项目文件 (.QTZ)")->required();
-    cmd->callback([&exitCode, projectFile, work = std::move(work)] {
+    cmd->callback([&exitCode, projectFile, use, work = std::move(work)] {
         TerminalReporter report;
-        auto context = openedProject(*projectFile, report);
+        auto context = openedProject(*projectFile, report, use);
         exitCode = context ? work(*context, report) : Stopped;
     });
     return cmd;

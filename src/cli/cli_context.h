@@ -15,9 +15,14 @@ namespace qtz {
 
 // The data directory made ready (created or refreshed from the shipped data).
 qinglan::ProjectContext dataContext();
+// Whether a command reads from the data directory. One that does not goes on
+// with a warning when the data directory cannot be made ready.
+enum class DataUse { Needed, NotNeeded };
+
 // The data directory made ready and the project file opened as Open does;
 // empty (and reported) when it cannot be opened, and the command exits 1.
-std::optional<qinglan::ProjectContext> openedProject(const std::filesystem::path& projectFile, TerminalReporter& report);
+std::optional<qinglan::ProjectContext> openedProject(const std::filesystem::path& projectFile, TerminalReporter& report,
+                                                     DataUse use = DataUse::Needed);
 
 // What a command does with its opened project; the result is the exit code.
 using ProjectWork = std::function<int(const qinglan::ProjectContext& project, TerminalReporter& report)>;
@@ -26,6 +31,8 @@ using ProjectWork = std::function<int(const qinglan::ProjectContext& project, Te
 // file. Its callback makes the data directory ready, opens the project as Open
 // does (reported, exit 1, when it cannot) and runs `work`.
 CLI::App* addProjectCommand(CLI::App& app, int& exitCode, const char* name, const char* help, ProjectWork work);
+CLI::App* addProjectCommand(CLI::App& app, int& exitCode, const char* name, const char* help, DataUse use,
+                            ProjectWork work);
 
 // What a command does to make a new project file in a ready data directory.
 using NewProjectWork =

@@ -5,6 +5,7 @@
 
 #include "cli_context.h"
 #include "command_registry.h"
+#include "table_cells.h"
 #include "cooling/cltd/place_choice.h"
 #include "cooling/cltd/place_names.h"
 #include "cooling/engine/cooling_run.h"
@@ -28,11 +29,11 @@ void printTable(const qinglan::RoomResults& results) {
     std::cout << line << '\n';
     for (const auto& row : results.rows) {
         line.clear();
-        for (const auto& c : columns) line += (line.empty() ? "" : "\t") + qinglan::cellText(row, c);
+        for (const auto& c : columns) line += (line.empty() ? "" : "\t") + tableCell(qinglan::cellText(row, c));
         std::cout << line << '\n';
     }
     const auto t = qinglan::summaryTexts(results.summary);
-    std::cout << "建筑物名称: " << t.buildingName << '\n';
+    std::cout << "建筑物名称: " << tableCell(t.buildingName) << '\n';
     std::cout << "建筑总面积: " << t.totalArea << " m2\n";
     std::cout << "空调面积: " << t.airConditionedArea << " m2\n";
     std::cout << "逐时负荷之和的最大值: " << t.hourlyMaximum << " kw\n";

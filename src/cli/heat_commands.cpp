@@ -7,6 +7,7 @@
 
 #include "cli_context.h"
 #include "command_registry.h"
+#include "table_cells.h"
 #include "heating/heat_result_columns.h"
 #include "heating/heat_run.h"
 #include "store/numbers.h"
@@ -36,14 +37,14 @@ void printTable(const std::vector<qinglan::Row>& rows, HeatRunKind kind) {
     std::cout << line << '\n';
     for (const auto& row : rows) {
         line.clear();
-        for (const auto& c : columns) line += (line.empty() ? "" : "\t") + cell(row, c);
+        for (const auto& c : columns) line += (line.empty() ? "" : "\t") + tableCell(cell(row, c));
         std::cout << line << '\n';
     }
 }
 
 void printSummary(const qinglan::HeatRunSummary& s, HeatRunKind kind) {
     bool heating = kind == HeatRunKind::SpaceHeating;
-    std::cout << "建筑物名称: " << s.buildingName << '\n';
+    std::cout << "建筑物名称: " << tableCell(s.buildingName) << '\n';
     std::cout << "建筑总面积: " << qinglan::formatGeneral(s.buildingArea) << " m2\n";
     std::cout << (heating ? "采暖面积: " : "空调面积: ") << qinglan::trim(qinglan::formatHeatedArea(s.area))
               << " m2\n";

@@ -15,6 +15,11 @@ void setupImport(CLI::App& app, int& exitCode) {
     static std::string source;
     auto* cmd = addNewProjectCommand(app, exitCode, "import", "从模板新建工程，并用交换文件(JSON)填写其数据",
                                      [](auto& data, const std::string& project, auto& report) {
+                                         std::error_code ec;
+                                         if (!std::filesystem::is_regular_file(source, ec)) {
+                                             report.error("交换文件 " + source + " 不存在或不是普通文件");
+                                             return Stopped;
+                                         }
                                          std::ifstream in(source, std::ios::binary);
                                          if (!in) {
                                              report.error("无法打开交换文件 " + source);
@@ -29,7 +34,7 @@ void setupImport(CLI::App& app, int& exitCode) {
 }
 
 void setupExport(CLI::App& app, int& exitCode) {
-    addProjectCommand(app, exitCode, "export", "把工程的数据输出为交换文件(JSON)", [](const auto& project, auto&) {
+    addProjectCommand(app, exitCode, "export", "把工程的数据输出为交换文件(JSON)", DataUse::NotNeeded, [](const auto& project, auto&) {
         std::cout << qinglan::exportProject(project);
         return Done;
     });

@@ -1,5 +1,6 @@
 // qinglan: the desktop program.
 #include <cstdio>
+#include <exception>
 
 #include <QCoreApplication>
 
@@ -23,5 +24,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     gui::QinglanApplication app(argc, argv);
-    return gui::runProgram(options);
+    try {
+        return gui::runProgram(options);
+    } catch (const std::exception& e) {
+        // Nothing may end the program without a word: whatever escaped the
+        // event loop's own catching is said, once, on the terminal.
+        std::fprintf(stderr, "错误: %s\n", e.what());
+        return 1;
+    }
 }

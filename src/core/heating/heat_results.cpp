@@ -34,8 +34,7 @@ void writeLoadCal(const std::filesystem::path& file, const std::vector<LoadCalRo
     table.replaceAll(rows);
 }
 
-void writeRoomLoads(const std::filesystem::path& file, HeatRunKind kind, const std::vector<RoomHeatLoad>& rooms) {
-    Table table(file, heatResultSchema(kind));
+void writeRoomLoads(Table& table, HeatRunKind kind, const std::vector<RoomHeatLoad>& rooms) {
     std::vector<Row> rows;
     rows.reserve(rooms.size());
     for (const auto& r : rooms) {

@@ -45,7 +45,7 @@ const std::filesystem::path& heatResultFile(const ProjectContext& project, HeatR
 
 // Each replaces the rows of its table in one transaction.
 void writeLoadCal(const std::filesystem::path& file, const std::vector<LoadCalRow>& loads);
-void writeRoomLoads(const std::filesystem::path& file, HeatRunKind kind, const std::vector<RoomHeatLoad>& rooms);
+void writeRoomLoads(Table& table, HeatRunKind kind, const std::vector<RoomHeatLoad>& rooms);
 
 // The stored rows of the project's result table, in order.
 std::vector<Row> readHeatResults(const ProjectContext& project, HeatRunKind kind);

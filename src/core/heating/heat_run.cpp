@@ -1,5 +1,6 @@
 #include "heating/heat_run.h"
 
+#include "heating/heat_results.h"
 #include "heating/room_aggregation.h"
 #include "project/run_digest.h"
 #include "heating/surface_walk.h"
@@ -22,8 +23,13 @@ std::optional<HeatRunSummary> runHeatLoad(const ProjectContext& project, HeatRun
     walk.warnAboutUncountedRows();
 
     auto rooms = aggregateRooms(walk.loads(), *in, index);
-    writeLoadCal(project.data(files::heatScratch), walk.loads());
-    writeRoomLoads(heatResultFile(project, kind), kind, rooms);
+    // The result table is held first: one another program is using stops the
+    // run before the scratch rows are replaced.
+    Table results(heatResultFile(project, kind), heatResultSchema(kind));
+    results.transaction([&](Table& table) {
+        writeLoadCal(project.data(files::heatScratch), walk.loads());
+        writeRoomLoads(table, kind, rooms);
+    });
     storeRunDigest(project.paths, kind == HeatRunKind::SpaceHeating ? CalculationKind::SpaceHeating
                                                                     : CalculationKind::AcHeat);
     return summarise(in->system, std::move(rooms));

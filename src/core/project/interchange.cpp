@@ -9,7 +9,7 @@
 #include "params/default_record.h"
 #include "params/system_record.h"
 #include "project/project_files.h"
-#include "store/file_helpers.h"
+#include "project/project_replacement.h"
 #include "store/gb2312.h"
 #include "store/overloaded.h"
 #include "store/record_file.h"
@@ -75,10 +75,28 @@ double numberOf(const json& v, const std::string& at) {
 }
 
 int64_t integerOf(const json& v, const std::string& at) {
+    if (v.is_number_unsigned() && v.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX))
+        refuse(fmt::format("{} 超出整数范围", at));
     if (v.is_number_integer()) return v.get<int64_t>();
     double d = numberOf(v, at);
     if (d != std::floor(d) || std::fabs(d) > 9.2e18) refuse(fmt::format("{} 应为整数", at));
     return static_cast<int64_t>(d);
+}
+
+// The engines keep every integer field of a row in 32 bits.
+int64_t storedIntegerOf(const json& v, const std::string& at) {
+    const int64_t n = integerOf(v, at);
+    if (n < INT32_MIN || n > INT32_MAX) refuse(fmt::format("{} 超出整数范围", at));
+    return n;
+}
+
+// The thousands of a room number are its floor, and the engines count floors 1 to 100.
+void checkRoomNumbers(const std::vector<Row>& rows) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const int64_t roomNo = rows[i].integer("RoomNo");
+        if (!rows[i].isEmpty("RoomNo") && (roomNo < 1000 || roomNo > 100999))
+            refuse(fmt::format("surfaces[{}].RoomNo 的房间号{}不在1至100层之内", i, roomNo));
+    }
 }
 
 std::string textOf(const json& v, const std::string& at) {
@@ -92,7 +110,10 @@ template <class Record>
 void applyRecord(Record& record, const json& values, const Layout<Record>& layout, const std::string& section,
                  Reporter& report) {
     if (!values.is_object()) refuse(fmt::format("{} 应为对象", section));
-    for (const auto& [name, v] : values.items()) {
+    // Named, not bound: clang 14 lets no lambda capture a structured binding.
+    for (const auto& item : values.items()) {
+        const std::string& name = item.key();
+        const json& v = item.value();
         auto f = std::find_if(layout.begin(), layout.end(), [&](const auto& l) { return name == l.name; });
         if (f == layout.end()) refuse(fmt::format("{} 中没有字段 {}", section, name));
         const std::string at = where(section, name);
@@ -100,9 +121,7 @@ void applyRecord(Record& record, const json& values, const Layout<Record>& layou
         std::visit(Overloaded{
                        [&](double Record::*d) { record.*d = v.is_null() ? 0 : numberOf(v, at); },
                        [&](int32_t Record::*i) {
-                           int64_t n = v.is_null() ? 0 : integerOf(v, at);
-                           if (n < INT32_MIN || n > INT32_MAX) refuse(fmt::format("{} 超出整数范围", at));
-                           record.*i = static_cast<int32_t>(n);
+                           record.*i = v.is_null() ? 0 : static_cast<int32_t>(storedIntegerOf(v, at));
                        },
                        [&](std::string Record::*t) {
                            std::string text = v.is_null() ? "" : textOf(v, at);
@@ -124,13 +143,16 @@ void applyRecord(Record& record, const json& values, const Layout<Record>& layou
 void applyRow(Row& row, const json& values, const std::string& at) {
     if (!values.is_object()) refuse(fmt::format("{} 应为对象", at));
     const Schema& schema = row.schema();
-    for (const auto& [name, v] : values.items()) {
+    // Named, not bound: clang 14 lets no lambda capture a structured binding.
+    for (const auto& item : values.items()) {
+        const std::string& name = item.key();
+        const json& v = item.value();
         auto f = std::find_if(schema.fields.begin(), schema.fields.end(), [&](const FieldDef& d) { return d.name == name; });
         if (f == schema.fields.end()) refuse(fmt::format("{} 中没有字段 {}", at, name));
         size_t index = static_cast<size_t>(f - schema.fields.begin());
         std::string fieldAt = where(at, name);
         if (v.is_null()) row.set(index, std::monostate{});
-        else if (f->type == FieldType::Integer) row.set(index, integerOf(v, fieldAt));
+        else if (f->type == FieldType::Integer) row.set(index, storedIntegerOf(v, fieldAt));
         else if (f->type == FieldType::Real) row.set(index, numberOf(v, fieldAt));
         else row.set(index, textOf(v, fieldAt));
     }
@@ -166,12 +188,10 @@ const std::set<std::string>& sections() {
     return keys;
 }
 
-// Every file of the project, built in `folder` under the target's own file name.
-void buildProject(const ProjectContext& context, const fs::path& folder, const fs::path& projectName,
+// Every file of the project, built in `folder` under the names they take beside `projectFile`.
+void buildProject(const ProjectContext& context, const fs::path& folder, const fs::path& projectFile,
                   const json& doc, Reporter& report) {
-    ProjectContext staged = context;
-    if (!newProject(staged, folder / projectName, report, true).ok()) throw Refused{""};
-    const ProjectPaths& paths = staged.paths;
+    const ProjectPaths paths = writeNewProjectFiles(context, folder, projectFile);
     if (doc.contains("system")) {
         auto record = SystemRecord::read(paths.sys);
         applyRecord(record, doc["system"], SystemRecord::layout(), "system", report);
@@ -183,7 +203,9 @@ void buildProject(const ProjectContext& context, const fs::path& folder, const f
         record.create(paths.def);
     }
     if (doc.contains("floors")) fillTable(paths.la, schemas::Building_Layer(), rowsOf(doc["floors"], schemas::Building_Layer(), "floors"));
-    fillTable(paths.facec, schemas::AC_Face(), rowsOf(doc["surfaces"], schemas::AC_Face(), "surfaces"));
+    const auto surfaces = rowsOf(doc["surfaces"], schemas::AC_Face(), "surfaces");
+    checkRoomNumbers(surfaces);
+    fillTable(paths.facec, schemas::AC_Face(), surfaces);
     if (doc.contains("heating")) fillHeating(paths.add, doc["heating"]);
     if (doc.contains("library")) fillTable(paths.prg, schemas::Lib_Project(), rowsOf(doc["library"], schemas::Lib_Project(), "library"));
 }
@@ -206,34 +228,29 @@ std::string exportProject(const ProjectContext& context) {
 Result importProject(const ProjectContext& context, const fs::path& projectFile, const std::string& interchange,
                      Reporter& report) {
     json doc;
+    std::string lastKey;  // names the field of a number too large for a double
     try {
-        doc = json::parse(interchange);
+        doc = json::parse(interchange, [&](int, json::parse_event_t event, json& parsed) {
+            if (event == json::parse_event_t::key) lastKey = parsed.get<std::string>();
+            return true;
+        });
     } catch (const json::parse_error& e) {
         return report.error(fmt::format("交换文件不是有效的JSON：{}", e.what()));
+    } catch (const json::out_of_range&) {
+        return report.error(fmt::format("交换文件中字段 {} 的数值太大，超出范围", lastKey));
     }
     if (!doc.is_object()) return report.error("交换文件应为一个JSON对象");
     for (const auto& [key, value] : doc.items())
         if (!sections().count(key)) return report.error(fmt::format("交换文件中有未知的键 {}", key));
     if (!doc.contains("surfaces")) return report.error("交换文件缺少键 surfaces");
 
-    fs::path target = fs::absolute(projectFile);
-    fs::path staging = temporaryBeside(target);
-    std::error_code ec;
-    fs::create_directories(staging, ec);
-    if (ec) return report.error(fmt::format("无法创建目录 {}：{}", staging.string(), ec.message()));
-    struct RemoveStaging {
-        fs::path dir;
-        ~RemoveStaging() {
-            std::error_code ignored;
-            fs::remove_all(dir, ignored);
-        }
-    } cleanup{staging};
-
     try {
-        buildProject(context, staging, target.filename(), doc, report);
-        for (const auto& file : fs::directory_iterator(staging)) moveIntoPlace(file.path(), target.parent_path() / file.path().filename());
+        const fs::path target = fs::absolute(projectFile);
+        ProjectReplacement replacement(target, report);
+        buildProject(context, replacement.staging(), target, doc, report);
+        replacement.commit();
     } catch (const Refused& r) {
-        return r.message.empty() ? Result::stopped() : report.error(r.message);
+        return report.error(r.message);
     } catch (const StoreError& e) {
         return report.error(e.what());
     }

@@ -1,14 +1,14 @@
 #include "project/project_files.h"
 
 #include <fstream>
-#include <iterator>
-#include <vector>
 
 #include <fmt/format.h>
 
+#include "project/project_replacement.h"
 #include "project/run_digest.h"
 #include "store/file_helpers.h"
 #include "store/gb2312.h"
+#include "store/staged_file.h"
 #include "store/store_error.h"
 #include "store/table.h"
 
@@ -16,16 +16,28 @@ namespace qinglan {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+constexpr size_t maxProjectLineBytes = 512;
+
+}  // namespace
+
 std::string windowTitle(const ProjectContext& context) {
     if (!context.isOpen()) return "青岚空调负荷计算 QTZ3.00-[无名字]";
     return "青岚空调负荷计算QTZ3.00-[" + context.projectFile.filename().string() + "]";
 }
 
 Expected<std::string> readProjectLine(const fs::path& projectFile) {
+    std::error_code ec;
+    if (!fs::is_regular_file(projectFile, ec))
+        return Expected<std::string>::failure(fmt::format("项目文件 {} 不是普通文件，无法打开。", projectFile.string()));
     std::ifstream in(projectFile, std::ios::binary);
     if (!in) throw StoreError(fmt::format("无法打开文件 {}", projectFile.string()));
-    std::string line;
-    std::getline(in, line);
+    // The line is a file name: a few hundred bytes at most, whatever follows it.
+    std::string line(maxProjectLineBytes, '\0');
+    in.read(line.data(), static_cast<std::streamsize>(line.size()));
+    line.resize(static_cast<size_t>(in.gcount()));
+    line = line.substr(0, line.find('\n'));
     if (!line.empty() && line.back() == '\r') line.pop_back();
     std::string name = fromGb2312(line);
     if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos || name == ".." ||
@@ -43,28 +55,6 @@ void writeProjectLine(const fs::path& projectFile, const std::string& baseName) 
 }
 
 namespace {
-
-// Temporary files of one command; removed unless the command commits them.
-class StagedFiles {
-public:
-    ~StagedFiles() {
-        std::error_code ignored;
-        for (const auto& [temporary, target] : staged_) fs::remove(temporary, ignored);
-    }
-    void copy(const fs::path& source, const fs::path& target) { staged_.push_back({copyToTemporary(source, target), target}); }
-    void line(const fs::path& projectFile, const std::string& baseName) {
-        fs::path temporary = temporaryBeside(projectFile);
-        staged_.push_back({temporary, projectFile});
-        writeProjectLine(temporary, baseName);
-    }
-    void commit() {
-        for (const auto& [temporary, target] : staged_) moveIntoPlace(temporary, target);
-        staged_.clear();
-    }
-
-private:
-    std::vector<std::pair<fs::path, fs::path>> staged_;
-};
 
 // Surfaces tables made before the table had its room index get it here; a
 // read-only or missing table is left as it is and opens without it.
@@ -104,26 +94,35 @@ Result newProject(ProjectContext& context, const fs::path& chosen, Reporter& rep
     fs::path projectFile = fs::absolute(chosen);
     if (!confirmed && fs::exists(projectFile) && !report.question("该文件已经存在，确实要覆盖该文件码?"))
         return Result::stopped();
-    std::string baseName = CutAtFirstDot(projectFile.filename().string());
-    fs::path base = basePathOf(projectFile, baseName);
-    ProjectPaths paths = ProjectPaths::fromBase(base);
+    fs::path base = basePathOf(projectFile, CutAtFirstDot(projectFile.filename().string()));
     return reportingStoreErrors(report, [&] {
-        StagedFiles staged;
-        staged.line(projectFile, baseName);
-        for (const auto& s : siblings()) staged.copy(context.data(s.templateFile), paths.bySuffix(s.suffix));
-        staged.commit();
-        forgetRunDigests(paths);
+        ProjectReplacement replacement(projectFile, report);
+        writeNewProjectFiles(context, replacement.staging(), projectFile);
+        replacement.commit();
+        forgetRunDigests(ProjectPaths::fromBase(base));
         makeCurrent(context, projectFile, base);
         return Result::done();
     });
 }
 
+ProjectPaths writeNewProjectFiles(const ProjectContext& context, const fs::path& folder, const fs::path& projectFile) {
+    const std::string baseName = CutAtFirstDot(projectFile.filename().string());
+    const ProjectPaths paths = ProjectPaths::fromBase(basePathOf(folder / projectFile.filename(), baseName));
+    writeProjectLine(folder / projectFile.filename(), baseName);
+    for (const auto& s : siblings()) CopyWholeFile(context.data(s.templateFile), paths.bySuffix(s.suffix));
+    return paths;
+}
+
 Result openProject(ProjectContext& context, const fs::path& chosen, Reporter& report) {
     fs::path projectFile = fs::absolute(chosen);
     return reportingStoreErrors(report, [&] {
+        recoverProjectReplacement(projectFile, report);
         auto baseName = readProjectLine(projectFile);
         if (!baseName) return report.error(baseName.error());
-        makeCurrent(context, projectFile, basePathOf(projectFile, *baseName));
+        const fs::path base = basePathOf(projectFile, *baseName);
+        const ProjectPaths paths = ProjectPaths::fromBase(base);
+        for (const auto& s : siblings()) refuseLink(paths.bySuffix(s.suffix));
+        makeCurrent(context, projectFile, base);
         return Result::done();
     });
 }
@@ -136,15 +135,14 @@ Result saveProjectAs(ProjectContext& context, const fs::path& chosen, Reporter& 
         return report.error(fmt::format("“{}”与当前工程使用同一组数据文件，不能另存为它。请换一个文件名。",
                                         projectFile.filename().string()));
     ProjectPaths target = ProjectPaths::fromBase(base);
-    static const char* order[] = {"facec.DB", "def.dat", "sys.dat", "fac.dat", "rom.dat",
-                                  "Add.DB",   "LA.DB",   "HAC.DB",  "H.DB",    "PRG.DB"};
     return reportingStoreErrors(report, [&] {
-        StagedFiles staged;
-        staged.line(projectFile, baseName);
-        for (const char* suffix : order) staged.copy(context.paths.bySuffix(suffix), target.bySuffix(suffix));
-        bool digested = fs::exists(runDigestFile(context.paths));
-        if (digested) staged.copy(runDigestFile(context.paths), runDigestFile(target));
-        staged.commit();
+        ProjectReplacement replacement(projectFile, report);
+        writeProjectLine(replacement.staging() / projectFile.filename(), baseName);
+        for (const auto& s : siblings())
+            CopyWholeFile(context.paths.bySuffix(s.suffix), replacement.staging() / target.bySuffix(s.suffix).filename());
+        const bool digested = fs::exists(runDigestFile(context.paths));
+        if (digested) CopyWholeFile(runDigestFile(context.paths), replacement.staging() / runDigestFile(target).filename());
+        replacement.commit();
         if (!digested) forgetRunDigests(target);
         makeCurrent(context, projectFile, base);
         return Result::done();

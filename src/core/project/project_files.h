@@ -23,7 +23,11 @@ void writeProjectLine(const std::filesystem::path& projectFile, const std::strin
 // copies the ten templates and makes the project current.
 Result newProject(ProjectContext& context, const std::filesystem::path& chosen, Reporter& report,
                   bool confirmed = false);
-// Open: reads the base name and makes the project current; sibling files are not looked for.
+// The .QTZ line and the ten templates of a new project written into `folder`
+// under the names they take beside `projectFile`; their paths there.
+ProjectPaths writeNewProjectFiles(const ProjectContext& context, const std::filesystem::path& folder,
+                                  const std::filesystem::path& projectFile);
+// Open: finishes a replacement a killed command left behind, reads the base name and makes the project current; sibling files are not looked for.
 Result openProject(ProjectContext& context, const std::filesystem::path& chosen, Reporter& report);
 // Save As: copies the current ten sibling files under the new base path and makes the copy current.
 Result saveProjectAs(ProjectContext& context, const std::filesystem::path& chosen, Reporter& report);

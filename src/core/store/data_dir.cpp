@@ -40,14 +40,7 @@ void installFile(const fs::path& from, const fs::path& to, ShippedRule rule) {
     CopyWholeFile(from, to);
 }
 
-}  // namespace
-
-void installDataDirectory(const fs::path& shipped, const fs::path& target) {
-    if (!fs::exists(shipped / files::templateSystem))
-        throw StoreError(fmt::format("随程序提供的数据目录 {} 不完整", shipped.string()));
-    std::error_code ec;
-    fs::create_directories(target, ec);
-    if (ec) throw StoreError(fmt::format("无法创建数据目录 {}：{}", target.string(), ec.message()));
+void installShippedFiles(const fs::path& shipped, const fs::path& target) {
     for (const auto& entry : catalogue()) {
         fs::path from = shipped / entry.path, to = target / entry.path;
         if (entry.kind == FileKind::HelpPages) {
@@ -58,6 +51,22 @@ void installDataDirectory(const fs::path& shipped, const fs::path& target) {
         }
         if (!fs::exists(from)) continue;
         installFile(from, to, entry.rule);
+    }
+}
+
+}  // namespace
+
+void installDataDirectory(const fs::path& shipped, const fs::path& target) {
+    if (!fs::exists(shipped / files::templateSystem))
+        throw StoreError(fmt::format("随程序提供的数据目录 {} 不完整", shipped.string()));
+    std::error_code ec;
+    fs::create_directories(target, ec);
+    if (ec) throw StoreError(fmt::format("无法创建数据目录 {}：{}", target.string(), ec.message()));
+    try {
+        installShippedFiles(shipped, target);
+    } catch (const fs::filesystem_error& e) {
+        throw StoreError(fmt::format("无法补全数据目录 {}：{} {}", target.string(), e.path1().string(),
+                                     e.code().message()));
     }
 }
 

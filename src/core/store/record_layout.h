@@ -36,16 +36,20 @@ size_t byteCount(const LayoutField<Record>& f) {
                       f.member);
 }
 
+// A real of a record as stored; NaN or an infinity, which no engine can use
+// and which only a damaged file holds, throws StoreError naming the field.
+double finiteReal(const RecordBuffer& b, size_t offset, const char* field);
+
 template <class Record>
 Record readLayout(const RecordBuffer& b, const Layout<Record>& layout) {
     Record r;
     for (const auto& f : layout)
         std::visit(Overloaded{
-                       [&](double Record::*d) { r.*d = b.getReal(f.offset); },
+                       [&](double Record::*d) { r.*d = finiteReal(b, f.offset, f.name); },
                        [&](int32_t Record::*i) { r.*i = b.getInt(f.offset); },
                        [&](std::string Record::*t) { r.*t = b.getText(f.offset, f.capacity); },
                        [&](std::array<double, 24> Record::*hours) {
-                           for (size_t h = 0; h < 24; ++h) (r.*hours)[h] = b.getReal(f.offset + 8 * h);
+                           for (size_t h = 0; h < 24; ++h) (r.*hours)[h] = finiteReal(b, f.offset + 8 * h, f.name);
                        },
                    },
                    f.member);

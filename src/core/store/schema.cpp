@@ -106,14 +106,14 @@ const Schema& K_material() {
 }
 
 const Schema& K_wall() {
-    static const Schema s{"K_wall", {{"N", I}, {"K", R}, {"Hou", R}, {"K_X", R}, {"R_a", R}, {"Material", T}}};
+    static const Schema s{"K_wall", {{"N", I}, {"K", R}, {"Hou", R}, {"K_X", R}, {"R_a", R}, {"Material", T, true}}};
     return s;
 }
 
 const Schema& Lib_K_wall() {
     static const Schema s{"Lib_K_wall",
                           {{"sys", I}, {"Name", T}, {"A1", R}, {"A2", R}, {"Wall_K", R},
-                           {"N", I},   {"K", R},    {"Hou", R}, {"K_X", R}, {"R_a", R}, {"Material", T}}};
+                           {"N", I},   {"K", R},    {"Hou", R}, {"K_X", R}, {"R_a", R}, {"Material", T, true}}};
     return s;
 }
 

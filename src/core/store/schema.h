@@ -12,6 +12,9 @@ enum class FieldType { Integer, Real, Text };
 struct FieldDef {
     std::string name;
     FieldType type;
+    // A field a later version added: a stored table without it gains it,
+    // empty in every row, when opened. Any other missing field is an error.
+    bool addedLater = false;
 };
 
 struct Schema {

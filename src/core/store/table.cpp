@@ -1,7 +1,9 @@
 #include "store/table.h"
 
 #include <charconv>
+#include <cmath>
 #include <stdexcept>
+#include <type_traits>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
@@ -30,6 +32,13 @@ void configureSqliteOnce() {
     (void)configured;
 }
 
+// A double-quoted name that matches no column would otherwise read as a text
+// value: a renamed column must be an error, never a column of its own name.
+void refuseQuotedStrings(sqlite3* db) {
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+}
+
 const char* sqlType(FieldType t) {
     switch (t) {
         case FieldType::Integer: return "INTEGER";
@@ -48,11 +57,31 @@ std::string columnList(const Schema& schema) {
     return list;
 }
 
+bool fitsInteger(double d) { return d > -9.2e18 && d < 9.2e18; }
+
+// A stored real, as only a damaged table holds one, that no engine can use:
+// NaN or an infinity, or too large for the integer it is read as.
+[[noreturn]] void badCell(double d, const std::string& column, const fs::path* file) {
+    if (file) throw StoreError(fmt::format("表文件 {} 的 {} 列中的数值 {} 无效", file->string(), column, d));
+    throw StoreError(fmt::format("{} 列中的数值 {} 无效", column, d));
+}
+
+double cellReal(double d, const std::string& column, const fs::path* file) {
+    if (!std::isfinite(d)) badCell(d, column, file);
+    return d;
+}
+
+int64_t cellInteger(double d, const std::string& column, const fs::path* file) {
+    if (!fitsInteger(d)) badCell(d, column, file);
+    return static_cast<int64_t>(d);
+}
+
 Value coerce(Value v, FieldType type) {
     if (std::holds_alternative<std::monostate>(v)) return v;
     switch (type) {
         case FieldType::Integer:
-            if (auto d = std::get_if<double>(&v)) return static_cast<int64_t>(*d);
+            // A real too large for an integer stays a real, refused when read.
+            if (auto d = std::get_if<double>(&v); d && fitsInteger(*d)) return static_cast<int64_t>(*d);
             return v;
         case FieldType::Real:
             if (auto i = std::get_if<int64_t>(&v)) return static_cast<double>(*i);
@@ -91,7 +120,9 @@ Number leadingNumber(std::string_view text) {
 template <class Number>
 Number numberOfText(std::string_view text, const FieldDef& field, const fs::path* file) {
     if (field.type == FieldType::Text) return leadingNumber<Number>(text);
-    return static_cast<Number>(numberInCell(text, field.name, file));
+    const double n = numberInCell(text, field.name, file);
+    if constexpr (std::is_same_v<Number, int64_t>) return cellInteger(n, field.name, file);
+    else return cellReal(n, field.name, file);
 }
 
 }  // namespace
@@ -101,14 +132,18 @@ bool Row::isEmpty(std::string_view field) const { return std::holds_alternative<
 int64_t Row::integer(std::string_view field) const {
     const Value& v = value(field);
     if (auto i = std::get_if<int64_t>(&v)) return *i;
-    if (auto d = std::get_if<double>(&v)) return static_cast<int64_t>(*d);
+    if (auto d = std::get_if<double>(&v)) return cellInteger(*d, std::string(field), file_.get());
     if (auto s = std::get_if<std::string>(&v)) return numberOfText<int64_t>(*s, schema_->fields[schema_->at(field)], file_.get());
     return 0;
 }
 
 double Row::real(std::string_view field) const {
     const Value& v = value(field);
-    if (auto d = std::get_if<double>(&v)) return *d;
+    if (auto d = std::get_if<double>(&v)) {
+        if (schema_->fields[schema_->at(field)].type == FieldType::Integer)
+            return static_cast<double>(cellInteger(*d, std::string(field), file_.get()));
+        return cellReal(*d, std::string(field), file_.get());
+    }
     if (auto i = std::get_if<int64_t>(&v)) return static_cast<double>(*i);
     if (auto s = std::get_if<std::string>(&v)) return numberOfText<double>(*s, schema_->fields[schema_->at(field)], file_.get());
     return 0;
@@ -134,6 +169,8 @@ auto Table::guarded(F&& f) const -> decltype(f()) {
     try {
         return f();
     } catch (const SQLite::Exception& e) {
+        if (e.getErrorCode() == SQLITE_BUSY || e.getErrorCode() == SQLITE_LOCKED)
+            throw StoreError(fmt::format("表文件 {} 正被其他程序使用，请关闭该程序后再试。", file_.string()));
         throw StoreError(fmt::format("表文件 {} 出错：{}", file_.string(), e.what()));
     }
 }
@@ -143,13 +180,29 @@ Table::Table(const fs::path& file, const Schema& schema) : file_(file), schema_(
     if (!fs::exists(file)) throw StoreError(fmt::format("表文件 {} 不存在", file.string()));
     guarded([&] {
         db_ = std::make_shared<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE, busyTimeoutMs);
+        refuseQuotedStrings(db_->getHandle());
         SQLite::Statement probe(*db_, "SELECT count(*) FROM sqlite_master WHERE type='table' AND name=?");
         probe.bind(1, schema.name);
         probe.executeStep();
         if (probe.getColumn(0).getInt() == 0)
             throw StoreError(fmt::format("表文件 {} 中没有表 {}", file.string(), schema.name));
+        checkColumns();
         return 0;
     });
+}
+
+void Table::checkColumns() {
+    std::vector<std::string> stored;
+    SQLite::Statement columns(*db_, fmt::format("PRAGMA table_info({})", sqlName(schema_.name)));
+    while (columns.executeStep()) stored.push_back(columns.getColumn(1).getString());
+    for (const auto& f : schema_.fields) {
+        bool present = false;
+        for (const auto& name : stored) present = present || sqlite3_stricmp(name.c_str(), f.name.c_str()) == 0;
+        if (present) continue;
+        if (!f.addedLater) throw StoreError(fmt::format("表 {} 缺少字段 {}", file_.string(), f.name));
+        db_->exec(fmt::format("ALTER TABLE {} ADD COLUMN {} {}", sqlName(schema_.name), sqlName(f.name),
+                              sqlType(f.type)));
+    }
 }
 
 Table::Table(std::shared_ptr<SQLite::Database> db, const fs::path& file, const Schema& schema)
@@ -173,6 +226,7 @@ Table Table::attach(const fs::path& file, const Schema& schema) {
         probe.executeStep();
         if (probe.getColumn(0).getInt() == 0)
             throw StoreError(fmt::format("表文件 {} 中没有表 {}", file.string(), schema.name));
+        attached.checkColumns();
         return 0;
     });
     return attached;
@@ -187,6 +241,7 @@ void Table::create(const fs::path& file, const Schema& schema) {
     fs::remove(file, ignored);
     try {
         SQLite::Database db(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyTimeoutMs);
+        refuseQuotedStrings(db.getHandle());
         std::string columns;
         for (const auto& f : schema.fields)
             columns += (columns.empty() ? "" : ", ") + sqlName(f.name) + " " + sqlType(f.type);
@@ -195,23 +250,6 @@ void Table::create(const fs::path& file, const Schema& schema) {
     } catch (const SQLite::Exception& e) {
         throw StoreError(fmt::format("无法创建表文件 {}：{}", file.string(), e.what()));
     }
-}
-
-void Table::addMissingFields(const fs::path& file, const Schema& schema) {
-    Table table(file, schema);
-    table.guarded([&] {
-        std::vector<std::string> stored;
-        SQLite::Statement columns(*table.db_, fmt::format("PRAGMA table_info({})", sqlName(schema.name)));
-        while (columns.executeStep()) stored.push_back(columns.getColumn(1).getString());
-        for (const auto& f : schema.fields) {
-            bool present = false;
-            for (const auto& name : stored) present = present || sqlite3_stricmp(name.c_str(), f.name.c_str()) == 0;
-            if (!present)
-                table.db_->exec(fmt::format("ALTER TABLE {} ADD COLUMN {} {}", sqlName(schema.name), sqlName(f.name),
-                                            sqlType(f.type)));
-        }
-        return 0;
-    });
 }
 
 std::vector<Row> Table::rows() const {
@@ -337,7 +375,7 @@ int64_t RowView::integer(size_t index) const {
             if (schema_->fields[index].type == FieldType::Real) return static_cast<int64_t>(static_cast<double>(i));
             return i;
         }
-        case SQLITE_FLOAT: return static_cast<int64_t>(sqlite3_column_double(statement_, column));
+        case SQLITE_FLOAT: return cellInteger(sqlite3_column_double(statement_, column), schema_->fields[index].name, file_);
         case SQLITE_TEXT: return numberOfText<int64_t>(storedText(index), schema_->fields[index], file_);
         default: return 0;
     }
@@ -349,8 +387,9 @@ double RowView::real(size_t index) const {
         case SQLITE_INTEGER: return static_cast<double>(sqlite3_column_int64(statement_, column));
         case SQLITE_FLOAT: {
             const double d = sqlite3_column_double(statement_, column);
-            if (schema_->fields[index].type == FieldType::Integer) return static_cast<double>(static_cast<int64_t>(d));
-            return d;
+            const std::string& name = schema_->fields[index].name;
+            if (schema_->fields[index].type == FieldType::Integer) return static_cast<double>(cellInteger(d, name, file_));
+            return cellReal(d, name, file_);
         }
         case SQLITE_TEXT: return numberOfText<double>(storedText(index), schema_->fields[index], file_);
         default: return 0;
@@ -396,7 +435,9 @@ void Table::transaction(const std::function<void(Table&)>& work) {
         return;
     }
     guarded([&] {
-        SQLite::Transaction t(*db_);
+        // Exclusive from the start: a table another program is using stops the
+        // work before anything of it is done, not half-way.
+        SQLite::Transaction t(*db_, SQLite::TransactionBehavior::EXCLUSIVE);
         work(*this);
         t.commit();
         return 0;

@@ -78,7 +78,9 @@ private:
 
 class Table {
 public:
-    // Opens an existing table file; a missing file is an error, never created here.
+    // Opens an existing table file; a missing file is an error, never created
+    // here. The stored columns must hold every field of the schema: a field
+    // added later is added, empty in every row; any other missing is an error.
     Table(const std::filesystem::path& file, const Schema& schema);
     ~Table();
     Table(Table&&) noexcept;
@@ -86,9 +88,6 @@ public:
 
     // Creates a new table file with the empty table (replacing any file of that name).
     static void create(const std::filesystem::path& file, const Schema& schema);
-    // Adds to the stored table every field of the schema it lacks, empty in
-    // every row, so that a table written before a field was added opens.
-    static void addMissingFields(const std::filesystem::path& file, const Schema& schema);
 
     const Schema& schema() const { return schema_; }
     const std::filesystem::path& file() const { return file_; }
@@ -132,6 +131,7 @@ public:
 
 private:
     Table(std::shared_ptr<SQLite::Database> db, const std::filesystem::path& file, const Schema& schema);
+    void checkColumns();
     int64_t insert(const Row& row);
     std::vector<Row> select(const std::string& where, const Value* bound) const;
     template <class F>

@@ -420,7 +420,7 @@ void Form_Input::onWindowNameChanged(const QString& name) {
     KindPanel* panel = openPanel();
     if (!panel) return;
     auto texts = panel->texts();
-    if (qinglan::takeLibraryWindow(qinglan::readProjectLibrary(project().paths.prg), s(name), texts))
+    if (qinglan::takeLibraryWindow(qinglan::projectLibrary(project().paths.prg), s(name), texts))
         panel->setTexts(texts);
 }
 

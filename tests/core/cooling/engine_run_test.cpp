@@ -1,5 +1,8 @@
 #include <fstream>
 
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/format.h>
+
 #include "engine_fixture.h"
 #include "store/file_helpers.h"
 
@@ -171,4 +174,72 @@ TEST_F(CoolingProject, TheResultTableKeepsTheLastRunWhenRomDatCannotBeWritten) {
     EXPECT_EQ(report.errors().size(), 1u);
     EXPECT_EQ(resultRows().size(), 1u);
     EXPECT_EQ(report.busyDepth, 0);
+}
+
+// Another program holding the shared result table: the run stops before fac.dat,
+// rom.dat or the table change, and says why.
+TEST_F(CoolingProject, AResultTableInUseStopsTheRunBeforeAnyResultFileIsReplaced) {
+    room(1001);
+    surface(1001, 4).set("Width", 1.0).set("Height", 1.0).set("K", 1.0).set("K1", 30.0);
+    ASSERT_TRUE(run());
+    const auto facBefore = faces();
+    const auto romBefore = readRoomRecords(context.paths.rom);
+    room(1002);
+    surface(1002, 4).set("Width", 2.0).set("Height", 1.0).set("K", 1.0).set("K1", 30.0);
+
+    const auto table = context.data(files::coolingResults);
+    SQLite::Database other(table.string(), SQLite::OPEN_READWRITE);
+    other.exec("BEGIN EXCLUSIVE");
+    EXPECT_FALSE(run());
+    other.exec("ROLLBACK");
+    EXPECT_EQ(report.errors(),
+              std::vector<std::string>{"表文件 " + table.string() + " 正被其他程序使用，请关闭该程序后再试。"});
+    EXPECT_EQ(faces(), facBefore);
+    EXPECT_EQ(readRoomRecords(context.paths.rom), romBefore);
+    EXPECT_EQ(resultRows().size(), 1u);
+}
+
+TEST_F(CoolingProject, AResultFileThatIsALinkIsRefusedAndWhatItPointsToIsKept) {
+    room(1001);
+    surface(1001, 4).set("Width", 1.0).set("Height", 1.0).set("K", 1.0).set("K1", 30.0);
+    TempDir outside;
+    std::ofstream(outside / "mine") << "mine";
+    fs::remove(context.paths.fac);
+    fs::create_symlink(outside / "mine", context.paths.fac);
+    EXPECT_FALSE(run());
+    EXPECT_EQ(report.errors(), std::vector<std::string>{context.paths.fac.string() +
+                                                        " 是符号链接；为了安全，不通过符号链接读写工程文件。"});
+    std::ifstream in(outside / "mine");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "mine");
+}
+
+TEST_F(CoolingProject, CodesOutsideTheirChoicesAreComputedAsTheTemplatesWithAWarningEach) {
+    room(1001);
+    surface(1001, 1).set("Width", 4.0).set("Height", 3.0).set("K", 1.5).set("Direction", std::string("西"))
+        .set("Type1", std::string("Ⅱ"));
+    surface(1001, 7).set("Width", 100.0).set("Height", 8.0).set("K", 18.0).set("Direction", std::string("白炽灯"));
+    surface(1001, 6).set("Width", 12.0).set("Height", 8.0).set("K", 18.0).set("K1", 0.9)
+        .set("Direction", std::string("静坐"));
+    ASSERT_TRUE(run());
+    const auto withTemplateCodes = faces();
+    ASSERT_TRUE(report.warnings().empty());
+    const SystemRecord t = SystemRecord::defaults();
+    setSys([](SystemRecord& s) { s.FloorType = 99, s.FurnitureType = 0, s.RoomStructure = 9, s.WallColour = 9; });
+    ASSERT_TRUE(run());
+    EXPECT_EQ(faces(), withTemplateCodes);
+    EXPECT_EQ(report.warnings(), (std::vector<std::string>{
+                                     fmt::format("系统参数 FloorType 的值99不在1至5之间，按{}计算。", t.FloorType),
+                                     fmt::format("系统参数 FurnitureType 的值0不在1至4之间，按{}计算。", t.FurnitureType),
+                                     fmt::format("系统参数 RoomStructure 的值9不在1至3之间，按{}计算。", t.RoomStructure),
+                                     fmt::format("系统参数 WallColour 的值9不在1至2之间，按{}计算。", t.WallColour)}));
+}
+
+TEST_F(CoolingProject, ANegativeWidthOrHeightIsComputedAsTypedWithAWarningNamingTheRow) {
+    room(1001);
+    surface(1001, 4).set("Width", -2.0).set("Height", 1.5).set("K", 1.0).set("K1", 30.0);
+    ASSERT_TRUE(run());
+    EXPECT_EQ(report.warnings(),
+              std::vector<std::string>{"下列传热面的宽度或高度为负数，已按输入的数值计算：1001 内墙（-2×1.5）"});
+    // q = A K (t_n - t_r) = (-2 × 1.5) × 1 × (30 - 26)
+    EXPECT_DOUBLE_EQ(faces().at(0).Load[0], -12);
 }

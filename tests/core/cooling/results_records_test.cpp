@@ -102,10 +102,10 @@ TEST(ResultFiles, ALongRoomNameKeepsItsFirst20BytesAndFilesRoundTrip) {
 TEST(ResultRecordLayout, FieldsTakeTheirBytesWithoutOverlapInsideTheRecord) {
     struct Case { const char* field; size_t bytes; };
     const auto& face = FaceRecord::layout();
-    for (auto [field, bytes] : {Case{"RoomNo", 4}, Case{"RoomName", 21}, Case{"RoomArea", 8}, Case{"Load", 192}}) {
-        auto f = std::find_if(face.begin(), face.end(), [&](const auto& l) { return std::string(l.name) == field; });
-        ASSERT_NE(f, face.end()) << field;
-        EXPECT_EQ(byteCount(*f), bytes) << field;
+    for (const Case& c : {Case{"RoomNo", 4}, Case{"RoomName", 21}, Case{"RoomArea", 8}, Case{"Load", 192}}) {
+        auto f = std::find_if(face.begin(), face.end(), [&](const auto& l) { return std::string(l.name) == c.field; });
+        ASSERT_NE(f, face.end()) << c.field;
+        EXPECT_EQ(byteCount(*f), c.bytes) << c.field;
     }
     auto fits = [](const auto& layout, size_t size) {
         for (size_t i = 0; i < layout.size(); ++i) {

@@ -1,6 +1,9 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include "heat_fixture.h"
 
 #include "heating/heat_formulas.h"
+#include "store/store_error.h"
 
 using namespace qinglan;
 using namespace qinglan::testing;
@@ -213,6 +216,10 @@ TEST_F(SpaceHeating, ChecksInTheirOrder) {
         {[](HeatProject& f) { f.editSystem([](SystemRecord& s) { s.SafetyFactor = 0; }); }, "请输入安全系数！"},
         {[](HeatProject& f) { f.editSystem([](SystemRecord& s) { s.FloorCount = 101; }); },
          "建筑物层数101大于100，计算最多支持100层！"},
+        {[](HeatProject& f) { f.editSystem([](SystemRecord& s) { s.FloorCount = -5.8e109; }); },
+         "建筑层数必须是1至100之间的整数！"},
+        {[](HeatProject& f) { f.editSystem([](SystemRecord& s) { s.FloorCount = -1; }); },
+         "建筑层数必须是1至100之间的整数！"},
         {[](HeatProject& f) { f.floors(std::vector<double>(101, 3.0)); }, "楼层表中的楼层号101大于100，计算最多支持100层！"},
         {[](HeatProject& f) { f.addDate("T_sj", 0.0); }, "请输入有关渗透冷空气负荷计算参数！"},
         {[](HeatProject& f) { f.addDate("Cr", Value{}); }, "请输入有关渗透冷空气负荷计算参数！"},
@@ -293,4 +300,27 @@ TEST_F(SpaceHeating, OneRowPerRoomInTheOrderOfItsFirstSurface) {
     EXPECT_NEAR(rows[0].real("Proof"), 2 * 9 * 28, 1e-9);
     EXPECT_EQ(rows[1].integer("RoomNo"), 1001);
     EXPECT_TRUE(rows[0].isEmpty("Outdoor"));  // not written by the space-heating run
+}
+
+// Another program holding the result table: neither it nor the scratch rows change.
+TEST_F(SpaceHeating, AResultTableInUseStopsTheRunBeforeTheScratchRowsAreReplaced) {
+    room(1001, "办公室", 3, 3, 3);
+    roof(1001, 3, 3, 1);
+    ASSERT_TRUE(heat());
+    const auto scratchBefore = loadCal().size();
+    room(1002, "会议室", 3, 3, 3);
+    roof(1002, 3, 3, 1);
+
+    SQLite::Database other(context.paths.h.string(), SQLite::OPEN_READWRITE);
+    other.exec("BEGIN EXCLUSIVE");
+    try {
+        heat();
+        ADD_FAILURE() << "ran";
+    } catch (const StoreError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "表文件 " + context.paths.h.string() + " 正被其他程序使用，请关闭该程序后再试。");
+    }
+    other.exec("ROLLBACK");
+    EXPECT_EQ(results().size(), 1u);
+    EXPECT_EQ(loadCal().size(), scratchBefore);
 }

@@ -101,7 +101,7 @@ TEST_F(ClimateTableTest, OnlyTheValuesAnEngineReadsMustBeFilledTheOthersAreStore
     for (const char* optional : {"H", "Txm", "Tm", "Twm", "Ty", "Tdl", "Tdt", "Txt", "Txc", "Vd", "Vx"})
         t.values[optional] = "";
     ASSERT_TRUE(saveClimateRow(files, t, report));
-    const Row& row = climateRows().back();
+    const Row row = climateRows().back();  // a copy: the vector is a temporary
     EXPECT_TRUE(row.isEmpty("Twm"));
     EXPECT_TRUE(row.isEmpty("Txm"));
     EXPECT_FALSE(row.isEmpty("Twx"));

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 
 #include "params/default_record.h"
 #include "params/system_record.h"
+#include "store/store_error.h"
 
 using namespace qinglan;
 
@@ -152,4 +154,20 @@ TEST(SystemRecordLayout, OrientationOfTwoCharactersFitsAndLongCityIsCutOnACharac
     auto back = SystemRecord::fromBytes(r.toBytes());
     EXPECT_EQ(back.Orientation, "东南");
     EXPECT_EQ(back.City, "乌鲁木齐乌鲁木齐乌鲁");
+}
+
+// A damaged record must stop whatever reads it, naming the field, never run on
+// with "nan" loads.
+TEST(SystemRecordLayout, ARealThatIsNotFiniteIsAnErrorNamingTheField) {
+    for (double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                       -std::numeric_limits<double>::infinity()}) {
+        RecordBuffer b = SystemRecord::defaults().toBytes();
+        b.putReal(96, bad);  // TotalArea
+        try {
+            SystemRecord::fromBytes(b);
+            ADD_FAILURE() << bad << " read";
+        } catch (const StoreError& e) {
+            EXPECT_NE(std::string(e.what()).find("字段 TotalArea"), std::string::npos) << e.what();
+        }
+    }
 }

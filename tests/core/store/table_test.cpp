@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/format.h>
 
 #include "store/schema.h"
 #include "store/store_error.h"
@@ -199,11 +200,66 @@ TEST(Table, AnOlderTableGainsTheFieldsItLacksAndKeepsItsRows) {
                 "N INTEGER, K REAL, Hou REAL, K_X REAL, R_a REAL)");
         db.exec("INSERT INTO Lib_K_wall (sys, Name, Wall_K) VALUES (0, '砖墙', 1.49)");
     }
-    Table::addMissingFields(file, schemas::Lib_K_wall());
-    Table::addMissingFields(file, schemas::Lib_K_wall());  // a second open changes nothing
+    Table(file, schemas::Lib_K_wall());
+    Table(file, schemas::Lib_K_wall());  // a second open changes nothing
     auto rows = Table(file, schemas::Lib_K_wall()).rows();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].text("Name"), "砖墙");
     EXPECT_DOUBLE_EQ(rows[0].real("Wall_K"), 1.49);
     EXPECT_TRUE(rows[0].isEmpty("Material"));
+}
+
+// A renamed column must not read as its own name in every row: SQLite takes a
+// double-quoted name that matches no column for a text value unless told not to.
+TEST(Table, AColumnMissingFromTheStoredTableIsAnErrorNamingFileAndField) {
+    TempDir dir;
+    const auto file = dir / "facec.DB";
+    Table::create(file, schemas::AC_Face());
+    {
+        SQLite::Database db(file.string(), SQLite::OPEN_READWRITE);
+        db.exec("ALTER TABLE AC_Face RENAME COLUMN RoomNo TO RoomNumber");
+    }
+    try {
+        Table t(file, schemas::AC_Face());
+        FAIL() << "opened";
+    } catch (const StoreError& e) {
+        EXPECT_EQ(std::string(e.what()), "表 " + file.string() + " 缺少字段 RoomNo");
+    }
+}
+
+// Reals no engine can use, as only a damaged table holds them: an infinity, or
+// a real too large for the integer field it stands in. Both readers refuse them.
+TEST(Table, AStoredRealThatIsInfiniteOrTooLargeForItsIntegerIsAnErrorNamingTheColumn) {
+    struct Case {
+        const char* column;
+        const char* stored;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"K", "1e999", "inf"}, Case{"K", "-1e999", "-inf"},
+                          Case{"RoomNo", "-5.8e109", "-5.8e+109"}}) {
+        const char *column = c.column, *stored = c.stored, *shown = c.shown;
+        TempDir dir;
+        const auto file = dir / "facec.DB";
+        Table::create(file, schemas::AC_Face());
+        {
+            SQLite::Database db(file.string(), SQLite::OPEN_READWRITE);
+            db.exec("INSERT INTO AC_Face (RoomNo, FaceNo) VALUES (1001, 1)");
+            db.exec(fmt::format("UPDATE AC_Face SET {} = {}", column, stored));
+        }
+        const std::string message = fmt::format("表文件 {} 的 {} 列中的数值 {} 无效", file.string(), column, shown);
+        Table t(file, schemas::AC_Face());
+        const auto rows = t.rows();
+        try {
+            (void)rows.at(0).real(column);
+            ADD_FAILURE() << column << " " << stored << " read as a row";
+        } catch (const StoreError& e) {
+            EXPECT_EQ(std::string(e.what()), message);
+        }
+        try {
+            t.forEachRowView([&](const RowView& view) { (void)view.real(schemas::AC_Face().at(column)); });
+            ADD_FAILURE() << column << " " << stored << " read as a view";
+        } catch (const StoreError& e) {
+            EXPECT_EQ(std::string(e.what()), message);
+        }
+    }
 }

@@ -152,12 +152,12 @@ TEST_F(ProjectFixture, SavedRowsHoldTheKindsFieldsWithoutTrailingBlanks) {
 
     // Choosing that window: 1500 × 1800 mm is 1.5 × 1.8 m.
     PanelTexts chosen;
-    EXPECT_TRUE(takeLibraryWindow(readProjectLibrary(paths().prg), "塑钢1500", chosen));
+    EXPECT_TRUE(takeLibraryWindow(projectLibrary(paths().prg), "塑钢1500", chosen));
     EXPECT_EQ(chosen.get("Width"), "1.5");
     EXPECT_EQ(chosen.get("Height"), "1.8");
     EXPECT_EQ(chosen.get("K"), "5");
     EXPECT_EQ(chosen.get("Type1"), "双层塑钢窗");
-    EXPECT_FALSE(takeLibraryWindow(readProjectLibrary(paths().prg), "没有", chosen));
+    EXPECT_FALSE(takeLibraryWindow(projectLibrary(paths().prg), "没有", chosen));
 }
 
 TEST_F(ProjectFixture, AnEditRewritesItsRowAndRowFillsThePanelBack) {

@@ -125,9 +125,9 @@ private slots:
         auto* count = child<QLineEdit>("Edit_floors");
         auto* height = child<QLineEdit>("Edit_height");
         struct Step { QLineEdit* box; QString text; };
-        for (auto [box, text] : {Step{count, "3"}, Step{height, "3.6"}, Step{height, "3.60"}, Step{count, " 3"}}) {
-            box->setText(text);
-            f.acknowledging([&] { DialogFixture::leave(box); });
+        for (const Step& step : {Step{count, "3"}, Step{height, "3.6"}, Step{height, "3.60"}, Step{count, " 3"}}) {
+            step.box->setText(step.text);
+            f.acknowledging([&] { DialogFixture::leave(step.box); });
             QCOMPARE(column(1), typed);
         }
         QVERIFY(f.messages.isEmpty());
@@ -185,7 +185,8 @@ private slots:
     void theAddButtonsOpenTheClimateEditorAndTheRoomNames() {
         DialogFixture f;
         dialog()->show();
-        for (auto [buttonName, editor] : {std::pair{"Button_AddCity", "Form_weather"}, {"Button_AddType", "Form_RoomName"}}) {
+        for (const auto& button : {std::pair{"Button_AddCity", "Form_weather"}, {"Button_AddType", "Form_RoomName"}}) {
+            const char *buttonName = button.first, *editor = button.second;
             bool shown = false;
             QTimer::singleShot(50, [&, editor] {
                 auto* d = DialogFixture::form(editor);

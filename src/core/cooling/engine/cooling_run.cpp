@@ -15,6 +15,7 @@
 #include "project/run_digest.h"
 #include "psychro/moist_air.h"
 #include "store/catalogue.h"
+#include "store/staged_file.h"
 #include "store/store_error.h"
 #include "surfaces/surface_index.h"
 
@@ -22,12 +23,18 @@ namespace qinglan {
 
 namespace {
 
-// The rows the run could not compute, named once each in one warning per reason.
+// The rows the run could not compute or computed with a doubt, named once each
+// in one warning per reason.
 class SkippedRows {
 public:
     void roomWithoutRoomRow(int64_t roomNo) { add("没有房间数据，下列房间的传热面未计算", std::to_string(roomNo)); }
     void row(const std::string& reason, const SurfaceRow& row) {
         add(reason + "，下列传热面未计算", fmt::format("{} {}", row.RoomNo, kindName(row.FaceNo)));
+    }
+    // Computed as stored, but said: a negative width or height is a typing slip.
+    void negativeSize(const SurfaceRow& row) {
+        add("下列传热面的宽度或高度为负数，已按输入的数值计算",
+            fmt::format("{} {}（{}×{}）", row.RoomNo, kindName(row.FaceNo), row.Width, row.Height));
     }
     void warn(Reporter& report) const {
         for (const auto& [reason, names] : reasons_) report.warning(reason + "：" + fmt::format("{}", fmt::join(names, "、")));
@@ -89,14 +96,16 @@ std::optional<RunConditions> outdoorConditions(const SystemRecord& sys, const Cl
 
 std::optional<RoomResults> calculate(const ProjectContext& project, const CoolingRunOptions& options,
                                      PlaceChoice& place, MoistAir& air, Reporter& report) {
-    const SystemRecord sys = SystemRecord::read(project.paths.sys);
+    SystemRecord sys = SystemRecord::read(project.paths.sys);
     if (!checkSystemRecord(sys, report)) return std::nullopt;
+    useKnownCodes(sys, report);
     auto climate = findClimate(project.data(files::climate), sys.City, report);
     if (!climate) return std::nullopt;
     auto run = outdoorConditions(sys, *climate, options.hourlyFreshAir, air, report);
     if (!run) return std::nullopt;
 
-    FaceRecordFile fac(project.paths.fac);
+    refuseLink(stagingFileOf(project.paths.fac));
+    FaceRecordFile fac(stagingFileOf(project.paths.fac));
     const std::vector<SurfaceRow> rows = readSurfaceRows(project.paths.facec);
     const SurfaceIndex index(rows);
     const auto roomValues = indexRoomValues(rows);
@@ -110,6 +119,7 @@ std::optional<RoomResults> calculate(const ProjectContext& project, const Coolin
             skipped.roomWithoutRoomRow(row.RoomNo);
             continue;
         }
+        if (row.FaceNo <= 5 && (row.Width < 0 || row.Height < 0)) skipped.negativeSize(row);
         auto load = loads.of(row, room->second);
         if (!load) {
             skipped.row(load.error(), row);

@@ -1,5 +1,7 @@
-// Writes the room results of a cooling run: rom.dat first, then the shared
-// table ACLoading, so the table is only emptied once rom.dat is complete.
+// Writes the room results of a cooling run. fac.dat (already in its staging
+// file) and rom.dat are swapped into place only once both are complete, and
+// only after the shared table ACLoading is held, so a table another program
+// is using stops the run before anything is replaced; ACLoading follows.
 #pragma once
 
 #include <vector>
@@ -18,6 +20,7 @@ struct RoomResults {
 };
 
 // Throws StoreError when a file or the table cannot be read or written.
+// `project`'s fac.dat must be complete in its staging file.
 RoomResults writeRoomResults(const ProjectContext& project, std::vector<RoomRecord> rooms,
                              const std::string& buildingName, double totalArea, const HourlySeries& tOut);
 

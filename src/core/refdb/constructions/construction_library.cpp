@@ -11,7 +11,7 @@ constexpr int64_t headerRow = 0;
 constexpr int64_t layerRow = 1;
 const char* const layerFields[] = {"N", "K", "Hou", "K_X", "R_a", "Material"};
 
-Table library(const std::filesystem::path& file) { return openCalculatorTable(file, schemas::Lib_K_wall()); }
+Table library(const std::filesystem::path& file) { return Table(file, schemas::Lib_K_wall()); }
 
 }  // namespace
 
@@ -59,7 +59,7 @@ std::optional<ConstructionTexts> editConstruction(const ConstructionFiles& files
     }
     ConstructionTexts header;
     bool headerFound = false;
-    Table layers = openCalculatorTable(files.layers, schemas::K_wall());
+    Table layers(files.layers, schemas::K_wall());
     std::vector<Row> copied;
     for (const auto& row : library(files.library).rows()) {
         if (row.text("Name") != selectedName) continue;

@@ -13,16 +13,11 @@ namespace {
 
 int stepLayer(int layer, int step) { return std::clamp(layer + step, firstLayer, lastLayer); }
 
-Table openCalculatorTable(const std::filesystem::path& file, const Schema& schema) {
-    Table::addMissingFields(file, schema);
-    return Table(file, schema);
-}
-
 std::vector<Row> layerRows(const std::filesystem::path& layersFile) {
-    return openCalculatorTable(layersFile, schemas::K_wall()).rows();
+    return Table(layersFile, schemas::K_wall()).rows();
 }
 
-void clearLayers(const std::filesystem::path& layersFile) { openCalculatorTable(layersFile, schemas::K_wall()).clear(); }
+void clearLayers(const std::filesystem::path& layersFile) { Table(layersFile, schemas::K_wall()).clear(); }
 
 std::optional<LayerTexts> showLayer(const std::filesystem::path& layersFile, int layer) {
     for (const auto& row : layerRows(layersFile)) {
@@ -63,7 +58,7 @@ Result saveLayer(const std::filesystem::path& layersFile, int layer, const Surfa
         if (auto fault = layerFault(values)) return report.error(*fault);
     }
 
-    Table table = openCalculatorTable(layersFile, schemas::K_wall());
+    Table table(layersFile, schemas::K_wall());
     auto rows = table.rows();
     auto store = [&](Row& row) {
         if (typed.airGap) {

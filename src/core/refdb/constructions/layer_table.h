@@ -18,10 +18,6 @@ inline constexpr int lastLayer = 8;
 // "←" and "→": one step, never past the first or last layer.
 int stepLayer(int layer, int step);
 
-// Opens K_wall or Lib_K_wall; a table of an older data directory first gains
-// the Material field, so that its rows keep working.
-Table openCalculatorTable(const std::filesystem::path& file, const Schema& schema);
-
 std::vector<Row> layerRows(const std::filesystem::path& layersFile);
 void clearLayers(const std::filesystem::path& layersFile);
 

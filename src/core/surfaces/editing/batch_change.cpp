@@ -1,15 +1,18 @@
 #include "surfaces/editing/batch_change.h"
 
 #include <algorithm>
+#include <functional>
+#include <set>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
+#include "refdb/library/envelope_library.h"
 #include "store/numbers.h"
 #include "store/table.h"
 #include "surfaces/surface_rows.h"
 #include "surfaces/editing/stored_text.h"
-#include "surfaces/input/project_library.h"
+#include "surfaces/input/input_checks.h"
 #include "surfaces/input/window_derived.h"
 
 namespace qinglan {
@@ -25,36 +28,23 @@ struct Planned {
     std::vector<std::pair<int64_t, Value>> changes;
 };
 
-std::string nameOf(const ChangeField& f) {
-    std::string name = f.label;
-    for (const char* colon : {"：", ":"})
-        if (name.size() >= std::string_view(colon).size() && name.ends_with(colon))
-            name.resize(name.size() - std::string_view(colon).size());
-    return name;
-}
-
 std::optional<Value> checkedValue(const ChangeField& f, const std::string& typed, Reporter& report) {
-    if (f.rule == ValueRule::Positive || f.rule == ValueRule::Number) {
+    if (f.rule == ValueRule::Positive) {
+        auto number = positiveNumber(typed, emptyOrNegativeMessage, report);
+        if (!number) return std::nullopt;
+        return Value{*number};
+    }
+    if (f.rule == ValueRule::Number) {
         if (trim(typed).empty()) {
             report.error(emptyOrNegativeMessage);
             return std::nullopt;
         }
-        auto number = parseReal(typed);
-        if (!number) {
-            report.error(number.error());
-            return std::nullopt;
-        }
-        if (f.rule == ValueRule::Positive && *number <= 0) {
-            report.error(emptyOrNegativeMessage);
-            return std::nullopt;
-        }
-        return Value{*number};
+        return optionalNumber(typed, report);
     }
-    std::string text(typed);
-    while (!text.empty() && text.back() == ' ') text.pop_back();  // stored without trailing blanks
+    const std::string text = storedText(std::string_view(typed));
     if (text.empty() && f.rule == ValueRule::ListedOrEmpty) return Value{};
     if (std::find(f.items.begin(), f.items.end(), text) == f.items.end()) {
-        report.error(fmt::format("“{}”不是可选的{}！", text, nameOf(f)));
+        report.error(fmt::format("“{}”不是可选的{}！", text, labelName(f.label)));
         return std::nullopt;
     }
     return Value{text};
@@ -79,13 +69,15 @@ public:
         for (size_t i = 0; i < planned.size(); ++i)
             if (planned[i].field == "Width" || planned[i].field == "Height" || planned[i].field == "Type1")
                 derivedFrom_.push_back(i);
-        if (!derivedFrom_.empty()) library_ = readProjectLibrary(library);
+        if (derivedFrom_.empty()) return;
+        for (auto& name : libraryNames(projectLibrary(library), LibraryKind::Window))
+            libraryWindows_.insert(std::move(name));
     }
 
     // After the row's planned changes; `written[i]` tells whether planned[i] was written.
     void apply(const RowView& row, const std::vector<Planned>& planned, const std::vector<bool>& written) {
         if (std::none_of(derivedFrom_.begin(), derivedFrom_.end(), [&](size_t i) { return written[i]; })) return;
-        if (libraryWindow(library_, row.storedText(type4_))) return;
+        if (libraryWindows_.count(row.storedText(type4_))) return;
         double width = row.real(width_), height = row.real(height_);
         std::string type(row.storedText(type1_));
         for (size_t i : derivedFrom_) {
@@ -108,7 +100,7 @@ private:
     const Schema& s_ = schemas::AC_Face();
     const size_t width_ = s_.at("Width"), height_ = s_.at("Height"), type1_ = s_.at("Type1"), type4_ = s_.at("Type4");
     std::vector<size_t> derivedFrom_;
-    std::vector<LibraryEntry> library_;
+    std::set<std::string, std::less<>> libraryWindows_;  // a library window keeps its own K2 and K3
     std::vector<std::pair<int64_t, Value>> k2_, k3_;
 };
 

@@ -41,12 +41,12 @@ double roomArea(const RoomTexts& room) {
     return 0;
 }
 
-int64_t libraryKindOf(int64_t faceNo) {
+std::optional<LibraryKind> libraryKindOf(int64_t faceNo) {
     switch (faceNo) {
-        case face::ExternalWall: return library_kind::ExternalWall;
-        case face::Roof: return library_kind::Roof;
-        case face::InternalWall: return library_kind::InternalWall;
-        default: return 0;
+        case face::ExternalWall: return LibraryKind::ExternalWall;
+        case face::Roof: return LibraryKind::Roof;
+        case face::InternalWall: return LibraryKind::InternalWall;
+        default: return std::nullopt;
     }
 }
 
@@ -188,10 +188,9 @@ std::optional<double> readArea(const PanelLayout& panel, const PanelTexts& texts
 }
 
 // K2 and K3 of a window: from its library entry, else from its type and size.
-void deriveWindowFields(const std::vector<LibraryEntry>& library, const PanelTexts& texts, const Numbers& n,
-                        Row& row) {
-    if (const LibraryEntry* entry = libraryWindow(library, storedText(texts.get("Type4")))) {
-        row.set("K2", entry->K).set("K3", entry->Length);
+void deriveWindowFields(const LibraryTable& library, const PanelTexts& texts, const Numbers& n, Row& row) {
+    if (auto window = findLibraryWindow(library, storedText(texts.get("Type4")))) {
+        row.set("K2", window->K).set("K3", window->length);
         return;
     }
     row.set("K2", *windowUValueOfType(storedText(texts.get("Type1"))));
@@ -204,14 +203,16 @@ PanelContext readPanelContext(const ProjectPaths& project, const RoomTexts& room
     PanelContext context;
     context.room = room;
     if (fs::exists(project.def)) context.defaults = DefaultRecord::read(project.def);
-    context.library = readProjectLibrary(project.prg);
+    context.library = projectLibrary(project.prg);
     context.orientation = SystemRecord::read(project.sys).Orientation;
     return context;
 }
 
-std::vector<std::string> libraryChoices(const PanelLayout& panel, const std::vector<LibraryEntry>& library) {
-    if (panel.faceNo == face::ExternalWindow) return libraryWindowNames(library);
-    return libraryUValues(library, libraryKindOf(panel.faceNo));
+std::vector<std::string> libraryChoices(const PanelLayout& panel, const LibraryTable& library) {
+    if (panel.faceNo == face::ExternalWindow) return libraryNames(library, LibraryKind::Window);
+    auto kind = libraryKindOf(panel.faceNo);
+    if (!kind) return {};
+    return libraryKValues(library, *kind);
 }
 
 std::optional<std::string> wallWidth(const PanelContext& context, std::string_view direction) {
@@ -301,13 +302,13 @@ void prefillPanel(const PanelLayout& panel, const PanelContext& context, PanelTe
     }
 }
 
-bool takeLibraryWindow(const std::vector<LibraryEntry>& library, std::string_view name, PanelTexts& texts) {
-    const LibraryEntry* entry = libraryWindow(library, name);
-    if (!entry) return false;
-    texts.set("Width", shownNumber(entry->Width / 1000));
-    texts.set("Height", shownNumber(entry->Height / 1000));
-    texts.set("K", shownNumber(entry->Hou_glass));
-    texts.set("Type1", entry->Type);
+bool takeLibraryWindow(const LibraryTable& library, std::string_view name, PanelTexts& texts) {
+    auto window = findLibraryWindow(library, std::string(name));
+    if (!window) return false;
+    texts.set("Width", shownNumber(window->widthMetres()));
+    texts.set("Height", shownNumber(window->heightMetres()));
+    texts.set("K", shownNumber(window->glassThickness));
+    texts.set("Type1", window->type);
     return true;
 }
 
@@ -353,7 +354,7 @@ std::optional<int64_t> savePanel(const ProjectPaths& project, const std::string&
     for (const auto& in : panel.inputs)
         if (!in.isNumber()) row.set(in.field, storedText(texts.get(in.field)));
     if (panel.hasArea) row.set("K4", area.value_or(0.0));
-    if (panel.faceNo == face::ExternalWindow) deriveWindowFields(readProjectLibrary(project.prg), texts, numbers, row);
+    if (panel.faceNo == face::ExternalWindow) deriveWindowFields(projectLibrary(project.prg), texts, numbers, row);
 
     Table surfaces(project.facec, schemas::AC_Face());
     if (!edited) return surfaces.append(row);

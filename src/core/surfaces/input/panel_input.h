@@ -12,9 +12,9 @@
 #include "params/default_record.h"
 #include "project/project_paths.h"
 #include "store/reporter.h"
+#include "refdb/library/envelope_library.h"
 #include "store/table.h"
 #include "surfaces/input/kind_panels.h"
-#include "surfaces/input/project_library.h"
 #include "surfaces/input/room_input.h"
 
 namespace qinglan {
@@ -23,15 +23,15 @@ namespace qinglan {
 struct PanelContext {
     RoomTexts room;                         // the room boxes as currently entered, saved or not
     std::optional<DefaultRecord> defaults;  // when def.dat exists
-    std::vector<LibraryEntry> library;
+    LibraryTable library;                   // the project library
     std::string orientation;                // of the building
 };
 
-// Reads the defaults record (when there is one), the project library and the orientation afresh.
+// Reads the defaults record (when there is one) and the orientation afresh; the project library is read when used.
 PanelContext readPanelContext(const ProjectPaths& project, const RoomTexts& room);
 
 // The items of the panel's library drop-down: U-values of its kind or window names.
-std::vector<std::string> libraryChoices(const PanelLayout& panel, const std::vector<LibraryEntry>& library);
+std::vector<std::string> libraryChoices(const PanelLayout& panel, const LibraryTable& library);
 
 // Opening by the kind button: the texts that change, over what the panel shows.
 void prefillPanel(const PanelLayout& panel, const PanelContext& context, PanelTexts& texts, Reporter& report);
@@ -42,7 +42,7 @@ void prefillPanel(const PanelLayout& panel, const PanelContext& context, PanelTe
 std::optional<std::string> wallWidth(const PanelContext& context, std::string_view direction);
 
 // A window of that name in the library sets width, height, glass thickness and type.
-bool takeLibraryWindow(const std::vector<LibraryEntry>& library, std::string_view name, PanelTexts& texts);
+bool takeLibraryWindow(const LibraryTable& library, std::string_view name, PanelTexts& texts);
 
 // Edit entry: every input from the row's fields.
 PanelTexts panelFromRow(const PanelLayout& panel, const Row& row);

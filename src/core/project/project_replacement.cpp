@@ -1,0 +1,146 @@
+#include "project/project_replacement.h"
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "store/store_error.h"
+
+namespace qinglan {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The journal of a project file: new/ the staged files, old/ the files set
+// aside, `files` the names being replaced (written before the first move) and
+// `complete` the marker written once every new file is in place.
+fs::path journalOf(const fs::path& projectFile) {
+    fs::path journal = projectFile;
+    journal += ".replacing";
+    return journal;
+}
+
+struct Entry {
+    std::string name;
+    bool existed = false;  // a file of that name was there before the replacement
+};
+
+// One entry per line: "1 name" or "0 name", separated by NUL so that any file name fits.
+void writeManifest(const fs::path& journal, const std::vector<Entry>& entries) {
+    const fs::path temporary = journal / "files.tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        for (const auto& e : entries) out << (e.existed ? '1' : '0') << e.name << '\0';
+        if (!out.flush()) throw StoreError(fmt::format("写文件 {} 失败", temporary.string()));
+    }
+    fs::rename(temporary, journal / "files");
+}
+
+std::vector<Entry> readManifest(const fs::path& journal) {
+    std::ifstream in(journal / "files", std::ios::binary);
+    std::vector<Entry> entries;
+    std::string item;
+    while (std::getline(in, item, '\0'))
+        if (item.size() > 1) entries.push_back({item.substr(1), item[0] == '1'});
+    return entries;
+}
+
+bool present(const fs::path& p) { return fs::exists(fs::symlink_status(p)); }
+
+// Puts the old files back and removes the new ones that had no old namesake.
+// Safe to repeat after being interrupted itself.
+void rollBack(const fs::path& folder, const fs::path& journal) {
+    for (const auto& e : readManifest(journal)) {
+        const fs::path target = folder / e.name;
+        if (e.existed) {
+            if (present(journal / "old" / e.name)) fs::rename(journal / "old" / e.name, target);
+        } else if (!present(journal / "new" / e.name)) {
+            fs::remove(target);
+        }
+    }
+    fs::remove_all(journal);
+}
+
+// Only a regular file, or nothing, may be replaced: a folder or a link standing
+// where a project file goes stops the replacement before anything moves.
+void checkReplaceable(const fs::path& target) {
+    const auto status = fs::symlink_status(target);
+    if (fs::exists(status) && !fs::is_regular_file(status))
+        throw StoreError(fmt::format("{} 不是普通文件，无法替换，工程未作任何改动。", target.string()));
+}
+
+}  // namespace
+
+void recoverProjectReplacement(const fs::path& projectFile, Reporter& report) {
+    const fs::path journal = journalOf(projectFile);
+    const auto status = fs::symlink_status(journal);
+    if (!fs::exists(status)) return;
+    if (!fs::is_directory(status))
+        throw StoreError(fmt::format("{} 不是文件夹，无法检查上次未完成的工程替换。", journal.string()));
+    try {
+        if (present(journal / "complete")) {
+            fs::remove_all(journal);
+            report.warning(fmt::format("上次中断的工程替换已完成：{} 是新的版本。", projectFile.string()));
+        } else if (present(journal / "files")) {
+            rollBack(projectFile.parent_path(), journal);
+            report.warning(fmt::format("上次中断的工程替换已撤销：{} 恢复为原来的版本。", projectFile.string()));
+        } else {
+            fs::remove_all(journal);
+            report.warning(fmt::format("已删除上次中断时留下的临时文件夹 {}。", journal.string()));
+        }
+    } catch (const fs::filesystem_error& e) {
+        throw StoreError(fmt::format("无法完成上次中断的工程替换 {}：{}", journal.string(), e.code().message()));
+    }
+}
+
+ProjectReplacement::ProjectReplacement(const fs::path& projectFile, Reporter& report)
+    : folder_(projectFile.parent_path()), journal_(journalOf(projectFile)), staging_(journal_ / "new") {
+    recoverProjectReplacement(projectFile, report);
+    std::error_code ec;
+    fs::create_directories(staging_, ec);
+    if (ec) throw StoreError(fmt::format("无法创建目录 {}：{}", staging_.string(), ec.message()));
+}
+
+ProjectReplacement::~ProjectReplacement() {
+    // A manifest means files were moved and rolling back failed: the journal
+    // stays for the next command to finish.
+    if (committed_ || present(journal_ / "files")) return;
+    std::error_code ignored;
+    fs::remove_all(journal_, ignored);
+}
+
+void ProjectReplacement::commit() {
+    std::vector<Entry> entries;
+    for (const auto& file : fs::directory_iterator(staging_)) {
+        const fs::path target = folder_ / file.path().filename();
+        checkReplaceable(target);
+        entries.push_back({file.path().filename().string(), present(target)});
+    }
+    try {
+        writeManifest(journal_, entries);
+        fs::create_directory(journal_ / "old");
+        for (const auto& e : entries)
+            if (e.existed) fs::rename(folder_ / e.name, journal_ / "old" / e.name);
+        for (const auto& e : entries) fs::rename(staging_ / e.name, folder_ / e.name);
+        std::ofstream marker(journal_ / "complete", std::ios::binary);
+        if (!marker.flush())
+            throw fs::filesystem_error("write", journal_ / "complete", std::make_error_code(std::errc::io_error));
+    } catch (const fs::filesystem_error& e) {
+        try {
+            rollBack(folder_, journal_);
+        } catch (const fs::filesystem_error&) {
+            throw StoreError(fmt::format("无法替换工程文件 {}：{}；原来的文件留在 {}，下次打开工程时恢复。",
+                                         e.path1().string(), e.code().message(), journal_.string()));
+        }
+        throw StoreError(fmt::format("无法替换工程文件 {}：{}，工程未作任何改动。", e.path1().string(),
+                                     e.code().message()));
+    }
+    committed_ = true;
+    std::error_code ignored;
+    fs::remove_all(journal_, ignored);
+}
+
+}  // namespace qinglan

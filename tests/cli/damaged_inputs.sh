@@ -1,0 +1,68 @@
+#!/bin/sh
+# qtz on damaged or hostile inputs: a Chinese message and exit 1, never a hang,
+# a crash or a wrong success.
+QTZ="$1"
+set -u
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+export QTDB_DIR="$WORK/QTDB"
+fail() { echo "FAIL: $*"; exit 1; }
+# expect CODE TEXT COMMAND...: the exit code and a text of standard error.
+expect() {
+    code=$1 text=$2
+    shift 2
+    timeout 10 "$@" >"$WORK/out" 2>"$WORK/err"
+    got=$?
+    [ $got -eq "$code" ] || fail "$* exited $got, not $code: $(cat "$WORK/err")"
+    grep -qF -- "$text" "$WORK/err" || fail "$*: no \"$text\" in: $(cat "$WORK/err")"
+}
+
+"$QTZ" new "$WORK/a.QTZ" || fail "new"
+
+# Interchange files that are not one.
+mkdir "$WORK/folder.json"
+expect 1 "不是普通文件" "$QTZ" import "$WORK/b.QTZ" "$WORK/folder.json"
+expect 1 "不是普通文件" "$QTZ" import "$WORK/b.QTZ" /dev/zero
+for case in 'RoomNo 1e400 数值太大' 'RoomNo 18446744073709551615 超出整数范围' \
+            'RoomNo 4294968297 超出整数范围' 'RoomNo 101001 不在1至100层之内' 'FaceNo 2147483648 超出整数范围'; do
+    set -- $case
+    echo "{\"surfaces\": [{\"RoomNo\": 1001, \"FaceNo\": 0}, {\"FaceNo\": 1, \"$1\": $2}]}" > "$WORK/n.json"
+    expect 1 "$3" "$QTZ" import "$WORK/b.QTZ" "$WORK/n.json"
+    grep -qF "surfaces[1].$1" "$WORK/err" || [ "$2" = 1e400 ] || fail "$2 names no field: $(cat "$WORK/err")"
+    [ ! -e "$WORK/b.QTZ" ] || fail "a refused import left a project"
+done
+
+# Project files that are not regular files are refused, never read or waited on.
+mkdir "$WORK/dir.QTZ"
+mkfifo "$WORK/fifo.QTZ"
+expect 1 "不是普通文件" "$QTZ" info "$WORK/dir.QTZ"
+expect 1 "不是普通文件" "$QTZ" info "$WORK/fifo.QTZ"
+
+# Names with a tab or a newline stay inside their cell of the printed tables.
+cat > "$WORK/names.json" <<'JSON'
+{"system": {"City": "北京", "BuildingName": "办公\n楼", "TotalArea": 100, "FloorHeight": 3, "FloorCount": 1,
+            "SafetyFactor": 1},
+ "floors": [{"Layer": 1, "Height": 3}],
+ "surfaces": [
+  {"RoomNo": 1001, "FaceNo": 0, "RoomName": "会\t议\n室", "Width": 4, "Height": 3, "K": 5, "K1": 18, "K2": 40, "K3": 30},
+  {"RoomNo": 1001, "FaceNo": 3, "Width": 4, "Height": 5, "K": 0.5, "Type1": "Ⅱ"}]}
+JSON
+"$QTZ" import "$WORK/n.QTZ" "$WORK/names.json" || fail "import of the names"
+for run in cool heat; do
+    "$QTZ" $run "$WORK/n.QTZ" > "$WORK/out" 2>/dev/null || fail "$run of the names"
+    grep -qF '1001	会\t议\n室	' "$WORK/out" || fail "$run: the room name in one cell: $(cat "$WORK/out")"
+    grep -qxF '建筑物名称: 办公\n楼' "$WORK/out" || fail "$run: the building name on one line"
+done
+
+# A data directory that cannot be completed: a warning where the command needs
+# nothing from it, an error naming it where it does.
+rm -rf "$QTDB_DIR/CommonDB"
+touch "$QTDB_DIR/CommonDB"
+expect 0 "无法补全数据目录 $QTDB_DIR" "$QTZ" info "$WORK/a.QTZ"
+expect 0 "无法补全数据目录 $QTDB_DIR" "$QTZ" export "$WORK/a.QTZ"
+expect 1 "无法补全数据目录 $QTDB_DIR" "$QTZ" cool "$WORK/a.QTZ"
+QINGLAN="$(dirname "$QTZ")/qinglan"
+if [ -x "$QINGLAN" ]; then
+    QT_QPA_PLATFORM=offscreen expect 1 "无法补全数据目录 $QTDB_DIR" "$QINGLAN" "$WORK/a.QTZ" --grab Form_Background "$WORK/x.png"
+fi
+echo ok
