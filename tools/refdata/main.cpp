@@ -73,7 +73,7 @@ void writeTables(const fs::path& dataDir, const std::vector<TableContent>& table
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: qinglan-refdata CSV_DIR DATA_DIR\n");
+        std::fprintf(stderr, "用法：qinglan-refdata CSV目录 数据目录\n");
         return 2;
     }
     try {

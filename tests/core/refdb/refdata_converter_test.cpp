@@ -72,30 +72,36 @@ struct Fault {
     const char* message;
 };
 
+// Converts with the fault made, expects the conversion to stop with no table
+// written, and gives its messages.
+std::string refusal(const Fault& fault) {
+    Conversion conversion;
+    if (*fault.from) conversion.replaceIn(fault.file, fault.from, fault.to);
+    else conversion.appendLine(fault.file, fault.to);
+    EXPECT_EQ(conversion.convert(), 1) << fault.message;
+    for (const char* table : {files::climate, files::infiltration, files::materials, files::library, files::roomNames})
+        EXPECT_TRUE(conversion.rows(table).empty()) << table << " written despite " << fault.message;
+    return conversion.messages;
+}
+
 }  // namespace
 
 TEST(ReferenceConverter, ABadValueStopsNamingItsLineAndWritesNoTable) {
     const Fault faults[] = {
-        {"materials.csv", "钢筋混凝土,2500,", "钢筋混凝土,25OO,", "materials.csv line 2: Ruo: '25OO' 不是有效的数值。"},
-        {"envelopes.csv", "单钢1500X1500,6.4,", "单钢1500X1500,6.5,", "K 6.5 differs from the window-type value 6.4"},
+        {"materials.csv", "钢筋混凝土,2500,", "钢筋混凝土,25OO,", "materials.csv 第 2 行 Ruo 列：'25OO' 不是有效的数值。"},
+        {"envelopes.csv", "单钢1500X1500,6.4,", "单钢1500X1500,6.5,", "K 列：6.5 与该窗型的值 6.4 不符。"},
         {"envelopes.csv", "单钢1500X1500,6.4,单层钢窗,1500,1500,2.25,9,", "单钢1500X1500,6.4,单层钢窗,1500,1500,2.25,8.1,",
-         "Length 8.1 differs from the window-type value 9"},
-        {"envelopes.csv", "370砖墙 内外抹灰,1.49,Ⅱ", "370砖墙 内外抹灰,1.49,Ⅲ", "type class Ⅲ differs from the layers' class Ⅱ"},
-        {"envelopes.csv", "240砖墙 内外抹灰,1.96,", "240砖墙 内外抹灰,1.90,", "K 1.9 differs from the layers' U-value 1.956"},
+         "Length 列：8.1 与该窗型的值 9 不符。"},
+        {"envelopes.csv", "370砖墙 内外抹灰,1.49,Ⅱ", "370砖墙 内外抹灰,1.49,Ⅲ", "Type 列：类型 Ⅲ 与构造层算得的类型 Ⅱ 不符。"},
+        {"envelopes.csv", "240砖墙 内外抹灰,1.96,", "240砖墙 内外抹灰,1.90,", "K 列：1.9 与构造层算得的传热系数 1.956 不符。"},
         {"envelopes.csv", "水泥砂浆:20;重砂浆砌筑粘土砖砌体:490", "水泥:20;重砂浆砌筑粘土砖砌体:490",
-         "material 水泥 is not in materials.csv"},
-        {"n_wind.csv", "", "北京,1,1,1,,1,1,1,1,", "n_wind.csv line 2: SE is empty"},
-        {"n_wind.csv", "", "台北,1,1,1,1,1,1,1,1,", "city 台北 is not in the climate table"},
-        {"climate.csv", "北京,北京,39.48,", "北京,北京,39.48,1,", "climate.csv line 2: 26 fields, the header has 25"},
+         "Layers 列：材料“水泥”不在材料表中。"},
+        {"n_wind.csv", "", "台北,1,1,1,1,1,1,1,1,", "n_wind.csv 第 2 行 City 列：城市 台北 不在气象参数表中。"},
+        {"climate.csv", "北京,北京,39.48,", "北京,北京,39.48,1,", "climate.csv 第 2 行：有 26 个字段，表头有 25 个。"},
     };
     for (const auto& fault : faults) {
-        Conversion conversion;
-        if (*fault.from) conversion.replaceIn(fault.file, fault.from, fault.to);
-        else conversion.appendLine(fault.file, fault.to);
-        EXPECT_EQ(conversion.convert(), 1) << fault.message;
-        EXPECT_NE(conversion.messages.find(fault.message), std::string::npos) << conversion.messages;
-        for (const char* table : {files::climate, files::infiltration, files::materials, files::library, files::roomNames})
-            EXPECT_TRUE(conversion.rows(table).empty()) << table << " written despite " << fault.message;
+        std::string messages = refusal(fault);
+        EXPECT_NE(messages.find(fault.message), std::string::npos) << messages;
     }
 }
 
@@ -111,4 +117,21 @@ TEST(ReferenceConverter, EmptyCellsStayEmptyAndListedFactorsAreTaken) {
         double north = row.text("City") == "哈尔滨" ? 0.3 : 1.0;
         EXPECT_DOUBLE_EQ(row.real("N"), north) << row.text("City");
     }
+}
+
+// Cells that are empty where a number is needed, or hold text where a number
+// belongs: the message names the file, the line and the column, never a
+// library exception text.
+TEST(ReferenceConverter, ABadCellNamesItsLineAndColumn) {
+    const Fault faults[] = {
+        {"n_wind.csv", "", "北京,1,1,1,,1,1,1,1,", "n_wind.csv 第 2 行 SE 列：不能为空。"},
+        {"climate.csv", "北京,北京,39.48,116.28,", "北京,北京,39.48,东经,", "climate.csv 第 2 行 Dj 列：'东经' 不是有效的数值。"},
+        {"materials.csv", "水泥砂浆,1800,0.93,", "水泥砂浆,1800,O.93,", "materials.csv 第 28 行 K 列：'O.93' 不是有效的数值。"},
+        // 水泥砂浆 is on line 28 of the materials; the first wall listing it is on line 2.
+        {"materials.csv", "水泥砂浆,1800,0.93,", "水泥砂浆,1800,,",
+         "envelopes.csv 第 2 行 Layers 列：材料“水泥砂浆”的 K 为空，无法计算该层（见 materials.csv 第 28 行）。"},
+        {"materials.csv", "水泥砂浆,1800,0.93,1.05", "水泥砂浆,,0.93,1.05",
+         "envelopes.csv 第 2 行 Layers 列：材料“水泥砂浆”的 Ruo 为空，无法计算该层（见 materials.csv 第 28 行）。"},
+    };
+    for (const auto& fault : faults) EXPECT_EQ(refusal(fault), fmt::format("qinglan-refdata: {}\n", fault.message));
 }

@@ -11,15 +11,21 @@ Value realCell(const CsvFile& file, const CsvRecord& record, const std::string& 
     const std::string& text = record[column];
     if (trim(text).empty()) return std::monostate{};
     auto value = parseReal(text);
-    if (!value) throw std::runtime_error(file.where(record) + column + ": " + value.error());
+    if (!value) throw std::runtime_error(file.where(record, column) + value.error());
     return *value;
+}
+
+double requiredRealCell(const CsvFile& file, const CsvRecord& record, const std::string& column) {
+    Value value = realCell(file, record, column);
+    if (auto number = std::get_if<double>(&value)) return *number;
+    throw std::runtime_error(file.where(record, column) + "不能为空。");
 }
 
 Value integerCell(const CsvFile& file, const CsvRecord& record, const std::string& column) {
     const std::string& text = record[column];
     if (trim(text).empty()) return std::monostate{};
     auto value = parseInteger(text);
-    if (!value) throw std::runtime_error(file.where(record) + column + ": " + value.error());
+    if (!value) throw std::runtime_error(file.where(record, column) + value.error());
     return static_cast<int64_t>(*value);
 }
 

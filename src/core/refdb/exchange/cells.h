@@ -1,5 +1,6 @@
 // The cells of a CSV record as table values: an empty cell is an empty field
-// (never 0), and a cell that is not a number stops the conversion naming its line.
+// (never 0), and a cell that is not a number stops the conversion naming its
+// line and column.
 #pragma once
 
 #include <string>
@@ -11,6 +12,8 @@
 namespace qinglan::refdata {
 
 Value realCell(const CsvFile& file, const CsvRecord& record, const std::string& column);
+// A number the conversion cannot do without: an empty cell stops it too.
+double requiredRealCell(const CsvFile& file, const CsvRecord& record, const std::string& column);
 Value integerCell(const CsvFile& file, const CsvRecord& record, const std::string& column);
 Value textCell(const CsvRecord& record, const std::string& column);
 

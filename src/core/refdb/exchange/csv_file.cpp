@@ -36,13 +36,13 @@ std::vector<std::string> splitFields(const std::string& line) {
 
 const std::string& CsvRecord::operator[](const std::string& column) const {
     auto it = cells.find(column);
-    if (it == cells.end()) throw std::logic_error("no column " + column);
+    if (it == cells.end()) throw std::logic_error("没有 " + column + " 列");
     return it->second;
 }
 
 CsvFile CsvFile::read(const std::filesystem::path& path, const std::vector<std::string>& requiredColumns) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error(fmt::format("cannot open {}", path.string()));
+    if (!in) throw std::runtime_error(fmt::format("无法打开文件 {}。", path.string()));
     CsvFile file;
     file.path = path;
     std::string line;
@@ -54,20 +54,20 @@ CsvFile CsvFile::read(const std::filesystem::path& path, const std::vector<std::
             file.columns = splitFields(line);
             for (const auto& column : requiredColumns)
                 if (std::find(file.columns.begin(), file.columns.end(), column) == file.columns.end())
-                    throw std::runtime_error(fmt::format("{}: no column {}", path.filename().string(), column));
+                    throw std::runtime_error(fmt::format("{}：缺少 {} 列。", path.filename().string(), column));
             continue;
         }
         if (line.empty()) continue;
         auto fields = splitFields(line);
         if (fields.size() != file.columns.size())
-            throw std::runtime_error(fmt::format("{} line {}: {} fields, the header has {}", path.filename().string(),
+            throw std::runtime_error(fmt::format("{} 第 {} 行：有 {} 个字段，表头有 {} 个。", path.filename().string(),
                                                  number, fields.size(), file.columns.size()));
         CsvRecord record;
         record.line = number;
         for (size_t i = 0; i < fields.size(); ++i) record.cells[file.columns[i]] = fields[i];
         file.records.push_back(std::move(record));
     }
-    if (number == 0) throw std::runtime_error(fmt::format("{}: no header line", path.filename().string()));
+    if (number == 0) throw std::runtime_error(fmt::format("{}：没有表头行。", path.filename().string()));
     return file;
 }
 
@@ -96,14 +96,18 @@ void writeLine(std::ofstream& out, const std::vector<std::string>& fields) {
 void writeCsv(const std::filesystem::path& path, const std::vector<std::string>& columns,
               const std::vector<std::vector<std::string>>& rows) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) throw std::runtime_error(fmt::format("cannot create {}", path.string()));
+    if (!out) throw std::runtime_error(fmt::format("无法创建文件 {}。", path.string()));
     writeLine(out, columns);
     for (const auto& row : rows) writeLine(out, row);
-    if (!out.flush()) throw std::runtime_error(fmt::format("cannot write {}", path.string()));
+    if (!out.flush()) throw std::runtime_error(fmt::format("无法写入文件 {}。", path.string()));
 }
 
 std::string CsvFile::where(const CsvRecord& record) const {
-    return fmt::format("{} line {}: ", path.filename().string(), record.line);
+    return fmt::format("{} 第 {} 行：", path.filename().string(), record.line);
+}
+
+std::string CsvFile::where(const CsvRecord& record, const std::string& column) const {
+    return fmt::format("{} 第 {} 行 {} 列：", path.filename().string(), record.line, column);
 }
 
 }  // namespace qinglan::refdata

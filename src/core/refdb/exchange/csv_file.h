@@ -29,8 +29,10 @@ struct CsvFile {
     // The first record whose `column` holds `text`; nullptr when none does.
     const CsvRecord* find(const std::string& column, const std::string& text) const;
 
-    // "climate.csv line 12: " for messages about one record.
+    // "climate.csv 第 12 行：" for messages about one record.
     std::string where(const CsvRecord& record) const;
+    // "climate.csv 第 12 行 Twp 列：" for messages about one cell.
+    std::string where(const CsvRecord& record, const std::string& column) const;
 };
 
 // Writes a header line and one line per row, each field quoted where it holds

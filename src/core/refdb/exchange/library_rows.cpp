@@ -11,6 +11,7 @@
 #include "refdb/thermal/calculator_layers.h"
 #include "refdb/thermal/harmonic.h"
 #include "refdb/thermal/type_class.h"
+#include "store/numbers.h"
 #include "store/schema.h"
 
 namespace qinglan::refdata {
@@ -38,8 +39,8 @@ void setDerived(Row& row, const CsvFile& file, const CsvRecord& record, const st
     auto value = std::get_if<double>(&given);
     if (value && origin == LibraryOrigin::Engineer) return;
     if (value && std::fabs(*value - derived) > 1e-9)
-        throw std::runtime_error(fmt::format("{}{} {} differs from the window-type value {}", file.where(record),
-                                             field, *value, derived));
+        throw std::runtime_error(fmt::format("{}{} 与该窗型的值 {} 不符。", file.where(record, field),
+                                             formatGeneral(*value), formatGeneral(derived)));
     row.set(field, derived);
 }
 
@@ -51,7 +52,7 @@ void deriveWindowValues(Row& row, const CsvFile& file, const CsvRecord& record, 
     // An engineer's window of another construction is kept with both values given.
     bool givenBoth = !row.isEmpty("K") && !row.isEmpty("Length");
     if (!construction && origin == LibraryOrigin::Engineer && givenBoth) return;
-    if (!construction) throw std::runtime_error(file.where(record) + "window type " + type + " is not a construction");
+    if (!construction) throw std::runtime_error(file.where(record, "Type") + "窗型“" + type + "”不是已知的窗构造。");
     setDerived(row, file, record, "K", construction->K, origin);
     // Joint length (width + height) × 3 in metres; the library holds millimetres.
     double width = row.real("Width") / 1000, height = row.real("Height") / 1000;
@@ -61,9 +62,23 @@ void deriveWindowValues(Row& row, const CsvFile& file, const CsvRecord& record, 
 // A wall or roof of an engineer's library listed without its layers carries
 // the K and type class it was given in the library dialogs.
 void requireGivenValues(const Row& row, const CsvFile& file, const CsvRecord& record) {
-    if (row.isEmpty("K")) throw std::runtime_error(file.where(record) + "K is empty and there are no Layers");
+    if (row.isEmpty("K")) throw std::runtime_error(file.where(record, "K") + "K 为空，又没有 Layers。");
     if (row.integer("TY") != internalWall && row.isEmpty("Type"))
-        throw std::runtime_error(file.where(record) + "Type is empty and there are no Layers");
+        throw std::runtime_error(file.where(record, "Type") + "Type 为空，又没有 Layers。");
+}
+
+// A number of the material a layer names. The message names the layer's cell,
+// and the material's own line where the materials come from a file.
+double materialProperty(const CsvFile& file, const CsvRecord& record, const CsvFile& materials,
+                        const CsvRecord& material, const char* column) {
+    const std::string& text = material[column];
+    const std::string layerCell = file.where(record, "Layers") + "材料“" + material["Name"] + "”的 " + column;
+    const std::string source = material.line ? fmt::format("（见 {} 第 {} 行）", materials.path.filename().string(), material.line)
+                                           : std::string();
+    if (trim(text).empty()) throw std::runtime_error(layerCell + " 为空，无法计算该层" + source + "。");
+    auto value = parseReal(text);
+    if (!value) throw std::runtime_error(layerCell + "：" + value.error() + source);
+    return *value;
 }
 
 // The Layers column: NAME:MM[:ALPHA] from the outside in, separated by ';',
@@ -76,15 +91,16 @@ std::vector<CalculatorLayer> layersOf(const CsvFile& file, const CsvRecord& reco
         const std::string piece = cell.substr(start, end - start);
         start = end + 1;
         auto text = parseLayerText(piece);
-        if (!text) throw std::runtime_error(file.where(record) + "layer '" + piece + "' is not NAME:MM[:ALPHA]");
+        if (!text) throw std::runtime_error(file.where(record, "Layers") + "构造层“" + piece + "”不是 材料名:厚度mm[:修正系数] 的形式。");
         const CsvRecord* material = materials.find("Name", text->name);
-        if (!material) throw std::runtime_error(file.where(record) + "material " + text->name + " is not in materials.csv");
+        if (!material) throw std::runtime_error(file.where(record, "Layers") + "材料“" + text->name + "”不在材料表中。");
         CalculatorLayer layer;
-        layer.conductivity = std::stod((*material)["K"]);
+        auto property = [&](const char* column) { return materialProperty(file, record, materials, *material, column); };
+        layer.conductivity = property("K");
         layer.thickness = text->thickness;
         layer.correction = text->correction;
-        layer.mass = MaterialMass{std::stod((*material)["Ruo"]), std::stod((*material)["C"])};
-        if (auto fault = layerFault(layer)) throw std::runtime_error(file.where(record) + std::string(*fault));
+        layer.mass = MaterialMass{property("Ruo"), property("C")};
+        if (auto fault = layerFault(layer)) throw std::runtime_error(file.where(record, "Layers") + std::string(*fault));
         layers.push_back(layer);
     }
     return layers;
@@ -101,13 +117,13 @@ void deriveConstructionValues(Row& row, const CsvFile& file, const CsvRecord& re
     const double U = uValue(calculatorConstruction(layers, A1, A2));
     if (row.isEmpty("K")) row.set("K", std::round(U * 100) / 100);
     if (std::fabs(row.real("K") - U) > 0.005 + 1e-9)
-        throw std::runtime_error(fmt::format("{}K {} differs from the layers' U-value {:.3f}", file.where(record),
-                                             row.real("K"), U));
+        throw std::runtime_error(fmt::format("{}{} 与构造层算得的传热系数 {:.3f} 不符。", file.where(record, "K"),
+                                             formatGeneral(row.real("K")), U));
     if (internal) return;
     const std::string derived(typeClassNames[inertiaIndices(layers, A1, A2)->typeClass - 1]);
     if (row.isEmpty("Type")) row.set("Type", derived);
     if (row.text("Type") != derived)
-        throw std::runtime_error(fmt::format("{}type class {} differs from the layers' class {}", file.where(record),
+        throw std::runtime_error(fmt::format("{}类型 {} 与构造层算得的类型 {} 不符。", file.where(record, "Type"),
                                              row.text("Type"), derived));
 }
 
@@ -125,13 +141,13 @@ std::vector<Row> libraryRows(const CsvFile& envelopes, const CsvFile& materials,
         if (kind == window) {
             deriveWindowValues(row, envelopes, record, origin);
         } else if (kind != externalWall && kind != roof && kind != internalWall) {
-            throw std::runtime_error(envelopes.where(record) + "TY " + record["TY"] + " is not a library kind");
+            throw std::runtime_error(envelopes.where(record, "TY") + "“" + record["TY"] + "”不是构造库的类别（1 窗、3 外墙、4 内墙、5 屋面）。");
         } else if (!record["Layers"].empty()) {
             deriveConstructionValues(row, envelopes, record, materials);
         } else if (origin == LibraryOrigin::Engineer) {
             requireGivenValues(row, envelopes, record);
         } else if (kind != internalWall) {
-            throw std::runtime_error(envelopes.where(record) + "a wall or roof needs its Layers");
+            throw std::runtime_error(envelopes.where(record, "Layers") + "外墙或屋面须列出其构造层。");
         }
         rows.push_back(std::move(row));
     }

@@ -1,6 +1,6 @@
 // The rows of each shared reference table, built from the CSV files of the
 // reference data. Every function throws std::runtime_error naming the CSV
-// line of a value it cannot take.
+// line and column of a value it cannot take, in Chinese.
 #pragma once
 
 #include <vector>

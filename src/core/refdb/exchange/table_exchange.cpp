@@ -64,8 +64,8 @@ void refuseRepeatedKeys(const std::vector<Row>& existing, const std::vector<Row>
     for (size_t i = 0; i < added.size(); ++i) {
         std::string k = key(added[i]);
         if (std::find(keys.begin(), keys.end(), k) != keys.end())
-            throw std::runtime_error(fmt::format("{}{} {} is already in the table", file.where(file.records[i]), what,
-                                                 added[i].text("Name")));
+            throw std::runtime_error(fmt::format("{}表中已有名为“{}”的{}。", file.where(file.records[i], "Name"),
+                                                 added[i].text("Name"), what));
         keys.push_back(std::move(k));
     }
 }
@@ -110,12 +110,12 @@ std::vector<Row> importedRows(const std::filesystem::path& dataDir, ExchangeTabl
         case ExchangeTable::Library: {
             auto added = refdata::libraryRows(file, asCsv(dataDir, files::materials), refdata::LibraryOrigin::Engineer);
             refuseRepeatedKeys(kept, added, file, [](const Row& r) { return std::to_string(r.integer("TY")) + "\n" + r.text("Name"); },
-                               "a type of this kind named");
+                               "同类构造");
             return joined(added);
         }
         case ExchangeTable::Materials: {
             auto added = refdata::materialRows(file);
-            refuseRepeatedKeys(kept, added, file, [](const Row& r) { return r.text("Name"); }, "a material named");
+            refuseRepeatedKeys(kept, added, file, [](const Row& r) { return r.text("Name"); }, "材料");
             return joined(added);
         }
         case ExchangeTable::RoomNames: {
