@@ -102,12 +102,7 @@ Form_defValue::Form_defValue(QWidget* parent)
 
 QLineEdit* Form_defValue::addNumber(QFormLayout* form, const QString& label, const char* field,
                                     const QString& initial) {
-    auto* box = new QLineEdit(initial, this);
-    box->setObjectName(QStringLiteral("Edit_") + QLatin1String(field));
-    makeNumberBox(box);
-    form->addRow(label, box);
-    numbers_[field] = box;
-    return box;
+    return addFieldNumberRow(this, form, label, field, initial, numbers_);
 }
 
 QComboBox* Form_defValue::addList(QFormLayout* form, const QString& label, const char* field, const QString& initial,

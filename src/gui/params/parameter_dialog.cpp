@@ -18,12 +18,7 @@ ParameterDialog::ParameterDialog(const char* formName, const DialogInfo& info, Q
 
 QLineEdit* ParameterDialog::addNumberBox(QFormLayout* form, const QString& label, const char* field,
                                          const QString& initial) {
-    auto* box = new QLineEdit(initial, this);
-    box->setObjectName(QStringLiteral("Edit_") + QLatin1String(field));
-    makeNumberBox(box);
-    form->addRow(label, box);
-    numbers_[field] = box;
-    return box;
+    return addFieldNumberRow(this, form, label, field, initial, numbers_);
 }
 
 QGroupBox* ParameterDialog::addChoiceGroup(const QString& title, const char* field, const QStringList& captions,
