@@ -14,6 +14,7 @@
 #include "gains/people_heat.h"
 #include "store/gb2312.h"
 #include "surfaces/directions.h"
+#include "surfaces/surface_kinds.h"
 #include "surfaces/input/window_derived.h"
 
 namespace qinglan::gbxml {
@@ -540,11 +541,9 @@ private:
         return *text;
     }
 
-    SurfaceRow& row(int64_t roomNo, int64_t faceNo) {
-        SurfaceRow& r = out_.rows.emplace_back();
-        r.RoomNo = roomNo;
-        r.FaceNo = faceNo;
-        return r;
+    template <class Input>
+    void add(int64_t roomNo, const Input& in) {
+        out_.rows.push_back(rowOf(roomNo, in));
     }
 
     void tally(int64_t faceNo, int elements, double area) {
@@ -556,13 +555,14 @@ private:
 
     void writeRoom(int64_t roomNo, const Space& space, double area, double height, RoomParts& parts) {
         auto& sum = out_.summary;
-        SurfaceRow& room = row(roomNo, face::RoomRow);
-        room.RoomName = roomName(roomNo, space);
-        room.Height = height;
-        room.K1 = d_.DesignTemp;
-        room.K2 = d_.DesignRH;
-        room.K3 = d_.FreshAirRate;
-        room.K4 = area;
+        RoomInput room;
+        room.name = roomName(roomNo, space);
+        room.height = height;
+        room.temperature = d_.DesignTemp;
+        room.humidity = d_.DesignRH;
+        room.freshAirRate = d_.FreshAirRate;
+        room.areaOverride = area;
+        add(roomNo, room);
         ++sum.rooms;
         sum.roomArea += area;
 
@@ -572,56 +572,61 @@ private:
             const WallGroup& g = w->second;
             if (g.constructions.size() > 1)
                 sum.guess("同一房间同一朝向的外墙构造不同，合为一行：面积加权的传热系数，类型取面积最大者", fmt::format("{}{}", roomNo, d.name));
-            SurfaceRow& r = row(roomNo, face::ExternalWall);
-            r.Width = g.width;
-            r.Height = g.width > 0 ? g.area / g.width : 0;
-            r.K = g.K();
-            r.K4 = g.area;
-            r.Direction = std::string(d.name);
-            r.Type1 = g.typeClass();
+            WallInput wall;
+            wall.width = g.width;
+            wall.height = g.width > 0 ? g.area / g.width : 0;
+            wall.u = g.K();
+            wall.areaOverride = g.area;
+            wall.direction = std::string(d.name);
+            wall.type = g.typeClass();
+            add(roomNo, wall);
             tally(face::ExternalWall, static_cast<int>(g.ids.size()), g.area);
         }
         for (const auto& w : parts.windows) {
-            SurfaceRow& r = row(roomNo, face::ExternalWindow);
-            r.Width = w.width;
-            r.Height = w.height;
-            r.K = w.glass;
-            r.K1 = w.count;
-            r.K2 = w.K;
-            r.K3 = windowJointLength(w.width, w.height);
-            r.Direction = std::string(directionAtStep(w.step).name);
-            r.Type1 = w.type;
-            r.Type2 = d_.InnerShade;
-            r.Type3 = d_.OuterShade;
-            r.Type4 = w.spec;
-            tally(face::ExternalWindow, w.count, w.width * w.height * w.count);
+            WindowInput window;
+            window.width = w.width;
+            window.height = w.height;
+            window.glassMm = w.glass;
+            window.count = w.count;
+            window.winterU = w.K;
+            window.jointLength = windowJointLength(w.width, w.height);
+            window.direction = std::string(directionAtStep(w.step).name);
+            window.type = w.type;
+            window.innerShade = d_.InnerShade;
+            window.outerShade = d_.OuterShade;
+            window.specification = w.spec;
+            add(roomNo, window);
+            tally(face::ExternalWindow, w.count, window.glazedArea());
         }
         if (!parts.roof.ids.empty()) {
             const WallGroup& g = parts.roof;
             if (g.constructions.size() > 1)
                 sum.guess("同一房间的屋面构造不同，合为一行：面积加权的传热系数，类型取面积最大者", std::to_string(roomNo));
-            SurfaceRow& r = row(roomNo, face::Roof);
-            r.Width = g.width;
-            r.Height = g.width > 0 ? g.area / g.width : 0;
-            r.K = g.K();
-            r.K4 = g.area;
-            r.Type1 = g.typeClass();
+            RoofInput roof;
+            roof.width = g.width;
+            roof.length = g.width > 0 ? g.area / g.width : 0;
+            roof.u = g.K();
+            roof.areaOverride = g.area;
+            roof.type = g.typeClass();
+            add(roomNo, roof);
             tally(face::Roof, static_cast<int>(g.ids.size()), g.area);
         }
         for (const auto& [K, group] : parts.internal) {
-            SurfaceRow& r = row(roomNo, face::InternalWall);
-            r.Height = height;
-            r.Width = group.first / height;
-            r.K = K;
-            r.K1 = s_.adjacentTemperature;
+            InternalWallInput wall;
+            wall.height = height;
+            wall.width = group.first / height;
+            wall.u = K;
+            wall.neighbourTemperature = s_.adjacentTemperature;
+            add(roomNo, wall);
             tally(face::InternalWall, static_cast<int>(group.second.size()), group.first);
         }
         for (const auto& sky : parts.skylights) {
-            SurfaceRow& r = row(roomNo, face::Skylight);
-            r.Height = sky.length;
-            r.Width = sky.area / sky.length;
-            r.K = sky.glass;
-            r.K1 = sky.layers;
+            SkylightInput skylight;
+            skylight.length = sky.length;
+            skylight.width = sky.area / sky.length;
+            skylight.glassMm = sky.glass;
+            skylight.panes = sky.layers;
+            add(roomNo, skylight);
             tally(face::Skylight, 1, sky.area);
         }
         writeLoads(roomNo, space, area);
@@ -653,12 +658,13 @@ private:
         people = std::nearbyint(people);
         if (people > 0) {
             if (!space.peopleHeat) sum.guess("空间没有每人散热量，劳动强度取默认值", space.id);
-            SurfaceRow& r = row(roomNo, face::People);
-            r.Width = people;
-            r.Height = d_.PeopleIn;
-            r.K = d_.PeopleOut;
-            r.K1 = d_.ClusterFactor;
-            r.Direction = labourOf(space);
+            PeopleInput in;
+            in.count = people;
+            in.start = d_.PeopleIn;
+            in.end = d_.PeopleOut;
+            in.clustering = d_.ClusterFactor;
+            in.labour = labourOf(space);
+            add(roomNo, in);
             tally(face::People, 1, 0);
         }
         double light = 0;
@@ -668,19 +674,21 @@ private:
             sum.guess("空间没有照明功率密度（LightPowerPerArea），按默认值", space.id);
         }
         if (light > 0) {
-            SurfaceRow& r = row(roomNo, face::Lighting);
-            r.Width = rounded(light, 0.01);
-            r.Height = d_.LightOn;
-            r.K = d_.LightOff;
-            r.Direction = d_.LampType;
+            LightingInput in;
+            in.power = rounded(light, 0.01);
+            in.on = d_.LightOn;
+            in.off = d_.LightOff;
+            in.lamp = d_.LampType;
+            add(roomNo, in);
             tally(face::Lighting, 1, 0);
         }
         if (space.equipPerArea && *space.equipPerArea > 0) {
-            SurfaceRow& r = row(roomNo, face::Equipment);
-            r.Width = rounded(*space.equipPerArea * area, 0.01);
-            r.Height = d_.EquipOn;
-            r.K = d_.EquipOff;
-            r.Direction = d_.EquipType;
+            EquipmentInput in;
+            in.power = rounded(*space.equipPerArea * area, 0.01);
+            in.start = d_.EquipOn;
+            in.stop = d_.EquipOff;
+            in.type = d_.EquipType;
+            add(roomNo, in);
             tally(face::Equipment, 1, 0);
         } else {
             sum.skip("空间没有设备功率密度（EquipPowerPerArea），不设设备", space.id);

@@ -43,11 +43,10 @@ void replaceSurfaceRows(const std::filesystem::path& facec, const std::vector<Su
     stored.reserve(rows.size());
     for (const auto& r : rows) {
         Row& row = stored.emplace_back(s);
-        row.set("RoomNo", r.RoomNo).set("FaceNo", r.FaceNo).set("Width", r.Width).set("Height", r.Height).set("K", r.K);
-        row.set("K1", r.K1).set("K2", r.K2).set("K3", r.K3).set("K4", r.K4);
-        for (auto [field, text] : {std::pair{"RoomName", &r.RoomName}, {"Direction", &r.Direction}, {"Type1", &r.Type1},
-                                   {"Type2", &r.Type2}, {"Type3", &r.Type3}, {"Type4", &r.Type4}})
-            if (!text->empty()) row.set(field, *text);
+        row.set("RoomNo", r.RoomNo).set("FaceNo", r.FaceNo);
+        for (const auto& [column, member] : surfaceNumberColumns) row.set(column, r.*member);
+        for (const auto& [column, member] : surfaceTextColumns)
+            if (!(r.*member).empty()) row.set(column, r.*member);
     }
     Table(facec, s).replaceAll(stored);
 }

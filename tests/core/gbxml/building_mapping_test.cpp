@@ -5,6 +5,7 @@
 #include "gbxml/building_mapping.h"
 #include "gbxml/gbxml_reader.h"
 #include "gbxml_test_files.h"
+#include "surfaces/surface_kinds.h"
 
 using namespace qinglan;
 using namespace qinglan::gbxml;
@@ -31,6 +32,14 @@ std::vector<SurfaceRow> rowsOf(const MappedBuilding& b, int64_t roomNo, int64_t 
     std::vector<SurfaceRow> out;
     std::copy_if(b.rows.begin(), b.rows.end(), std::back_inserter(out),
                  [&](const SurfaceRow& r) { return r.RoomNo == roomNo && r.FaceNo == faceNo; });
+    return out;
+}
+
+// The rows of a kind in a room as that kind's view.
+template <class Input>
+std::vector<Input> inputsOf(const MappedBuilding& b, int64_t roomNo) {
+    std::vector<Input> out;
+    for (const auto& r : rowsOf(b, roomNo, Input::faceNo)) out.push_back(inputOf<Input>(r));
     return out;
 }
 
@@ -98,31 +107,31 @@ TEST(BuildingMapping, TheTwoStoreyBuildingInMetresAndInFeetGivesTheRoomsAndAreas
 
         // Rooms by storey, then name: 办公室A before 办公室B.
         ASSERT_EQ(rowsOf(b, 1001, face::RoomRow).size(), 1u);
-        const SurfaceRow room = rowsOf(b, 1001, face::RoomRow)[0];
-        EXPECT_EQ(room.RoomName, "办公室A");
-        EXPECT_NEAR(room.K4, 30, 1e-3);
-        EXPECT_NEAR(room.Height, 3, 1e-4);
-        EXPECT_EQ(rowsOf(b, 2002, face::RoomRow).at(0).RoomName, "办公室B");
+        const RoomInput room = inputsOf<RoomInput>(b, 1001)[0];
+        EXPECT_EQ(room.name, "办公室A");
+        EXPECT_NEAR(room.area(), 30, 1e-3);
+        EXPECT_NEAR(room.height, 3, 1e-4);
+        EXPECT_EQ(inputsOf<RoomInput>(b, 2002).at(0).name, "办公室B");
         EXPECT_EQ(directionsOf(b, 1001, face::ExternalWall), (std::vector<std::string>{"南", "西", "北"}));
         EXPECT_EQ(directionsOf(b, 1002, face::ExternalWall), (std::vector<std::string>{"东", "南", "北"}));
 
-        const SurfaceRow south = rowsOf(b, 1001, face::ExternalWall)[0];
-        EXPECT_NEAR(south.K4, 15, 1e-3) << "the two pieces merged into one gross wall";
-        EXPECT_NEAR(south.Width * south.Height, 15, 1e-3);
-        EXPECT_NEAR(south.K, 0.6, 1e-4);
-        const SurfaceRow window = rowsOf(b, 1001, face::ExternalWindow)[0];
-        EXPECT_EQ(window.Direction, "南");
-        EXPECT_NEAR(window.Width, 2, 1e-3);
-        EXPECT_NEAR(window.Height, 1.5, 1e-3);
-        EXPECT_EQ(window.K1, 1);
-        EXPECT_NEAR(window.K2, 2.5, 1e-4);
-        EXPECT_NEAR(window.K3, (2 + 1.5) * 3, 1e-2);
-        EXPECT_NEAR(window.K, 6, 1e-3) << "glass thickness in mm";
-        EXPECT_EQ(window.Type1, "双层塑钢窗") << "two glazes in a vinyl frame";
-        EXPECT_NEAR(rowsOf(b, 2001, face::Roof).at(0).K, 0.5, 1e-4);
-        EXPECT_EQ(rowsOf(b, 1001, face::People).at(0).Width, 4);
-        EXPECT_NEAR(rowsOf(b, 1001, face::Lighting).at(0).Width, 300, 0.01);
-        EXPECT_NEAR(rowsOf(b, 1001, face::Equipment).at(0).Width, 450, 0.01);
+        const WallInput south = inputsOf<WallInput>(b, 1001)[0];
+        EXPECT_NEAR(south.grossArea(), 15, 1e-3) << "the two pieces merged into one gross wall";
+        EXPECT_NEAR(south.width * south.height, 15, 1e-3);
+        EXPECT_NEAR(south.u, 0.6, 1e-4);
+        const WindowInput window = inputsOf<WindowInput>(b, 1001)[0];
+        EXPECT_EQ(window.direction, "南");
+        EXPECT_NEAR(window.width, 2, 1e-3);
+        EXPECT_NEAR(window.height, 1.5, 1e-3);
+        EXPECT_EQ(window.count, 1);
+        EXPECT_NEAR(window.winterU, 2.5, 1e-4);
+        EXPECT_NEAR(window.jointLength, (2 + 1.5) * 3, 1e-2);
+        EXPECT_NEAR(window.glassMm, 6, 1e-3);
+        EXPECT_EQ(window.type, "双层塑钢窗") << "two glazes in a vinyl frame";
+        EXPECT_NEAR(inputsOf<RoofInput>(b, 2001).at(0).u, 0.5, 1e-4);
+        EXPECT_EQ(inputsOf<PeopleInput>(b, 1001).at(0).count, 4);
+        EXPECT_NEAR(inputsOf<LightingInput>(b, 1001).at(0).power, 300, 0.01);
+        EXPECT_NEAR(inputsOf<EquipmentInput>(b, 1001).at(0).power, 450, 0.01);
     }
 }
 
@@ -158,30 +167,30 @@ TEST(BuildingMapping, LayeredConstructionsGiveUValueAndTypeClassWorkedByHand) {
     MappingSettings s = settings();
     s.libraryWalls = {{"重墙", 1.2, "Ⅲ"}, {"轻墙", 2.0, "Ⅴ"}};
     const MappedBuilding b = mapped(fixtureBytes("layered_constructions.xml"), s);
-    const auto walls = rowsOf(b, 1001, face::ExternalWall);
+    const auto walls = inputsOf<WallInput>(b, 1001);
     ASSERT_EQ(walls.size(), 4u);
     // 240 mm brick (λ 0.81, ρ 1800, c 1.05) and 20 mm plaster (λ 0.87, ρ 1700, c 1.05) between αw 18.6 and αn 8.7:
     // U = 1 / (1/18.6 + 0.24/0.81 + 0.02/0.87 + 1/8.7) = 2.0492;
     // D = 0.2963 × 10.551 + 0.02299 × 10.627 = 3.371, type Ⅳ (2.5 ≤ D < 3.5).
-    const SurfaceRow south = walls[1];  // 东, 南, 西, 北: the order of the direction list
-    ASSERT_EQ(south.Direction, "南");
-    EXPECT_NEAR(south.K, 2.0492, 1e-4);
-    EXPECT_EQ(south.Type1, "Ⅳ");
+    const WallInput south = walls[1];  // 东, 南, 西, 北: the order of the direction list
+    ASSERT_EQ(south.direction, "南");
+    EXPECT_NEAR(south.u, 2.0492, 1e-4);
+    EXPECT_EQ(south.type, "Ⅳ");
     // The east wall's panel has no mass: its class is the library's nearest in U (1.5 is nearer 1.2 than 2.0).
-    ASSERT_EQ(walls[0].Direction, "东");
-    EXPECT_NEAR(walls[0].K, 1.5, 1e-12);
-    EXPECT_EQ(walls[0].Type1, "Ⅲ");
+    ASSERT_EQ(walls[0].direction, "东");
+    EXPECT_NEAR(walls[0].u, 1.5, 1e-12);
+    EXPECT_EQ(walls[0].type, "Ⅲ");
     EXPECT_TRUE(listed(b.summary.guessed, "R-e"));
     // 120 mm concrete (λ 1.74, ρ 2500, c 0.92) with an insulation given by its R only:
     // D = 0.12/1.74 × 17.06 = 1.18, type Ⅵ; U as the file gives it.
-    const SurfaceRow roof = rowsOf(b, 1001, face::Roof).at(0);
-    EXPECT_NEAR(roof.K, 0.6, 1e-12);
-    EXPECT_EQ(roof.Type1, "Ⅵ");
-    EXPECT_NEAR(roof.K4, 30, 1e-9);
-    const SurfaceRow window = rowsOf(b, 1001, face::ExternalWindow).at(0);
-    EXPECT_EQ(window.Type1, "单层铝合金窗");
-    EXPECT_NEAR(window.K, 5, 1e-9);
-    EXPECT_EQ(rowsOf(b, 1001, face::People).at(0).Width, 3) << "30 m² at 10 m² per person";
+    const RoofInput roof = inputsOf<RoofInput>(b, 1001).at(0);
+    EXPECT_NEAR(roof.u, 0.6, 1e-12);
+    EXPECT_EQ(roof.type, "Ⅵ");
+    EXPECT_NEAR(roof.grossArea(), 30, 1e-9);
+    const WindowInput window = inputsOf<WindowInput>(b, 1001).at(0);
+    EXPECT_EQ(window.type, "单层铝合金窗");
+    EXPECT_NEAR(window.glassMm, 5, 1e-9);
+    EXPECT_EQ(inputsOf<PeopleInput>(b, 1001).at(0).count, 3) << "30 m² at 10 m² per person";
 }
 
 TEST(BuildingMapping, EverySurfaceTypeGoesWhereTheTableSays) {
@@ -201,10 +210,10 @@ TEST(BuildingMapping, EverySurfaceTypeGoesWhereTheTableSays) {
         EXPECT_EQ(kind(b, e.kind).rows, e.rows) << e.kind;
         EXPECT_NEAR(kind(b, e.kind).area, e.area, 1e-9) << e.kind;
     }
-    const auto internal = rowsOf(b, 1001, face::InternalWall).at(0);
-    EXPECT_NEAR(internal.Width * internal.Height, 18, 1e-9);
-    EXPECT_EQ(internal.K, 2.0);
-    EXPECT_EQ(internal.K1, 29.6);
+    const auto internal = inputsOf<InternalWallInput>(b, 1001).at(0);
+    EXPECT_NEAR(internal.area(), 18, 1e-9);
+    EXPECT_EQ(internal.u, 2.0);
+    EXPECT_EQ(internal.neighbourTemperature, 29.6);
     for (const char* id : {"store", "o-air", "o-n", "o-g", "m-raised", "o-col", "m-air", "o-m", "shade", "column"})
         EXPECT_TRUE(listed(b.summary.skipped, id)) << id;
     for (const char* id : {"o-door", "o-glassdoor", "m-x", "m-raised"}) EXPECT_TRUE(listed(b.summary.guessed, id)) << id;
