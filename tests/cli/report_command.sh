@@ -99,7 +99,7 @@ fresh = rows("hourly-fresh.xlsx")
 assert abs(fresh[1][1 + int(peak)] - cool[1001]["LoadMax_fresh"]) < 1e-6, "load plus fresh air at the peak"
 
 sheet = rows("heat.xlsx")
-assert sheet[0][:6] == ["房间编号", "房间名称", "房间总负荷(W)", "房间面积(m2)", "室内设计温度(°C)",
+assert sheet[0][:6] == ["房间编号", "房间名称", "房间总负荷(W)", "房间面积(m2)", "室内设计温度(℃)",
                         "单位面积热负荷(W/m2)"], sheet[0]
 assert abs(sheet[1][2] - heat[1001]["Totel"]) < 1e-9
 total = heat[1001]["Totel"] + heat[2001]["Totel"]
