@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "csv_file.h"
 #include "markdown.h"
+#include "refdb/exchange/csv_file.h"
 #include "sites.h"
 #include "store/catalogue.h"
-#include "table_files.h"
 #include "table_basis.h"
+#include "table_files.h"
 #include "tables.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/room_numbers.h"
 #include "heating/envelope_losses.h"
 #include "surfaces/directions.h"
 
