@@ -12,7 +12,7 @@
 #include "gbxml/gbxml_reader.h"
 #include "gbxml/polygon_geometry.h"
 #include "gains/people_heat.h"
-#include "store/gb2312.h"
+#include "base/gb2312.h"
 #include "surfaces/directions.h"
 #include "surfaces/surface_kinds.h"
 #include "surfaces/input/window_derived.h"

@@ -13,7 +13,7 @@
 #include "refdb/climate/station_position.h"
 #include "refdb/library/envelope_library.h"
 #include "store/catalogue.h"
-#include "store/numbers.h"
+#include "base/numbers.h"
 #include "store/schema.h"
 #include "store/store_error.h"
 #include "store/table.h"

@@ -6,11 +6,11 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "base/gb2312.h"
+#include "base/overloaded.h"
 #include "params/default_record.h"
 #include "params/system_record.h"
 #include "project/project_build.h"
-#include "store/gb2312.h"
-#include "store/overloaded.h"
 #include "store/record_file.h"
 #include "store/schema.h"
 #include "store/table.h"

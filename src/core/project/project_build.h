@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "project/project_paths.h"
-#include "store/reporter.h"
+#include "base/reporter.h"
 
 namespace qinglan {
 
