@@ -17,6 +17,7 @@ void setupImportGbxml(CLI::App& app, int& exitCode) {
         app, exitCode, "import-gbxml", "从模板新建工程，并用gbXML建筑模型填写其房间和传热面",
         [](auto& data, const std::string& project, auto& report) {
             qinglan::gbxml::ImportSummary summary;
+            options.replaceConfirmed = true;  // an existing file got this far only with --force
             if (!qinglan::importGbxml(data, project, source, options, summary, report).ok()) return Stopped;
             std::cout << qinglan::gbxml::summaryText(summary);
             if (!summaryFile.empty()) {

@@ -127,6 +127,10 @@ void writeProject(const ProjectPaths& paths, gbxml::MappedBuilding& building, co
 
 Result importGbxml(const ProjectContext& context, const fs::path& projectFile, const fs::path& gbxmlFile,
                    const GbxmlImportOptions& options, gbxml::ImportSummary& summary, Reporter& report) {
+    std::error_code ec;
+    if (fs::exists(projectFile, ec) && !options.replaceConfirmed &&
+        !report.question(fmt::format("项目文件 {} 已经存在，是否用导入的建筑替换它？", projectFile.string())))
+        return Result::stopped();
     std::optional<double> north;
     if (!trim(options.north).empty()) {
         auto typed = parseReal(options.north);

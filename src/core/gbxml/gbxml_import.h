@@ -16,6 +16,7 @@ namespace qinglan {
 struct GbxmlImportOptions {
     std::string place;  // a city of the climate table instead of the station nearest to the file's location
     std::string north;  // true-north angle, degrees, instead of the file's CADModelAzimuth
+    bool replaceConfirmed = false;  // an existing project file is replaced without asking
 };
 
 // Creates `projectFile` from the templates and fills it from the gbXML file;
