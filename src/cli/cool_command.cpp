@@ -1,4 +1,5 @@
 // qtz cool: the cooling run of the calculation dialog.
+#include <cstdio>
 #include <iostream>
 
 #include <nlohmann/json.hpp>
@@ -22,23 +23,31 @@ struct CoolArguments {
     bool json = false;
 };
 
+// The whole table gathered in one text and written at once.
 void printTable(const qinglan::RoomResults& results) {
     const auto& columns = qinglan::coolingResultColumns();
-    std::string line;
-    for (const auto& c : columns) line += (line.empty() ? "" : "\t") + std::string(qinglan::trim(c.caption));
-    std::cout << line << '\n';
-    for (const auto& row : results.rows) {
-        line.clear();
-        for (const auto& c : columns) line += (line.empty() ? "" : "\t") + tableCell(qinglan::cellText(row, c));
-        std::cout << line << '\n';
-    }
+    std::string out;
+    out.reserve((results.rows.size() + 8) * 16 * columns.size());
+    auto cells = [&out](auto&& cellOf, const auto& columns) {
+        bool first = true;
+        for (const auto& c : columns) {
+            if (!first) out += '\t';
+            first = false;
+            out += cellOf(c);
+        }
+        out += '\n';
+    };
+    cells([](const auto& c) { return std::string(qinglan::trim(c.caption)); }, columns);
+    for (const auto& row : results.rows)
+        cells([&row](const auto& c) { return tableCell(qinglan::cellText(row, c)); }, columns);
     const auto t = qinglan::summaryTexts(results.summary);
-    std::cout << "建筑物名称: " << tableCell(t.buildingName) << '\n';
-    std::cout << "建筑总面积: " << t.totalArea << " m2\n";
-    std::cout << "空调面积: " << t.airConditionedArea << " m2\n";
-    std::cout << "逐时负荷之和的最大值: " << t.hourlyMaximum << " kw\n";
-    std::cout << "单位面积冷负荷: " << t.loadPerArea << " w/m2\n";
-    std::cout << "各房间最大负荷之和: " << t.sumOfRoomMaxima << " kw\n";
+    out += "建筑物名称: " + tableCell(t.buildingName) + '\n';
+    out += "建筑总面积: " + t.totalArea + " m2\n";
+    out += "空调面积: " + t.airConditionedArea + " m2\n";
+    out += "逐时负荷之和的最大值: " + t.hourlyMaximum + " kw\n";
+    out += "单位面积冷负荷: " + t.loadPerArea + " w/m2\n";
+    out += "各房间最大负荷之和: " + t.sumOfRoomMaxima + " kw\n";
+    std::fwrite(out.data(), 1, out.size(), stdout);
 }
 
 nlohmann::ordered_json asJson(const qinglan::RoomResults& results) {

@@ -1,70 +1,22 @@
 #include "project/run_digest.h"
 
-#include <array>
 #include <fstream>
 #include <map>
 #include <sstream>
 
 #include <fmt/format.h>
 
+#include "base/content_digest.h"
 #include "store/file_helpers.h"
 #include "store/schema.h"
 #include "store/store_error.h"
-#include "store/table.h"
+#include "store/table_digest.h"
 
 namespace qinglan {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// FNV-1a, 64 bits: enough to notice a change; nothing relies on it against
-// a deliberate collision.
-class Digest {
-public:
-    void add(const void* data, size_t size) {
-        const auto* bytes = static_cast<const unsigned char*>(data);
-        for (size_t i = 0; i < size; ++i) {
-            hash_ ^= bytes[i];
-            hash_ *= 0x100000001b3ULL;
-        }
-    }
-    void add(std::string_view text) {
-        addNumber(text.size());
-        add(text.data(), text.size());
-    }
-    template <class T>
-    void addNumber(T value) {
-        add(&value, sizeof value);
-    }
-    std::string hex() const { return fmt::format("{:016x}", hash_); }
-
-private:
-    uint64_t hash_ = 0xcbf29ce484222325ULL;
-};
-
-void addFile(Digest& digest, const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw StoreError(fmt::format("无法读取文件 {}", file.string()));
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    digest.add(bytes.str());
-}
-
-// The rows in order, field by field with the kind of each value, so that an
-// empty field, 0 and "0" differ; nothing of the file's own layout counts.
-void addTable(Digest& digest, const fs::path& file, const Schema& schema) {
-    Table(file, schema).forEachRow([&digest](Row& row) {
-        digest.addNumber<int>(-1);  // row boundary
-        for (size_t i = 0; i < row.schema().fields.size(); ++i) {
-            const Value& value = row.value(i);
-            digest.addNumber(static_cast<int>(value.index()));
-            if (const auto* n = std::get_if<int64_t>(&value)) digest.addNumber(*n);
-            else if (const auto* r = std::get_if<double>(&value)) digest.addNumber(*r);
-            else if (const auto* t = std::get_if<std::string>(&value)) digest.add(*t);
-        }
-    });
-}
 
 const char* keyOf(CalculationKind kind) {
     switch (kind) {
@@ -73,6 +25,27 @@ const char* keyOf(CalculationKind kind) {
         case CalculationKind::SpaceHeating: return "heating";
     }
     return "";
+}
+
+struct InputFile {
+    const fs::path& file;
+    const Schema* schema;  // none for a record file
+};
+
+InputFile inputFile(const ProjectPaths& paths, const std::string& input) {
+    if (input == "system") return {paths.sys, nullptr};
+    if (input == "surfaces") return {paths.facec, &schemas::AC_Face()};
+    if (input == "heating") return {paths.add, &schemas::AddDate()};
+    return {paths.la, &schemas::Building_Layer()};
+}
+
+InputDigest readInput(const ProjectPaths& paths, const std::string& input) {
+    const InputFile f = inputFile(paths, input);
+    if (!f.schema) return recordFileDigest(input, f.file);
+    const std::string stamp = tableFileStamp(f.file);
+    ContentDigest contents;
+    addTableDigest(contents, f.file, *f.schema);
+    return tableDigest(input, contents, stamp);
 }
 
 // Written beside and moved into place, so that a failed write leaves the old lines.
@@ -86,53 +59,97 @@ void writeText(const fs::path& file, const std::string& text) {
     moveIntoPlace(temporary, file);
 }
 
-std::map<std::string, std::string> readDigests(const fs::path& file) {
-    std::map<std::string, std::string> digests;
+// Lines "KIND INPUT CONTENTS STAMP", the stamp "-" for none. A line of any
+// other shape, as an older version wrote one digest a kind, counts as no digest.
+std::map<std::string, RunDigest> readDigests(const fs::path& file) {
+    std::map<std::string, RunDigest> digests;
     std::ifstream in(file);
-    std::string key, value;
-    while (in >> key >> value) digests[key] = value;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        std::string kind, extra;
+        InputDigest d;
+        if (!(fields >> kind >> d.input >> d.contents >> d.stamp) || fields >> extra) continue;
+        if (d.stamp == "-") d.stamp.clear();
+        digests[kind].push_back(d);
+    }
     return digests;
+}
+
+const InputDigest* find(const RunDigest& digest, const std::string& input) {
+    for (const auto& d : digest)
+        if (d.input == input) return &d;
+    return nullptr;
 }
 
 }  // namespace
 
 fs::path runDigestFile(const ProjectPaths& paths) { return fs::path(paths.base.string() + "digest.txt"); }
 
-std::string currentDigest(const ProjectPaths& paths, CalculationKind kind) {
-    Digest digest;
-    addFile(digest, paths.sys);
-    addTable(digest, paths.facec, schemas::AC_Face());
-    if (kind != CalculationKind::Cooling) {
-        addTable(digest, paths.add, schemas::AddDate());
-        addTable(digest, paths.la, schemas::Building_Layer());
-    }
-    return digest.hex();
+std::vector<std::string> runInputs(CalculationKind kind) {
+    if (kind == CalculationKind::Cooling) return {"system", "surfaces"};
+    return {"system", "surfaces", "heating", "floors"};
 }
 
-void storeRunDigest(const ProjectPaths& paths, CalculationKind kind) {
+InputDigest recordFileDigest(const std::string& input, const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw StoreError(fmt::format("无法读取文件 {}", file.string()));
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    ContentDigest digest;
+    digest.add(bytes.str());
+    return {input, digest.hex(), {}};
+}
+
+InputDigest tableDigest(const std::string& input, const ContentDigest& contents, const std::string& stamp) {
+    return {input, contents.hex(), stamp};
+}
+
+RunDigest currentDigest(const ProjectPaths& paths, CalculationKind kind) {
+    RunDigest digest;
+    for (const auto& input : runInputs(kind)) digest.push_back(readInput(paths, input));
+    return digest;
+}
+
+void storeRunDigest(const ProjectPaths& paths, CalculationKind kind, const RunDigest& read) {
     fs::path file = runDigestFile(paths);
     auto digests = readDigests(file);
-    digests[keyOf(kind)] = currentDigest(paths, kind);
+    digests[keyOf(kind)] = read;
     std::string text;
-    for (const auto& [key, value] : digests) text += key + ' ' + value + '\n';
+    for (const auto& [key, inputs] : digests)
+        for (const auto& d : inputs)
+            text += fmt::format("{} {} {} {}\n", key, d.input, d.contents, d.stamp.empty() ? "-" : d.stamp);
     writeText(file, text);
 }
 
-std::optional<std::string> storedRunDigest(const ProjectPaths& paths, CalculationKind kind) {
+void storeRunDigest(const ProjectPaths& paths, CalculationKind kind) {
+    storeRunDigest(paths, kind, currentDigest(paths, kind));
+}
+
+std::optional<RunDigest> storedRunDigest(const ProjectPaths& paths, CalculationKind kind) {
     auto digests = readDigests(runDigestFile(paths));
     auto it = digests.find(keyOf(kind));
     if (it == digests.end()) return std::nullopt;
     return it->second;
 }
 
-bool resultsOlderThanData(const ProjectPaths& paths, CalculationKind kind) {
+std::vector<std::string> changedInputs(const ProjectPaths& paths, CalculationKind kind) {
     auto stored = storedRunDigest(paths, kind);
-    if (!stored) return false;
+    if (!stored) return {};
+    std::vector<std::string> changed;
     try {
-        return *stored != currentDigest(paths, kind);
+        for (const auto& input : runInputs(kind)) {
+            const InputDigest* then = find(*stored, input);
+            if (!then) return {};
+            if (!then->stamp.empty() && then->stamp == tableFileStamp(inputFile(paths, input).file)) continue;
+            if (readInput(paths, input).contents != then->contents) changed.push_back(input);
+        }
     } catch (const StoreError&) {
-        return false;
+        return {};
     }
+    return changed;
 }
+
+bool resultsOlderThanData(const ProjectPaths& paths, CalculationKind kind) { return !changedInputs(paths, kind).empty(); }
 
 }  // namespace qinglan

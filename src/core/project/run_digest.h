@@ -1,38 +1,66 @@
 // The digest of the project data a calculation reads, stored with its results,
 // so that results older than the data are told apart from current ones. A
 // digest of the contents, not file times: an index added on open, a rename or
-// a Save As change the times without changing the data.
+// a Save As change the times without changing the data. One digest per input
+// the run read, so that what changed can be named; with each table's digest
+// the stamp of its file (store/table_digest.h), so that the usual check, an
+// unchanged file, costs no read of the table.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "project/project_paths.h"
 
 namespace qinglan {
 
+class ContentDigest;
+
 enum class CalculationKind { Cooling, AcHeat, SpaceHeating };
 
 inline constexpr const char* staleResultsText = "计算结果早于最近的数据修改，请重新计算";
 
-// The project file whose lines hold the digest of each kind's last run:
+// The project file whose lines hold the digests of each kind's last run:
 // project base path + "digest.txt". Save As copies it with the project.
 std::filesystem::path runDigestFile(const ProjectPaths& paths);
 
-// The digest of what a run of this kind reads now: the system record and the
-// surfaces table, and for the heat runs the heating parameters and the floor
-// table. Throws StoreError when one of them cannot be read.
-std::string currentDigest(const ProjectPaths& paths, CalculationKind kind);
+// What a run read of one input: "system" (the system record), "surfaces"
+// (AC_Face), "heating" (the heating parameters) or "floors" (the floor table).
+struct InputDigest {
+    std::string input;
+    std::string contents;  // hex digits
+    std::string stamp;     // of a table file when it was read; empty for a record file
+};
+using RunDigest = std::vector<InputDigest>;
 
-// Stores the current digest as that of the run just done. Throws StoreError.
+// The inputs a run of this kind reads: the system record and the surfaces
+// table, and for the heat runs the heating parameters and the floor table.
+std::vector<std::string> runInputs(CalculationKind kind);
+
+// The digest of a record file's bytes. Throws StoreError when it cannot be read.
+InputDigest recordFileDigest(const std::string& input, const std::filesystem::path& file);
+// A table's digest computed while the run read it; `stamp` taken before the read.
+InputDigest tableDigest(const std::string& input, const ContentDigest& contents, const std::string& stamp);
+
+// Reads every input of the kind now. Throws StoreError when one of them cannot be read.
+RunDigest currentDigest(const ProjectPaths& paths, CalculationKind kind);
+
+// Stores `read` (every input of the kind) as what the run just done read. Throws StoreError.
+void storeRunDigest(const ProjectPaths& paths, CalculationKind kind, const RunDigest& read);
+// The same with the inputs read now.
 void storeRunDigest(const ProjectPaths& paths, CalculationKind kind);
 
 // The digest stored by the last run of this kind; empty when none was stored.
-std::optional<std::string> storedRunDigest(const ProjectPaths& paths, CalculationKind kind);
+std::optional<RunDigest> storedRunDigest(const ProjectPaths& paths, CalculationKind kind);
 
-// True when a run stored its digest and the data has changed since; false
-// when none was stored (the age of such results is unknown) or a file cannot
-// be read (the dialog reports that when it runs).
+// The inputs whose contents changed since the last run of this kind stored its
+// digest, in the order of runInputs; none when no run stored one (the age of
+// such results is unknown) or a file cannot be read (the dialog reports that
+// when it runs). A table whose stamp is the stored one is not read.
+std::vector<std::string> changedInputs(const ProjectPaths& paths, CalculationKind kind);
+
+// True when a run stored its digest and the data has changed since.
 bool resultsOlderThanData(const ProjectPaths& paths, CalculationKind kind);
 
 }  // namespace qinglan

@@ -365,42 +365,57 @@ bool RowView::isEmpty(size_t index) const {
 
 bool RowView::holdsText(size_t index) const { return storedType(index) == SQLITE_TEXT; }
 
+RowView::Cell RowView::cell(size_t index) const {
+    const int column = static_cast<int>(index + 1);
+    Cell c{sqlite3_column_type(statement_, column)};
+    switch (c.type) {
+        case SQLITE_INTEGER: c.integer = sqlite3_column_int64(statement_, column); break;
+        case SQLITE_FLOAT: c.real = sqlite3_column_double(statement_, column); break;
+        case SQLITE_TEXT:
+            c.text = {reinterpret_cast<const char*>(sqlite3_column_text(statement_, column)),
+                      static_cast<size_t>(sqlite3_column_bytes(statement_, column))};
+            break;
+        default: break;
+    }
+    return c;
+}
+
 // A Row converts a stored number to its field's type when it is set; the
 // conversions here follow it so that both read the same value.
-int64_t RowView::integer(size_t index) const {
-    const int column = static_cast<int>(index + 1);
-    switch (storedType(index)) {
-        case SQLITE_INTEGER: {
-            const int64_t i = sqlite3_column_int64(statement_, column);
-            if (schema_->fields[index].type == FieldType::Real) return static_cast<int64_t>(static_cast<double>(i));
-            return i;
-        }
-        case SQLITE_FLOAT: return cellInteger(sqlite3_column_double(statement_, column), schema_->fields[index].name, file_);
-        case SQLITE_TEXT: return numberOfText<int64_t>(storedText(index), schema_->fields[index], file_);
+int64_t RowView::integer(const Cell& c, size_t index) const {
+    switch (c.type) {
+        case SQLITE_INTEGER:
+            if (schema_->fields[index].type == FieldType::Real) return static_cast<int64_t>(static_cast<double>(c.integer));
+            return c.integer;
+        case SQLITE_FLOAT: return cellInteger(c.real, schema_->fields[index].name, file_);
+        case SQLITE_TEXT: return numberOfText<int64_t>(c.text, schema_->fields[index], file_);
         default: return 0;
     }
 }
 
-double RowView::real(size_t index) const {
-    const int column = static_cast<int>(index + 1);
-    switch (storedType(index)) {
-        case SQLITE_INTEGER: return static_cast<double>(sqlite3_column_int64(statement_, column));
+double RowView::real(const Cell& c, size_t index) const {
+    switch (c.type) {
+        case SQLITE_INTEGER: return static_cast<double>(c.integer);
         case SQLITE_FLOAT: {
-            const double d = sqlite3_column_double(statement_, column);
             const std::string& name = schema_->fields[index].name;
-            if (schema_->fields[index].type == FieldType::Integer) return static_cast<double>(cellInteger(d, name, file_));
-            return cellReal(d, name, file_);
+            if (schema_->fields[index].type == FieldType::Integer) return static_cast<double>(cellInteger(c.real, name, file_));
+            return cellReal(c.real, name, file_);
         }
-        case SQLITE_TEXT: return numberOfText<double>(storedText(index), schema_->fields[index], file_);
+        case SQLITE_TEXT: return numberOfText<double>(c.text, schema_->fields[index], file_);
         default: return 0;
     }
 }
 
-std::string_view RowView::storedText(size_t index) const {
-    if (storedType(index) != SQLITE_TEXT) return {};
-    const int column = static_cast<int>(index + 1);
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
-    return {text, static_cast<size_t>(sqlite3_column_bytes(statement_, column))};
+int64_t RowView::integer(size_t index) const { return integer(cell(index), index); }
+
+double RowView::real(size_t index) const { return real(cell(index), index); }
+
+std::string_view RowView::storedText(size_t index) const { return cell(index).text; }
+
+size_t Table::rowCount() const {
+    SQLite::Statement count(*db_, fmt::format("SELECT count(*) FROM {}", sqlName(schema_.name)));
+    count.executeStep();
+    return static_cast<size_t>(count.getColumn(0).getInt64());
 }
 
 void Table::forEachRowView(const std::function<void(const RowView&)>& visit) const {

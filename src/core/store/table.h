@@ -60,6 +60,15 @@ public:
     RowView(const Schema& schema, sqlite3_stmt* statement, const std::filesystem::path& file)
         : schema_(&schema), statement_(statement), file_(&file) {}
 
+    // A field as stored, its SQLite type asked once: the value of that type
+    // (the text while the row is visited), the others left 0.
+    struct Cell {
+        int type;
+        int64_t integer = 0;
+        double real = 0;
+        std::string_view text;
+    };
+
     const Schema& schema() const { return *schema_; }
     int64_t rowid() const;
     bool isEmpty(size_t index) const;
@@ -68,6 +77,11 @@ public:
     double real(size_t index) const;      // as Row::real
     // The field's text while the row is visited; "" unless the field holds text.
     std::string_view storedText(size_t index) const;
+
+    Cell cell(size_t index) const;
+    // The cell of field `index` read as integer(index) and real(index) read it.
+    int64_t integer(const Cell& cell, size_t index) const;
+    double real(const Cell& cell, size_t index) const;
 
 private:
     int storedType(size_t index) const;
@@ -93,6 +107,7 @@ public:
     const std::filesystem::path& file() const { return file_; }
 
     std::vector<Row> rows() const;
+    size_t rowCount() const;
     // The rows whose field equals `value`, in table order; uses the field's index when it has one.
     std::vector<Row> rowsWhere(std::string_view field, const Value& value) const;
     // The row of a rowid; none when no row has it.

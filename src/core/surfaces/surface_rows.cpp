@@ -1,6 +1,7 @@
 #include "surfaces/surface_rows.h"
 
 #include "store/table.h"
+#include "store/table_digest.h"
 
 namespace qinglan {
 
@@ -9,32 +10,41 @@ std::string kindName(int64_t faceNo) {
     return faceNo >= 0 && faceNo <= 10 ? names[faceNo] : "传热面" + std::to_string(faceNo);
 }
 
-std::vector<SurfaceRow> readSurfaceRows(const std::filesystem::path& facec) {
+std::vector<SurfaceRow> readSurfaceRows(const std::filesystem::path& facec, ContentDigest& digest) {
     const Schema& s = schemas::AC_Face();
-    const size_t roomNo = s.at("RoomNo"), faceNo = s.at("FaceNo"), roomName = s.at("RoomName"),
-                 width = s.at("Width"), height = s.at("Height"), k = s.at("K"), direction = s.at("Direction"),
-                 k1 = s.at("K1"), k2 = s.at("K2"), k3 = s.at("K3"), k4 = s.at("K4"), type1 = s.at("Type1"),
-                 type2 = s.at("Type2"), type3 = s.at("Type3"), type4 = s.at("Type4");
+    // Every field in schema order, each cell read once: digested and put into its member by the field's type.
+    struct Field {
+        int64_t SurfaceRow::*integer = nullptr;
+        double SurfaceRow::*real = nullptr;
+        std::string SurfaceRow::*text = nullptr;
+    };
+    std::vector<Field> fields(s.fields.size());
+    fields[s.at("RoomNo")].integer = &SurfaceRow::RoomNo;
+    fields[s.at("FaceNo")].integer = &SurfaceRow::FaceNo;
+    for (const auto& [column, member] : surfaceNumberColumns) fields[s.at(column)].real = member;
+    for (const auto& [column, member] : surfaceTextColumns) fields[s.at(column)].text = member;
+
+    Table table(facec, s);
     std::vector<SurfaceRow> rows;
-    Table(facec, s).forEachRowView([&](const RowView& r) {
+    rows.reserve(table.rowCount());
+    table.forEachRowView([&](const RowView& r) {
         SurfaceRow& row = rows.emplace_back();
-        row.RoomNo = r.integer(roomNo);
-        row.FaceNo = r.integer(faceNo);
-        row.RoomName = r.storedText(roomName);
-        row.Width = r.real(width);
-        row.Height = r.real(height);
-        row.K = r.real(k);
-        row.Direction = r.storedText(direction);
-        row.K1 = r.real(k1);
-        row.K2 = r.real(k2);
-        row.K3 = r.real(k3);
-        row.K4 = r.real(k4);
-        row.Type1 = r.storedText(type1);
-        row.Type2 = r.storedText(type2);
-        row.Type3 = r.storedText(type3);
-        row.Type4 = r.storedText(type4);
+        beginRowDigest(digest);
+        for (size_t i = 0; i < fields.size(); ++i) {
+            const RowView::Cell cell = r.cell(i);
+            addCellDigest(digest, cell);
+            const Field& f = fields[i];
+            if (f.real) row.*f.real = r.real(cell, i);
+            else if (f.integer) row.*f.integer = r.integer(cell, i);
+            else if (f.text) (row.*f.text).assign(cell.text);
+        }
     });
     return rows;
+}
+
+std::vector<SurfaceRow> readSurfaceRows(const std::filesystem::path& facec) {
+    ContentDigest unused;
+    return readSurfaceRows(facec, unused);
 }
 
 void replaceSurfaceRows(const std::filesystem::path& facec, const std::vector<SurfaceRow>& rows) {

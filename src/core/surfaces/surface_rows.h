@@ -12,6 +12,8 @@
 
 namespace qinglan {
 
+class ContentDigest;
+
 // The fifteen fields of AC_Face; an empty numeric field is 0.
 struct SurfaceRow {
     int64_t RoomNo = 0;
@@ -63,6 +65,8 @@ std::string kindName(int64_t faceNo);
 
 // Every row of the table in table order; throws StoreError.
 std::vector<SurfaceRow> readSurfaceRows(const std::filesystem::path& facec);
+// The same, adding the table's contents to `digest` in the same pass (store/table_digest.h).
+std::vector<SurfaceRow> readSurfaceRows(const std::filesystem::path& facec, ContentDigest& digest);
 
 // Replaces every row of the table by `rows`, in their order, in one transaction; throws StoreError.
 void replaceSurfaceRows(const std::filesystem::path& facec, const std::vector<SurfaceRow>& rows);

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -115,4 +117,43 @@ TEST(ResultRecordLayout, FieldsTakeTheirBytesWithoutOverlapInsideTheRecord) {
     };
     fits(FaceRecord::layout(), FaceRecord::size);
     fits(RoomRecord::layout(), RoomRecord::size);
+}
+
+// The run lays records out itself; they must be the bytes of the record layout,
+// names converted anew when the room changes, a longer file left by the run
+// before cut to the records of this one.
+TEST(ResultFiles, AppendedRecordsAreTheBytesOfTheLayoutAndCutTheOldFile) {
+    qinglan::testing::TempDir dir;
+    const auto file = dir / "fac.dat";
+    FaceRecord first;
+    first.RoomNo = 1001;
+    first.FaceNo = 2;
+    first.RoomName = "一二三四五六七八九十甲乙丙";
+    first.RoomArea = 12.5;
+    first.Load[0] = -1.25;
+    first.Load[23] = 7;
+    first.FreshAirLoad[11] = 3;
+    first.LatentHeat = 0.5;
+    FaceRecord second = first;
+    second.RoomNo = 1002;
+    second.RoomName = "会议室";
+    second.Moisture = 9;
+    second.FreshAir = 40;
+    {
+        std::vector<FaceRecord> longer(5, second);
+        writeFaceRecords(file, longer);
+    }
+    {
+        FaceRecordFile out(file);
+        for (const auto* r : {&first, &first, &second}) out.append(*r);
+        out.close();
+    }
+    std::string expected;
+    for (const auto* r : {&first, &first, &second}) {
+        const auto bytes = r->toBytes().bytes();
+        expected.append(bytes.begin(), bytes.end());
+    }
+    std::ifstream in(file, std::ios::binary);
+    const std::string stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(stored, expected);
 }

@@ -2,6 +2,9 @@
 // data only when that data's contents changed, whatever happened to the files.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "base/recording_reporter.h"
@@ -11,6 +14,8 @@
 #include "store/schema.h"
 #include "store/table.h"
 #include "support/temp_dir.h"
+#include "surfaces/surface_rows.h"
+#include "base/content_digest.h"
 
 using namespace qinglan;
 using qinglan::testing::TempDataDir;
@@ -109,4 +114,64 @@ TEST_F(DigestFixture, SaveAsKeepsTheCopysResultsCurrentAndNewForgetsAnOldProject
     ASSERT_TRUE(newProject(context, work / "q.QTZ", report, true).ok());
     EXPECT_FALSE(fs::exists(work / "qdigest.txt"));
     EXPECT_FALSE(storedRunDigest(context.paths, CalculationKind::Cooling));
+}
+
+TEST_F(DigestFixture, ASameSizeEditWithTheFileTimePutBackStillMarksTheResults) {
+    storeAll();
+    struct stat before {};
+    ASSERT_EQ(::stat(context.paths.facec.c_str(), &before), 0);
+    Table surfaces(context.paths.facec, schemas::AC_Face());
+    Row room = surfaces.rows().front();
+    surfaces.update(room.set("RoomName", std::string("会议室")));  // as many bytes as 办公室
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, context.paths.facec.c_str(), times, 0), 0);
+    ASSERT_EQ(fs::file_size(context.paths.facec), static_cast<uintmax_t>(before.st_size));
+    EXPECT_TRUE(stale(CalculationKind::Cooling));
+}
+
+TEST_F(DigestFixture, TheChangedInputsAreNamed) {
+    struct Case {
+        const char* change;
+        CalculationKind kind;
+        std::vector<std::string> changed;
+    };
+    const std::vector<Case> cases = {
+        {"system", CalculationKind::Cooling, {"system"}},
+        {"surfaces", CalculationKind::Cooling, {"surfaces"}},
+        {"floors", CalculationKind::Cooling, {}},
+        {"floors", CalculationKind::SpaceHeating, {"floors"}},
+        {"heating", CalculationKind::AcHeat, {"heating"}},
+        {"system+surfaces", CalculationKind::AcHeat, {"system", "surfaces"}},
+    };
+    int next = 0;
+    for (const Case& c : cases) {
+        storeAll();
+        const std::string change = c.change;
+        if (change.find("system") != std::string::npos) setCity(SystemRecord::read(context.paths.sys).City == "上海" ? "北京" : "上海");
+        if (change.find("surfaces") != std::string::npos) {
+            Table surfaces(context.paths.facec, schemas::AC_Face());
+            surfaces.update(surfaces.rows().front().set("Width", 1.0 + ++next));
+        }
+        if (change == "floors") {
+            Table floors(context.paths.la, schemas::Building_Layer());
+            floors.append(floors.newRow().set("Layer", int64_t{++next}).set("Height", 3.6));
+        }
+        if (change == "heating") {
+            Table heating(context.paths.add, schemas::AddDate());
+            heating.append(heating.newRow().set("T_sj", 1.0 + ++next));
+        }
+        EXPECT_EQ(changedInputs(context.paths, c.kind), c.changed) << c.change;
+    }
+}
+
+TEST_F(DigestFixture, TheDigestTakenWhileReadingTheSurfacesIsTheOneReadAgain) {
+    Table surfaces(context.paths.facec, schemas::AC_Face());
+    surfaces.append(surfaces.newRow().set("RoomNo", int64_t{1001}).set("FaceNo", int64_t{1}).set("Width", 3.5)
+                        .set("Direction", std::string("东")).set("K4", int64_t{2}));
+    ContentDigest read;
+    readSurfaceRows(context.paths.facec, read);
+    const RunDigest again = currentDigest(context.paths, CalculationKind::Cooling);
+    ASSERT_EQ(again.size(), 2u);
+    EXPECT_EQ(again[1].input, "surfaces");
+    EXPECT_EQ(read.hex(), again[1].contents);
 }

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "base/content_digest.h"
 #include "cooling/engine/room_values.h"
 #include "cooling/engine/run_inputs.h"
 #include "cooling/engine/surface_loads.h"
@@ -17,6 +18,7 @@
 #include "store/catalogue.h"
 #include "store/staged_file.h"
 #include "store/store_error.h"
+#include "store/table_digest.h"
 #include "surfaces/surface_index.h"
 
 namespace qinglan {
@@ -96,6 +98,7 @@ std::optional<RunConditions> outdoorConditions(const SystemRecord& sys, const Cl
 
 std::optional<RoomResults> calculate(const ProjectContext& project, const CoolingRunOptions& options,
                                      PlaceChoice& place, MoistAir& air, Reporter& report) {
+    RunDigest read{recordFileDigest("system", project.paths.sys)};
     SystemRecord sys = SystemRecord::read(project.paths.sys);
     if (!checkSystemRecord(sys, report)) return std::nullopt;
     useKnownCodes(sys, report);
@@ -106,7 +109,10 @@ std::optional<RoomResults> calculate(const ProjectContext& project, const Coolin
 
     refuseLink(stagingFileOf(project.paths.fac));
     FaceRecordFile fac(stagingFileOf(project.paths.fac));
-    const std::vector<SurfaceRow> rows = readSurfaceRows(project.paths.facec);
+    const std::string surfacesStamp = tableFileStamp(project.paths.facec);
+    ContentDigest surfaces;
+    const std::vector<SurfaceRow> rows = readSurfaceRows(project.paths.facec, surfaces);
+    read.push_back(tableDigest("surfaces", surfaces, surfacesStamp));
     const SurfaceIndex index(rows);
     const auto roomValues = indexRoomValues(rows);
     SurfaceLoads loads(*run, index, air, place, project.dataDir, report);
@@ -133,7 +139,7 @@ std::optional<RoomResults> calculate(const ProjectContext& project, const Coolin
     skipped.warn(report);
 
     auto results = writeRoomResults(project, std::move(rooms).rooms(), sys.BuildingName, sys.TotalArea, run->tOut);
-    storeRunDigest(project.paths, CalculationKind::Cooling);
+    storeRunDigest(project.paths, CalculationKind::Cooling, read);
     return results;
 }
 

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <stdexcept>
-#include <vector>
 
 namespace qinglan {
 
@@ -39,14 +38,23 @@ TransferCoefficients RoomTransferCoefficients(int gainKind, int selector, int fl
 HourlySeries RunRoomTransfer(const TransferCoefficients& c, const HourlySeries& x, const TransferRun& run) {
     if (run.firstStep < 3 || run.resultDay < 1 || run.resultDay > run.days)
         throw std::invalid_argument("room transfer run out of range");
+    // Step k takes the gains of hours k, k-1 and k-2 of the repeating day
+    // (x[(k-1) mod 24] and the two before); the indices walk round the day.
     const int last = run.resultDay * 24;
-    auto gain = [&x](int k) { return x[(k - 1) % 24]; };
-    std::vector<double> Q(last + 1, 0.0);
-    Q[run.firstStep - 1] = run.startValue;
-    for (int k = run.firstStep; k <= last; ++k)
-        Q[k] = c.v0 * gain(k) + c.v1 * gain(k - 1) + c.v2 * gain(k - 2) - c.w1 * Q[k - 1];
-    HourlySeries out;
-    for (int h = 1; h <= 24; ++h) out[h - 1] = Q[last - 24 + h];
+    size_t now = static_cast<size_t>((run.firstStep - 1) % 24);
+    size_t before = now == 0 ? 23 : now - 1;
+    size_t twoBefore = before == 0 ? 23 : before - 1;
+    double q = run.startValue;
+    HourlySeries out{};
+    const int firstOut = last - 23;  // the step of out[0]
+    if (run.firstStep - 1 >= firstOut) out[static_cast<size_t>(run.firstStep - 1 - firstOut)] = q;
+    for (int k = run.firstStep; k <= last; ++k) {
+        q = c.v0 * x[now] + c.v1 * x[before] + c.v2 * x[twoBefore] - c.w1 * q;
+        if (k >= firstOut) out[static_cast<size_t>(k - firstOut)] = q;
+        twoBefore = before;
+        before = now;
+        now = now == 23 ? 0 : now + 1;
+    }
     return out;
 }
 

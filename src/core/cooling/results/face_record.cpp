@@ -1,7 +1,14 @@
 #include "cooling/results/face_record.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include <fmt/format.h>
 
+#include "base/gb2312.h"
 #include "store/record_file.h"
 #include "store/store_error.h"
 
@@ -36,32 +43,77 @@ std::string storedRoomName(const std::string& name) {
     return b.getText(0, nameCapacity);
 }
 
+namespace {
+
+constexpr size_t bufferedRecords = 2048;
+
+template <class T>
+void put(unsigned char* record, size_t offset, const T& value) {
+    std::memcpy(record + offset, &value, sizeof value);
+}
+
+}  // namespace
+
 FaceRecordFile::FaceRecordFile(const std::filesystem::path& file)
-    : file_(file), out_(file, std::ios::binary | std::ios::in | std::ios::out) {
-    if (!out_) out_.open(file, std::ios::binary | std::ios::out | std::ios::trunc);
-    if (!out_) throw StoreError(fmt::format("无法创建文件 {}", file.string()));
+    : file_(file), buffer_(bufferedRecords * FaceRecord::size) {
+    fd_ = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd_ < 0) throw StoreError(fmt::format("无法创建文件 {}", file.string()));
 }
 
 FaceRecordFile::~FaceRecordFile() {
-    if (!out_.is_open()) return;
-    out_.close();
-    std::error_code ignored;
-    std::filesystem::resize_file(file_, written_, ignored);
+    if (fd_ < 0) return;
+    try {
+        flush();
+    } catch (const StoreError&) {
+        // Given up: the file holds the records that reached it.
+    }
+    ::ftruncate(fd_, static_cast<off_t>(written_));
+    ::close(fd_);
 }
 
-void FaceRecordFile::append(const FaceRecord& record) {
-    const RecordBuffer b = record.toBytes();
-    out_.write(reinterpret_cast<const char*>(b.bytes().data()), static_cast<std::streamsize>(b.size()));
-    if (!out_) throw StoreError(fmt::format("写文件 {} 失败", file_.string()));
-    written_ += b.size();
+// The bytes FaceRecord::toBytes() gives, without the layout's visit: the
+// offsets of layout(), every byte between the fields 0.
+void FaceRecordFile::append(const FaceRecord& r) {
+    if (used_ + FaceRecord::size > buffer_.size()) flush();
+    unsigned char* b = buffer_.data() + used_;
+    std::memset(b, 0, FaceRecord::size);
+    put(b, 0, r.RoomNo);
+    put(b, 4, r.FaceNo);
+    if (r.RoomName != name_ || storedName_.empty()) {
+        name_ = r.RoomName;
+        storedName_ = cutGb2312(toGb2312Replacing(r.RoomName), nameCapacity);
+    }
+    b[8] = static_cast<unsigned char>(storedName_.size());
+    std::memcpy(b + 9, storedName_.data(), storedName_.size());
+    put(b, 32, r.RoomArea);
+    put(b, 40, r.RoomT);
+    put(b, 48, r.RoomRH);
+    put(b, 56, r.Load);
+    put(b, 248, r.FreshAirLoad);
+    put(b, 440, r.Moisture);
+    put(b, 448, r.FreshAir);
+    put(b, 456, r.LatentHeat);
+    used_ += FaceRecord::size;
+}
+
+void FaceRecordFile::flush() {
+    size_t done = 0;
+    while (done < used_) {
+        const ssize_t n = ::write(fd_, buffer_.data() + done, used_ - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) throw StoreError(fmt::format("写文件 {} 失败", file_.string()));
+        done += static_cast<size_t>(n);
+    }
+    written_ += used_;
+    used_ = 0;
 }
 
 void FaceRecordFile::close() {
-    out_.close();
-    if (!out_) throw StoreError(fmt::format("写文件 {} 失败", file_.string()));
-    std::error_code error;
-    std::filesystem::resize_file(file_, written_, error);
-    if (error) throw StoreError(fmt::format("写文件 {} 失败", file_.string()));
+    flush();
+    const bool cut = ::ftruncate(fd_, static_cast<off_t>(written_)) == 0;
+    const bool closed = ::close(fd_) == 0;
+    fd_ = -1;
+    if (!cut || !closed) throw StoreError(fmt::format("写文件 {} 失败", file_.string()));
 }
 
 void writeFaceRecords(const std::filesystem::path& file, const std::vector<FaceRecord>& records) {

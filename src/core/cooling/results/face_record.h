@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -40,7 +39,9 @@ std::string storedRoomName(const std::string& name);
 // or given up, it holds exactly the records appended. The records of the
 // previous run are overwritten in place and the rest cut off at the end,
 // because emptying a big file first costs the file system more than the run
-// spends writing it. Throws StoreError naming the file.
+// spends writing it. Records are laid out straight into one buffer, a room
+// name converted to GB2312 once for the records of the room that follow one
+// another. Throws StoreError naming the file.
 class FaceRecordFile {
 public:
     explicit FaceRecordFile(const std::filesystem::path& file);
@@ -52,9 +53,13 @@ public:
     void close();
 
 private:
+    void flush();
     std::filesystem::path file_;
-    std::fstream out_;
+    int fd_ = -1;
+    std::vector<unsigned char> buffer_;
+    size_t used_ = 0;
     std::uintmax_t written_ = 0;
+    std::string name_, storedName_;  // the last room name and its stored bytes
 };
 
 // Creates fac.dat anew holding exactly these records; throws StoreError.
