@@ -9,6 +9,8 @@
 #include "params/default_record.h"
 #include "params/system_record.h"
 #include "project/project_files.h"
+#include "project/project_lock.h"
+#include "store/file_helpers.h"
 #include "project/project_replacement.h"
 #include "store/gb2312.h"
 #include "store/overloaded.h"
@@ -246,9 +248,11 @@ Result importProject(const ProjectContext& context, const fs::path& projectFile,
 
     try {
         const fs::path target = fs::absolute(projectFile);
+        ProjectLock lock(context, target, ProjectAccess::Write, report);
         ProjectReplacement replacement(target, report);
         buildProject(context, replacement.staging(), target, doc, report);
         replacement.commit();
+        forgetRunRecords(ProjectPaths::fromBase(basePathOf(target, CutAtFirstDot(target.filename().string()))));
     } catch (const Refused& r) {
         return report.error(r.message);
     } catch (const StoreError& e) {

@@ -4,6 +4,7 @@
 #include <QShowEvent>
 
 #include "app/app_context.h"
+#include "app/project_lock_scope.h"
 
 namespace gui {
 
@@ -23,6 +24,7 @@ void QinglanDialog::openHelp() { AppContext::instance().showHelp(info_.helpConte
 void QinglanDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;
+    rememberShownProject();
     reload();
     if (!info_.status.isEmpty()) AppContext::instance().setStatus(info_.status);
 }

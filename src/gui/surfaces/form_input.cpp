@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/app_context.h"
+#include "app/project_lock_scope.h"
 #include "app/form_registry.h"
 #include "app/named_button.h"
 #include "params/number_box.h"
@@ -282,6 +283,7 @@ void Form_Input::showLines(const std::vector<qinglan::SurfaceLine>& lines) {
 }
 
 void Form_Input::showRoom() {
+    rememberShownProject();
     auto shown = qinglan::showRoom(project().paths, s(Edit_RoomNo->text()), roomTexts(), reporter_);
     if (!shown) return;
     closePanel();
@@ -317,8 +319,11 @@ void Form_Input::onAdd() {
 }
 
 void Form_Input::onSaveRoom() {
-    auto saved = qinglan::saveRoom(project().paths.facec, s(Edit_RoomNo->text()), roomTexts(), reporter_);
-    if (!saved) return;
+    std::optional<int64_t> saved;
+    if (!whileLocked(qinglan::ProjectAccess::SaveShown, reporter_, [&] {
+            return saved = qinglan::saveRoom(project().paths.facec, s(Edit_RoomNo->text()), roomTexts(), reporter_);
+        }))
+        return;
     const QString number = QString::number(*saved);
     addRoomToList(number);
     selectRoom(number);
@@ -379,7 +384,11 @@ void Form_Input::onDeleteEntry() {
     const int i = List_face->currentRow();
     if (i < 0 || List_face->selectedItems().isEmpty() || shownRoom_.isEmpty()) return;
     const auto& paths = project().paths;
-    qinglan::deleteSurface(paths.facec, lines_[static_cast<size_t>(i)].rowid);
+    if (!whileLocked(qinglan::ProjectAccess::SaveShown, reporter_, [&] {
+            qinglan::deleteSurface(paths.facec, lines_[static_cast<size_t>(i)].rowid);
+            return true;
+        }))
+        return;
     auto shown = qinglan::listRoomAgain(paths.facec, shownRoom_.toLongLong(), roomTexts());
     setRoomTexts(shown.boxes);
     showLines(shown.lines);
@@ -391,8 +400,12 @@ void Form_Input::onPanelSave() {
     if (!panel) return;
     const auto& paths = project().paths;
     const int64_t faceNo = panel->layout().faceNo;
-    auto rowid = qinglan::savePanel(paths, s(Edit_RoomNo->text()), panel->layout(), panel->texts(), edited_, reporter_);
-    if (!rowid) return;
+    std::optional<int64_t> rowid;
+    if (!whileLocked(qinglan::ProjectAccess::SaveShown, reporter_, [&] {
+            return rowid = qinglan::savePanel(paths, s(Edit_RoomNo->text()), panel->layout(), panel->texts(), edited_,
+                                              reporter_);
+        }))
+        return;
     if (qinglan::saveShowsRoomAgain(faceNo, edited_.has_value())) {
         showRoom();
     } else if (!edited_) {
