@@ -2,8 +2,8 @@
 
 #include <unordered_map>
 
+#include "base/room_numbers.h"
 #include "heating/envelope_losses.h"
-#include "surfaces/directions.h"
 
 namespace qinglan {
 
@@ -34,7 +34,7 @@ void addSurface(RoomHeatLoad& r, const LoadCalRow& l) {
 // The fresh-air volume is not a load: it stays out of the total and out of the safety factor.
 void finishRoom(RoomHeatLoad& r, const HeatInputs& in, const SurfaceIndex& index) {
     if (in.options.ground && floorOf(r.RoomNo) == 1)
-        r.Ground = groundLoss(RoomConditions::of(*index.room(r.RoomNo)), in);
+        r.Ground = groundLoss(RoomConditions::of(r.RoomNo, *index.room(r.RoomNo)), in);
     double total = r.Wall + r.Window + r.Window_L + r.Room_near + r.Proof + r.Ground + r.Outdoor + r.Outdoor_L +
                    r.Outdoor_C + r.Door_home;
     double perArea = r.RoomArea != 0 ? total / r.RoomArea : 0;
@@ -59,19 +59,6 @@ std::vector<RoomHeatLoad> aggregateRooms(const std::vector<LoadCalRow>& loads, c
     }
     for (auto& room : rooms) finishRoom(room, in, index);
     return rooms;
-}
-
-HeatRunSummary summarise(const SystemRecord& system, std::vector<RoomHeatLoad> rooms) {
-    HeatRunSummary s;
-    s.buildingName = system.BuildingName;
-    s.buildingArea = system.TotalArea;
-    for (const auto& r : rooms) {
-        s.area += r.RoomArea;
-        s.total += r.Totel;
-    }
-    s.perArea = s.area != 0 ? s.total / s.area : 0;
-    s.rooms = std::move(rooms);
-    return s;
 }
 
 }  // namespace qinglan

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "project/project_paths.h"
-#include "store/reporter.h"
+#include "base/reporter.h"
 
 namespace qinglan {
 

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "project/project_paths.h"
-#include "store/reporter.h"
+#include "base/reporter.h"
 #include "store/table.h"
 
 namespace qinglan {

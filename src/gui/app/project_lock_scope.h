@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "project/project_lock.h"
-#include "store/reporter.h"
+#include "base/reporter.h"
 
 namespace gui {
 

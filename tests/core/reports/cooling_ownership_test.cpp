@@ -11,7 +11,7 @@
 #include "project/project_files.h"
 #include "reports/cooling_results.h"
 #include "reports/stored_cooling_results.h"
-#include "store/recording_reporter.h"
+#include "base/recording_reporter.h"
 #include "support/temp_dir.h"
 
 namespace qinglan::testing {

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "base/recording_reporter.h"
 #include "cooling/results/room_pass.h"
 #include "report_fixture.h"
 #include "support/committed_results.h"
-#include "store/recording_reporter.h"
 
 namespace qinglan::testing {
 

@@ -5,8 +5,8 @@
 #include <array>
 #include <complex>
 
+#include "base/hourly_series.h"
 #include "refdb/thermal/construction.h"
-#include "store/hourly_series.h"
 
 namespace qinglan {
 
@@ -27,6 +27,10 @@ private:
     double mean_ = 0;
     std::array<std::complex<double>, 12> damped_{};  // amplitude of harmonic n at index n − 1
 };
+
+// Complex amplitude Θ_n of harmonic n (1..12) of hourly values on hours 1..24,
+// so that t(h) = mean + Σ Re(Θ_n e^{iω_n h}) with ω_n = 2πn/24 h.
+std::complex<double> harmonicAmplitude(const HourlySeries& t, int n);
 
 // PeriodicResponse(c, outside).hourly().
 HourlySeries coolingLoadTemperatures(const Construction& c, const HourlySeries& outside);
