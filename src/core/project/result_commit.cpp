@@ -230,8 +230,12 @@ void recoverCoolingCommit(const ProjectContext& data, const ProjectPaths& paths,
         moveIntoPlace(pending, coolingRunFile(paths));
         report.warning(fmt::format("上次中断的冷负荷计算结果已写完：{} 为该次计算的结果。", paths.rom.string()));
     } else {
-        for (const auto& f : record ? record->files : std::vector<RecordedFile>{})
-            if (holds(fileOf(paths, f.suffix), f.size, f.sum)) exchangeWithStaging(fileOf(paths, f.suffix));
+        for (const auto& f : record ? record->files : std::vector<RecordedFile>{}) {
+            const fs::path file = fileOf(paths, f.suffix);
+            // A file the run moved in where there was none goes back the same way.
+            std::error_code ec;
+            if (holds(file, f.size, f.sum)) undoExchange(file, fs::exists(fs::symlink_status(stagingFileOf(file), ec)));
+        }
         syncFolder(paths.base.parent_path());
         std::error_code ec;
         fs::remove(pending, ec);
