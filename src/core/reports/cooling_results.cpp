@@ -15,11 +15,13 @@ std::optional<CoolingResults> readOwnCoolingResults(const ProjectContext& projec
         return std::nullopt;
     }
     results.rows = Table(project.data(files::coolingResults), schemas::ACLoading()).rows();
-    if (!coolingResultsMatch(results.rows, results.rooms)) {
-        report.error(foreignCoolingResults);
-        return std::nullopt;
+    switch (coolingResultsOf(project, results.rows, results.rooms)) {
+        case CoolingResultsState::Own: return results;
+        case CoolingResultsState::None: report.error("没有冷负荷计算结果，请先进行空调冷负荷计算！"); break;
+        case CoolingResultsState::Incomplete: report.error(incompleteCoolingResults); break;
+        case CoolingResultsState::Foreign: report.error(foreignCoolingResults); break;
     }
-    return results;
+    return std::nullopt;
 }
 
 CoolingReportSteps coolingReportSteps(const ProjectContext& project, Reporter& report) {

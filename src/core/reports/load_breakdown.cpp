@@ -94,6 +94,10 @@ std::optional<std::array<HourlySeries, sourceCount>> hourlyLoadsBySource(const P
             report.error(noRoomsInRange);
             return std::nullopt;
         }
+        if (!faceResultsOfRun(project.paths)) {
+            report.error(incompleteCoolingResults);
+            return std::nullopt;
+        }
         for (const auto& face : readFaceRecords(project.paths.fac)) {
             if (!range->contains(face.RoomNo) || face.FaceNo < 1 || face.FaceNo > int32_t(sourceCount)) continue;
             for (size_t h = 0; h < 24; ++h) bySource[size_t(face.FaceNo - 1)][h] += face.Load[h];
@@ -130,6 +134,10 @@ Result runBreakdownReport(const ProjectContext& project, const ReportRequest& re
     steps.prepare = [&](BreakdownSelection& s, const std::vector<const RoomRecord*>& rooms) {
         for (const RoomRecord* room : rooms)
             s.chosen.push_back(static_cast<size_t>(room - s.results.rooms.data()));
+        if (!faceResultsOfRun(project.paths)) {
+            report.error(incompleteCoolingResults);
+            return false;
+        }
         auto breakdowns = breakDownLoads(rooms, readFaceRecords(project.paths.fac), report);
         if (!breakdowns) return false;
         s.breakdowns = std::move(*breakdowns);
