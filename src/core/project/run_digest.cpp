@@ -9,6 +9,7 @@
 #include "base/content_digest.h"
 #include "store/file_helpers.h"
 #include "store/schema.h"
+#include "store/staged_file.h"
 #include "store/store_error.h"
 #include "store/table_digest.h"
 
@@ -48,15 +49,25 @@ InputDigest readInput(const ProjectPaths& paths, const std::string& input) {
     return tableDigest(input, contents, stamp);
 }
 
-// Written beside and moved into place, so that a failed write leaves the old lines.
+void writeWhole(const fs::path& file, const std::string& text, const fs::path& named) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out.flush()) throw StoreError(fmt::format("无法写入文件 {}", named.string()));
+}
+
+// Written beside, synced and moved into place, so that a failed write or a
+// power cut leaves the old lines.
 void writeText(const fs::path& file, const std::string& text) {
     fs::path temporary = temporaryBeside(file);
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        if (!out.flush()) throw StoreError(fmt::format("无法写入文件 {}", file.string()));
+    try {
+        writeWhole(temporary, text, file);
+        syncFile(temporary);
+        moveIntoPlace(temporary, file);
+    } catch (const StoreError&) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        throw;
     }
-    moveIntoPlace(temporary, file);
 }
 
 // Lines "KIND INPUT CONTENTS STAMP", the stamp "-" for none. A line of any
@@ -84,7 +95,7 @@ const InputDigest* find(const RunDigest& digest, const std::string& input) {
 
 }  // namespace
 
-fs::path runDigestFile(const ProjectPaths& paths) { return fs::path(paths.base.string() + "digest.txt"); }
+fs::path runDigestFile(const ProjectPaths& paths) { return fs::path(paths.base.string() + runDigestSuffix); }
 
 std::vector<std::string> runInputs(CalculationKind kind) {
     if (kind == CalculationKind::Cooling) return {"system", "surfaces"};
@@ -111,19 +122,32 @@ RunDigest currentDigest(const ProjectPaths& paths, CalculationKind kind) {
     return digest;
 }
 
-void storeRunDigest(const ProjectPaths& paths, CalculationKind kind, const RunDigest& read) {
-    fs::path file = runDigestFile(paths);
-    auto digests = readDigests(file);
+namespace {
+
+std::string digestLines(const ProjectPaths& paths, CalculationKind kind, const RunDigest& read) {
+    auto digests = readDigests(runDigestFile(paths));
     digests[keyOf(kind)] = read;
     std::string text;
     for (const auto& [key, inputs] : digests)
         for (const auto& d : inputs)
             text += fmt::format("{} {} {} {}\n", key, d.input, d.contents, d.stamp.empty() ? "-" : d.stamp);
-    writeText(file, text);
+    return text;
+}
+
+}  // namespace
+
+void storeRunDigest(const ProjectPaths& paths, CalculationKind kind, const RunDigest& read) {
+    writeText(runDigestFile(paths), digestLines(paths, kind, read));
 }
 
 void storeRunDigest(const ProjectPaths& paths, CalculationKind kind) {
     storeRunDigest(paths, kind, currentDigest(paths, kind));
+}
+
+void stageRunDigest(const ProjectPaths& paths, CalculationKind kind, const RunDigest& read) {
+    const fs::path staged = stagingFileOf(runDigestFile(paths));
+    refuseLink(staged);
+    writeWhole(staged, digestLines(paths, kind, read), runDigestFile(paths));
 }
 
 std::optional<RunDigest> storedRunDigest(const ProjectPaths& paths, CalculationKind kind) {

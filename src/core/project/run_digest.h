@@ -50,6 +50,9 @@ RunDigest currentDigest(const ProjectPaths& paths, CalculationKind kind);
 void storeRunDigest(const ProjectPaths& paths, CalculationKind kind, const RunDigest& read);
 // The same with the inputs read now.
 void storeRunDigest(const ProjectPaths& paths, CalculationKind kind);
+// The same lines written into the digest file's staging file, for a run that
+// commits them with its results (project/result_commit.h). Throws StoreError.
+void stageRunDigest(const ProjectPaths& paths, CalculationKind kind, const RunDigest& read);
 
 // The digest stored by the last run of this kind; empty when none was stored.
 std::optional<RunDigest> storedRunDigest(const ProjectPaths& paths, CalculationKind kind);

@@ -138,9 +138,7 @@ std::optional<RoomResults> calculate(const ProjectContext& project, const Coolin
     fac.close();
     skipped.warn(report);
 
-    auto results = writeRoomResults(project, std::move(rooms).rooms(), sys.BuildingName, sys.TotalArea, run->tOut);
-    storeRunDigest(project.paths, CalculationKind::Cooling, read);
-    return results;
+    return writeRoomResults(project, std::move(rooms).rooms(), sys.BuildingName, sys.TotalArea, run->tOut, read);
 }
 
 }  // namespace
@@ -149,12 +147,7 @@ std::optional<RoomResults> runCoolingCalculation(const ProjectContext& project, 
                                                  PlaceChoice& place, Reporter& report) {
     MoistAir air(psychrometerCoefficient, standardPressure, report);
     BusyScope busy(report, coolingBusyText);
-    try {
-        return calculate(project, options, place, air, report);
-    } catch (const StoreError& e) {
-        report.error(e.what());
-        return std::nullopt;
-    }
+    return stopOnStoreError(report, [&] { return calculate(project, options, place, air, report); });
 }
 
 }  // namespace qinglan

@@ -1,7 +1,7 @@
-// Writes the room results of a cooling run. fac.dat (already in its staging
-// file) and rom.dat are swapped into place only once both are complete, and
-// only after the shared table ACLoading is held, so a table another program
-// is using stops the run before anything is replaced; ACLoading follows.
+// Writes the room results of a cooling run and commits them with fac.dat
+// (already in its staging file) and the run's digest as one unit
+// (project/result_commit.h): ACLoading is held before anything is replaced,
+// so a table another program is using stops the run with the old results whole.
 #pragma once
 
 #include <vector>
@@ -9,6 +9,7 @@
 #include "cooling/results/building_summary.h"
 #include "cooling/results/room_record.h"
 #include "project/project_paths.h"
+#include "project/run_digest.h"
 #include "store/table.h"
 
 namespace qinglan {
@@ -20,8 +21,9 @@ struct RoomResults {
 };
 
 // Throws StoreError when a file or the table cannot be read or written.
-// `project`'s fac.dat must be complete in its staging file.
+// `project`'s fac.dat must be complete in its staging file; `read` is what the run read.
 RoomResults writeRoomResults(const ProjectContext& project, std::vector<RoomRecord> rooms,
-                             const std::string& buildingName, double totalArea, const HourlySeries& tOut);
+                             const std::string& buildingName, double totalArea, const HourlySeries& tOut,
+                             const RunDigest& read);
 
 }  // namespace qinglan
