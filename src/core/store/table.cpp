@@ -367,7 +367,7 @@ bool RowView::holdsText(size_t index) const { return storedType(index) == SQLITE
 
 RowView::Cell RowView::cell(size_t index) const {
     const int column = static_cast<int>(index + 1);
-    Cell c{sqlite3_column_type(statement_, column)};
+    Cell c{sqlite3_column_type(statement_, column), 0, 0, {}};
     switch (c.type) {
         case SQLITE_INTEGER: c.integer = sqlite3_column_int64(statement_, column); break;
         case SQLITE_FLOAT: c.real = sqlite3_column_double(statement_, column); break;
