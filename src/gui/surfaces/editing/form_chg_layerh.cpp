@@ -47,8 +47,9 @@ private:
         const qinglan::FloorHeightTexts typed{range.mode == qinglan::RangeMode::Floors, range.from, range.to,
                                               mode_->replace(), Edit_old->text().toStdString(),
                                               Edit_new->text().toStdString()};
-        const auto& p = AppContext::instance().project.paths;
-        if (whileLocked(qinglan::ProjectAccess::SaveShown, report_, [&] { return qinglan::changeFloorHeights({p.facec, p.la, p.sys}, typed, report_).done; }))
+        if (whileLocked(qinglan::ProjectAccess::SaveShown, report_, [&] {
+                return qinglan::changeProjectFloorHeights(AppContext::instance().project, typed, report_).done;
+            }))
             leave(QDialog::Accepted);
     }
 
