@@ -11,6 +11,7 @@
 #include "app/gui_reporter.h"
 #include "surfaces/editing/batch_change.h"
 #include "surfaces/editing/editing_controls.h"
+#include "surfaces/editing/editing_summaries.h"
 
 namespace gui {
 
@@ -92,7 +93,8 @@ private:
         for (const auto& f : fields_)
             if (f.ticked->isChecked()) request.ticked.push_back({f.field, textOf(f.newValue), textOf(f.oldValue)});
         const auto& paths = AppContext::instance().project.paths;
-        if (qinglan::changeSurfaces(paths.facec, paths.prg, kind_, request, report_).done) leave(QDialog::Accepted);
+        const auto outcome = qinglan::changeSurfaces(paths.facec, paths.prg, kind_, request, report_);
+        if (outcome.done) leaveSaying(QDialog::Accepted, qinglan::changeSummary(outcome, kind_.faceNo));
     }
 
     const qinglan::ChangeKind& kind_;

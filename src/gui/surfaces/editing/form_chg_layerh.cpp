@@ -7,6 +7,7 @@
 #include "app/form_registry.h"
 #include "app/gui_reporter.h"
 #include "surfaces/editing/editing_controls.h"
+#include "surfaces/editing/editing_summaries.h"
 #include "surfaces/editing/floor_heights.h"
 
 namespace gui {
@@ -47,7 +48,8 @@ private:
                                               mode_->replace(), Edit_old->text().toStdString(),
                                               Edit_new->text().toStdString()};
         const auto& p = AppContext::instance().project.paths;
-        if (qinglan::changeFloorHeights({p.facec, p.la, p.sys}, typed, report_).done) leave(QDialog::Accepted);
+        const auto outcome = qinglan::changeFloorHeights({p.facec, p.la, p.sys}, typed, report_);
+        if (outcome.done) leaveSaying(QDialog::Accepted, qinglan::floorHeightSummary(outcome, typed.newHeight));
     }
 
     GuiReporter report_;

@@ -10,6 +10,7 @@
 #include "app/form_registry.h"
 #include "app/gui_reporter.h"
 #include "surfaces/editing/editing_controls.h"
+#include "surfaces/editing/editing_summaries.h"
 #include "surfaces/editing/rotation.h"
 
 namespace gui {
@@ -88,8 +89,10 @@ public:
 
 private:
     void onOk() {
-        qinglan::rotateBuilding(AppContext::instance().project.paths.facec, choices_->checkedId(), report_);
-        leave(QDialog::Accepted);
+        const auto& paths = AppContext::instance().project.paths;
+        const auto outcome = qinglan::rotateBuilding(paths.facec, choices_->checkedId(), report_);
+        qinglan::tellFrontKept(paths.sys, outcome, report_);
+        leaveSaying(QDialog::Accepted, qinglan::rotationSummary(outcome));
     }
 
     GuiReporter report_;
