@@ -21,11 +21,13 @@ std::optional<CoolingResults> readOwnCoolingResults(const ProjectContext& projec
         report.error(e.what());
         return std::nullopt;
     }
-    if (!coolingResultsMatch(results.rows, results.rooms)) {
-        report.error(foreignCoolingResults);
-        return std::nullopt;
+    switch (coolingResultsOf(project, results.rows, results.rooms)) {
+        case CoolingResultsState::Own: return results;
+        case CoolingResultsState::None: report.error("没有冷负荷计算结果，请先进行空调冷负荷计算！"); break;
+        case CoolingResultsState::Incomplete: report.error(incompleteCoolingResults); break;
+        case CoolingResultsState::Foreign: report.error(foreignCoolingResults); break;
     }
-    return results;
+    return std::nullopt;
 }
 
 std::string coolingUnit(const std::string& field) {

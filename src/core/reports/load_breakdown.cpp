@@ -94,6 +94,10 @@ std::optional<std::array<HourlySeries, sourceCount>> hourlyLoadsBySource(const P
             report.error(noRoomsInRange);
             return std::nullopt;
         }
+        if (!faceResultsOfRun(project.paths)) {
+            report.error(incompleteCoolingResults);
+            return std::nullopt;
+        }
         for (const auto& face : readFaceRecords(project.paths.fac)) {
             if (!range->contains(face.RoomNo) || face.FaceNo < 1 || face.FaceNo > int32_t(sourceCount)) continue;
             for (size_t h = 0; h < 24; ++h) bySource[size_t(face.FaceNo - 1)][h] += face.Load[h];
@@ -129,6 +133,10 @@ std::optional<BreakdownSelection> chooseBreakdowns(const ProjectContext& project
     if (!rooms) return std::nullopt;
     for (const RoomRecord* room : *rooms) selection.chosen.push_back(static_cast<size_t>(room - all.data()));
     std::vector<FaceRecord> faces;
+    if (!faceResultsOfRun(project.paths)) {
+        report.error(incompleteCoolingResults);
+        return std::nullopt;
+    }
     try {
         faces = readFaceRecords(project.paths.fac);
     } catch (const StoreError& e) {

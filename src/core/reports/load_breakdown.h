@@ -11,6 +11,7 @@
 #include "cooling/results/face_record.h"
 #include "cooling/results/room_record.h"
 #include "project/project_paths.h"
+#include "project/result_commit.h"
 #include "reports/cooling_results.h"
 #include "reports/report_header.h"
 #include "reports/report_request.h"
@@ -36,7 +37,6 @@ struct Breakdowns {
     LoadBreakdown building;            // the rooms given, at the hour of their largest hourly sum
 };
 
-inline constexpr const char* incompleteCoolingResults = "冷负荷计算结果不完整，请重新计算！";
 
 // Each room split at its peak hour (hour 1 for a room never above 0); nothing
 // (reported) when the surface records do not add up to the room records,

@@ -133,12 +133,12 @@ private slots:
     void rotationTurnsByTheChosenButton() {
         DialogFixture f;
         fill(f);
-        auto* rotate = DialogFixture::form("Form_rotate");
-        rotate->show();
-        QCOMPARE(f.status, QStringLiteral(" 旋转建筑物方向"));
         auto sys = qinglan::SystemRecord::read(f.paths().sys);
         sys.Orientation = "南";
         sys.write(f.paths().sys);
+        auto* rotate = DialogFixture::form("Form_rotate");
+        rotate->show();
+        QCOMPARE(f.status, QStringLiteral(" 旋转建筑物方向"));
         child<QRadioButton>(rotate, "RadioButton_2")->click();
         // The walls turn, the building's front stays, and the user is told so.
         f.acknowledging([&] { child<QPushButton>(rotate, "Button_OK")->click(); });

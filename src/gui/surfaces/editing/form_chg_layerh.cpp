@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "app/app_context.h"
+#include "app/project_lock_scope.h"
 #include "app/form_registry.h"
 #include "app/gui_reporter.h"
 #include "surfaces/editing/editing_controls.h"
@@ -48,8 +49,12 @@ private:
                                               mode_->replace(), Edit_old->text().toStdString(),
                                               Edit_new->text().toStdString()};
         const auto& p = AppContext::instance().project.paths;
-        const auto outcome = qinglan::changeFloorHeights({p.facec, p.la, p.sys}, typed, report_);
-        if (outcome.done) leaveSaying(QDialog::Accepted, qinglan::floorHeightSummary(outcome, typed.newHeight));
+        qinglan::FloorHeightOutcome outcome;
+        if (whileLocked(qinglan::ProjectAccess::SaveShown, report_, [&] {
+                outcome = qinglan::changeFloorHeights({p.facec, p.la, p.sys}, typed, report_);
+                return outcome.done;
+            }))
+            leaveSaying(QDialog::Accepted, qinglan::floorHeightSummary(outcome, typed.newHeight));
     }
 
     GuiReporter report_;

@@ -3,6 +3,7 @@
 #include <QGridLayout>
 
 #include "app/app_context.h"
+#include "app/project_lock_scope.h"
 #include "app/form_registry.h"
 #include "app/gui_reporter.h"
 #include "store/catalogue.h"
@@ -49,9 +50,13 @@ private:
             modes_.RadioButton_room->isChecked() ? qinglan::CopyMode::Room : qinglan::CopyMode::Floor,
             Edit_source->text().toStdString(), modes_.Edit_from->text().toStdString(),
             modes_.Edit_to->text().toStdString(), CheckBox_height->isChecked()};
-        const auto outcome = qinglan::copyRooms(project.paths.facec, project.paths.la,
-                                                project.data(qinglan::files::copyScratch), typed, report_);
-        if (outcome.done) leaveSaying(QDialog::Accepted, qinglan::copySummary(outcome));
+        qinglan::CopyOutcome outcome;
+        if (whileLocked(qinglan::ProjectAccess::SaveShown, report_, [&] {
+                outcome = qinglan::copyRooms(project.paths.facec, project.paths.la,
+                                             project.data(qinglan::files::copyScratch), typed, report_);
+                return outcome.done;
+            }))
+            leaveSaying(QDialog::Accepted, qinglan::copySummary(outcome));
     }
 
     GuiReporter report_;

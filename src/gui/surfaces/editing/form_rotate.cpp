@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/app_context.h"
+#include "app/project_lock_scope.h"
 #include "app/form_registry.h"
 #include "app/gui_reporter.h"
 #include "surfaces/editing/editing_controls.h"
@@ -90,7 +91,12 @@ public:
 private:
     void onOk() {
         const auto& paths = AppContext::instance().project.paths;
-        const auto outcome = qinglan::rotateBuilding(paths.facec, choices_->checkedId(), report_);
+        qinglan::RotationOutcome outcome;
+        if (!whileLocked(qinglan::ProjectAccess::SaveShown, report_, [&] {
+                outcome = qinglan::rotateBuilding(paths.facec, choices_->checkedId(), report_);
+                return true;
+            }))
+            return;
         qinglan::tellFrontKept(paths.sys, outcome, report_);
         leaveSaying(QDialog::Accepted, qinglan::rotationSummary(outcome));
     }
