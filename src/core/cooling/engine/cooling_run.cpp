@@ -140,12 +140,7 @@ std::optional<RoomResults> runCoolingCalculation(const ProjectContext& project, 
                                                  PlaceChoice& place, Reporter& report) {
     MoistAir air(psychrometerCoefficient, standardPressure, report);
     BusyScope busy(report, coolingBusyText);
-    try {
-        return calculate(project, options, place, air, report);
-    } catch (const StoreError& e) {
-        report.error(e.what());
-        return std::nullopt;
-    }
+    return stopOnStoreError(report, [&] { return calculate(project, options, place, air, report); });
 }
 
 }  // namespace qinglan
