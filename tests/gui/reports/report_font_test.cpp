@@ -10,7 +10,7 @@
 #include "reports/heat_report_columns.h"
 #include "reports/report_font.h"
 #include "reports/text_report_file.h"
-#include "store/gb2312.h"
+#include "base/gb2312.h"
 
 namespace {
 
