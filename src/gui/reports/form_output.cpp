@@ -10,7 +10,7 @@
 
 #include "app/app_context.h"
 #include "app/form_registry.h"
-#include "reports/calculation_book.h"
+#include "book/calculation_book.h"
 #include "reports/cooling_text_report.h"
 #include "reports/output_dialog.h"
 
@@ -76,7 +76,7 @@ private:
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
         auto r = request();
         r.file = dialog.selectedFiles().first().toStdString();
-        if (writeCalculationBook(project, r, reporter_))
+        if (book::writeCalculationBook(project, r, reporter_))
             openWithItsApplication(QString::fromStdString(r.file), reporter_);
     }
 

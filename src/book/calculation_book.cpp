@@ -1,4 +1,4 @@
-#include "reports/calculation_book.h"
+#include "book/calculation_book.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,6 +8,7 @@
 #include <QPdfWriter>
 
 #include "base/numbers.h"
+#include "book/report_font.h"
 #include "cooling/results/building_summary.h"
 #include "cooling/results/hourly_chart.h"
 #include "cooling/results/result_columns.h"
@@ -17,12 +18,11 @@
 #include "reports/cooling_results.h"
 #include "reports/heat_report_columns.h"
 #include "reports/load_breakdown.h"
-#include "reports/report_font.h"
 #include "store/file_helpers.h"
 #include "store/store_error.h"
 #include "surfaces/surface_rows.h"
 
-namespace gui {
+namespace book {
 
 namespace {
 
@@ -317,4 +317,4 @@ qinglan::Result writeCalculationBook(const qinglan::ProjectContext& project, con
     }
 }
 
-}  // namespace gui
+}  // namespace book
