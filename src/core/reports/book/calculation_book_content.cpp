@@ -233,10 +233,11 @@ std::optional<book::Document> assembleCalculationBook(const ProjectContext& proj
     heatSummary(doc, "各房间采暖热负荷计算结果", heating);
     heatSummary(doc, "各房间空调热负荷计算结果", acHeating);
 
+    doc.blocks.push_back(book::PageBreak{});
     doc.blocks.push_back(book::Heading{"四、各房间的输入与计算结果", 1});
     for (size_t n = 0; n < rooms.size(); ++n) {
         const RoomRecord& room = *rooms[n];
-        doc.blocks.push_back(book::PageBreak{});
+        if (n > 0) doc.blocks.push_back(book::PageBreak{});
         doc.blocks.push_back(book::Heading{"房间 " + std::to_string(room.RoomNo) + "  " + room.RoomName, 2});
         doc.blocks.push_back(book::Paragraph{
             "面积 " + fixed(room.RoomArea, 1) + " m²，室内设计温度 " + fixed(room.RoomT, 1) + " ℃，相对湿度 " +
