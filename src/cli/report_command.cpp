@@ -121,7 +121,8 @@ int run(const ReportArguments& args) {
     }
     TerminalReporter report;
     report.assumeYes = args.force;
-    auto context = openedProject(args.project, report);
+    std::optional<qinglan::ProjectLock> lock;
+    auto context = openedProject(args.project, report, lock, qinglan::ProjectAccess::Read);
     if (!context) return Stopped;
     return write(args, format, *context, *request, columns, report) ? Done : Stopped;
 }

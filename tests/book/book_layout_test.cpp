@@ -98,10 +98,12 @@ private slots:
         QVERIFY(qinglan::runHeatLoad(project, qinglan::HeatRunKind::AcHeating, qinglan::HeatRunOptions{}, report));
         qinglan::ReportRequest request;
         request.file = (work / "book.pdf").string();
-        const auto assembled =
-            qinglan::assembleCalculationBook(project, request, report, {"2026-12-21", "青岚空调负荷计算"});
-        QVERIFY(assembled);
-        const auto pages = book::layOutBook(*assembled);
+        doc::Document assembled;
+        QVERIFY(qinglan::runBreakdownReport(project, request, report, [&](const qinglan::BreakdownSelection& s) {
+                    assembled = qinglan::assembleCalculationBook(project, s, {"2026-12-21", "青岚空调负荷计算"});
+                    return qinglan::Result::done();
+                }).ok());
+        const auto pages = book::layOutBook(assembled);
         QVERIFY(pages.size() > 5);
         QCOMPARE(misplaced(pages), QString());
     }

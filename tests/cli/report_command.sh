@@ -142,8 +142,9 @@ PY
 
 # Results of another project are never exported under this one's name.
 "$QTZ" cool "$WORK/b.QTZ" >/dev/null 2>&1 || fail "cool b"
-"$QTZ" report "$A" cool -o "$WORK/foreign.txt" 2>/dev/null
-[ $? -eq 0 ] || fail "b has the same rooms and peaks, so they match"
+"$QTZ" report "$A" cool -o "$WORK/foreign.txt" 2>"$WORK/err"
+[ $? -eq 1 ] || fail "b's results, though its rooms and peaks are a's, are not a's"
+grep -q "冷负荷计算结果不属于本工程，请重新计算！" "$WORK/err" || fail "with the message"
 sed 's/"K": 0.6/"K": 1.6/' "$WORK/in.json" > "$WORK/c.json"
 "$QTZ" import "$WORK/c.QTZ" "$WORK/c.json" >/dev/null || fail "import c"
 "$QTZ" cool "$WORK/c.QTZ" >/dev/null 2>&1 || fail "cool c"

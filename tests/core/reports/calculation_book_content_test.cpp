@@ -43,9 +43,12 @@ struct ComputedSample {
     book::Document book() {
         ReportRequest request;
         request.file = (work / "book.pdf").string();
-        auto doc = assembleCalculationBook(project, request, report, {"2026-12-21", "青岚空调负荷计算 QTZ3.00"});
-        EXPECT_TRUE(doc) << (report.errors().empty() ? "" : report.errors().front());
-        return doc ? *doc : book::Document{};
+        book::Document doc;
+        EXPECT_TRUE(runBreakdownReport(project, request, report, [&](const BreakdownSelection& selection) {
+            doc = assembleCalculationBook(project, selection, {"2026-12-21", "青岚空调负荷计算 QTZ3.00"});
+            return Result::done();
+        }).ok()) << (report.errors().empty() ? "" : report.errors().front());
+        return doc;
     }
 };
 

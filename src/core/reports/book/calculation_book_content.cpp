@@ -211,10 +211,8 @@ void notComputed(book::Document& doc, bool cooled, const std::vector<Row>& heati
 
 }  // namespace
 
-std::optional<book::Document> assembleCalculationBook(const ProjectContext& project, const ReportRequest& request,
-                                                      Reporter& report, const ReportStamp& stamp) {
-    auto selection = chooseBreakdowns(project, request, report);
-    if (!selection) return std::nullopt;
+book::Document assembleCalculationBook(const ProjectContext& project, const BreakdownSelection& selection,
+                                       const ReportStamp& stamp) {
     const auto system = SystemRecord::read(project.paths.sys);
     const auto heating = readHeatResults(project, HeatRunKind::SpaceHeating);
     const auto acHeating = readHeatResults(project, HeatRunKind::AcHeating);
@@ -228,7 +226,7 @@ std::optional<book::Document> assembleCalculationBook(const ProjectContext& proj
     methodChapter(doc);
 
     std::vector<const RoomRecord*> rooms;
-    for (size_t i : selection->chosen) rooms.push_back(&selection->results.rooms[i]);
+    for (size_t i : selection.chosen) rooms.push_back(&selection.results.rooms[i]);
     buildingSummary(doc, system, rooms);
     heatSummary(doc, "各房间采暖热负荷计算结果", heating);
     heatSummary(doc, "各房间空调热负荷计算结果", acHeating);
@@ -250,7 +248,7 @@ std::optional<book::Document> assembleCalculationBook(const ProjectContext& proj
         hourlyTable(doc, room);
         doc.blocks.push_back(book::Chart{"房间 " + std::to_string(room.RoomNo) + " 逐时冷负荷", room.Total, room.PeakHour});
         doc.blocks.push_back(book::Heading{"最大冷负荷的构成（" + std::to_string(room.PeakHour) + " 时）", 2});
-        breakdownTable(doc, selection->breakdowns.rooms[n]);
+        breakdownTable(doc, selection.breakdowns.rooms[n]);
         auto heat = heatingOf.find(room.RoomNo);
         heatTable(doc, "采暖热负荷", HeatRunKind::SpaceHeating, heat == heatingOf.end() ? nullptr : heat->second);
         auto ac = acHeatingOf.find(room.RoomNo);

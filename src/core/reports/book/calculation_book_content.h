@@ -3,19 +3,15 @@
 // inputs and results, and what the runs did not compute.
 #pragma once
 
-#include <optional>
-
-#include "base/reporter.h"
 #include "project/project_paths.h"
 #include "reports/book/book_document.h"
 #include "reports/report_header.h"
-#include "reports/report_request.h"
+#include "reports/load_breakdown.h"
 
 namespace qinglan {
 
-// Nothing (reported) when the cooling results cannot be used, after the checks
-// and the overwrite question every export makes.
-std::optional<book::Document> assembleCalculationBook(const ProjectContext& project, const ReportRequest& request,
-                                                      Reporter& report, const ReportStamp& stamp);
+// The book of the rooms a report run chose, with the heat results where computed.
+book::Document assembleCalculationBook(const ProjectContext& project, const BreakdownSelection& selection,
+                                       const ReportStamp& stamp);
 
 }  // namespace qinglan
