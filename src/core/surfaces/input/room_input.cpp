@@ -70,8 +70,7 @@ std::string surfaceLineText(const Row& row) {
     const int64_t kind = row.integer("FaceNo");
     const PanelLayout* panel = panelOf(kind);
     if (!panel) return fmt::format("类型{}", kind);
-    if (kind == WallInput::faceNo) return row.text(columnOf(&WallInput::direction)) + panel->button;
-    if (kind == WindowInput::faceNo) return row.text(columnOf(&WindowInput::direction)) + panel->button;
+    if (facesDirection(kind)) return row.text(facingColumn) + panel->button;
     return panel->button;
 }
 
@@ -101,7 +100,7 @@ std::optional<std::string> nextRoomNumber(const std::string& typedNumber, Report
 }
 
 bool saveShowsRoomAgain(int64_t faceNo, bool edited) {
-    return edited && (faceNo == face::ExternalWall || faceNo == face::ExternalWindow);
+    return edited && facesDirection(faceNo);
 }
 
 ShownRoom listRoomAgain(const fs::path& facec, int64_t roomNo, RoomTexts current) {
