@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "store/field_kind.h"
+#include "base/field_kind.h"
 
 namespace qinglan {
 

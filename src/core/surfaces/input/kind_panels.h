@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "store/field_kind.h"
+#include "base/field_kind.h"
 #include "surfaces/kinds/external_wall.h"
 #include "surfaces/kinds/roof.h"
 
@@ -66,6 +66,7 @@ struct PanelTexts {
 
     std::string get(std::string_view field) const;
     void set(std::string_view field, std::string text) { boxes[std::string(field)] = std::move(text); }
+    bool operator==(const PanelTexts&) const = default;
 };
 
 // A panel's texts seen through its kind's view.
