@@ -69,4 +69,7 @@ SurfaceRow surfaceRowOf(const Row& row);
 // Every row of the table in table order; throws StoreError.
 std::vector<SurfaceRow> readSurfaceRows(const std::filesystem::path& facec);
 
+// Replaces every row of the table by `rows`, in their order, in one transaction; throws StoreError.
+void replaceSurfaceRows(const std::filesystem::path& facec, const std::vector<SurfaceRow>& rows);
+
 }  // namespace qinglan

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "base/reporter.h"
 #include "project/project_paths.h"
+#include "base/reporter.h"
 #include "surfaces/input/kind_panels.h"
 #include "surfaces/input/room_input.h"
 
