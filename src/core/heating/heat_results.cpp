@@ -17,20 +17,21 @@ const std::filesystem::path& heatResultFile(const ProjectContext& project, HeatR
     return kind == HeatRunKind::SpaceHeating ? project.paths.h : project.paths.hac;
 }
 
+// Row by row: a Row per Load_Cal row held at once would cost a kilobyte a row.
 void writeLoadCal(const std::filesystem::path& file, const std::vector<LoadCalRow>& loads) {
     Table table(file, schemas::Load_Cal());
-    std::vector<Row> rows;
-    rows.reserve(loads.size());
-    for (const auto& l : loads) {
-        Row row = table.newRow();
-        row.set("RoomNo", l.RoomNo).set("RoomName", l.RoomName).set("Room_T", l.Room_T).set("RoomArea", l.RoomArea);
-        row.set("Wall", l.Wall).set("Window", l.Window).set("Window_L", l.Window_L).set("Door", 0.0);
-        row.set("Door_L", 0.0).set("Room_near", l.Room_near).set("Proof", l.Proof).set("Ground", 0.0);
-        row.set("Floor", 0.0).set("Outdoor", l.Outdoor).set("Outdoor_L", l.Outdoor_L).set("Outdoor_C", l.Outdoor_C);
-        row.set("Wall_home", 0.0).set("Wall_ladder", l.Wall_ladder).set("Door_home", l.Door_home);
-        rows.push_back(std::move(row));
-    }
-    table.replaceAll(rows);
+    Row row = table.newRow();
+    row.set("Door", 0.0).set("Door_L", 0.0).set("Ground", 0.0).set("Floor", 0.0).set("Wall_home", 0.0);
+    table.replaceAllFrom([&](const Table::RowSink& store) {
+        for (const auto& l : loads) {
+            row.set("RoomNo", l.RoomNo).set("RoomName", l.RoomName).set("Room_T", l.Room_T).set("RoomArea", l.RoomArea);
+            row.set("Wall", l.Wall).set("Window", l.Window).set("Window_L", l.Window_L);
+            row.set("Room_near", l.Room_near).set("Proof", l.Proof);
+            row.set("Outdoor", l.Outdoor).set("Outdoor_L", l.Outdoor_L).set("Outdoor_C", l.Outdoor_C);
+            row.set("Wall_ladder", l.Wall_ladder).set("Door_home", l.Door_home);
+            store(row);
+        }
+    });
 }
 
 void writeRoomLoads(Table& table, HeatRunKind kind, const std::vector<RoomHeatLoad>& rooms) {

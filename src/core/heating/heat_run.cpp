@@ -1,11 +1,13 @@
 #include "heating/heat_run.h"
 
+#include "base/content_digest.h"
 #include "heating/heat_results.h"
 #include "heating/room_aggregation.h"
 #include "project/run_digest.h"
 #include "heating/surface_walk.h"
 #include "store/catalogue.h"
 #include "store/store_error.h"
+#include "store/table_digest.h"
 #include "surfaces/surface_index.h"
 
 namespace qinglan {
@@ -14,9 +16,18 @@ namespace {
 
 std::optional<HeatRunSummary> calculate(const ProjectContext& project, HeatRunKind kind,
                                         const HeatRunOptions& options, Reporter& report) {
+    const CalculationKind calculation =
+        kind == HeatRunKind::SpaceHeating ? CalculationKind::SpaceHeating : CalculationKind::AcHeat;
     auto in = readHeatInputs(project, kind, options, report);
     if (!in) return std::nullopt;
-    auto surfaces = readSurfaceRows(project.paths.facec);
+    // The small inputs digested again (the project lock keeps them as read),
+    // the surfaces table in the run's own read.
+    RunDigest read;
+    for (const char* input : {"system", "heating", "floors"}) read.push_back(inputDigest(project.paths, input));
+    const std::string surfacesStamp = tableFileStamp(project.paths.facec);
+    ContentDigest surfacesRead;
+    auto surfaces = readSurfaceRows(project.paths.facec, surfacesRead);
+    read.push_back(tableDigest("surfaces", surfacesRead, surfacesStamp));
     SurfaceIndex index(surfaces);
     SurfaceWalk walk(*in, index, report);
     for (const auto& row : surfaces)
@@ -31,8 +42,7 @@ std::optional<HeatRunSummary> calculate(const ProjectContext& project, HeatRunKi
         writeLoadCal(project.data(files::heatScratch), walk.loads());
         writeRoomLoads(table, kind, rooms);
     });
-    storeRunDigest(project.paths, kind == HeatRunKind::SpaceHeating ? CalculationKind::SpaceHeating
-                                                                    : CalculationKind::AcHeat);
+    storeRunDigest(project.paths, calculation, read);
     return summarise(in->system, std::move(rooms));
 }
 

@@ -40,15 +40,6 @@ InputFile inputFile(const ProjectPaths& paths, const std::string& input) {
     return {paths.la, &schemas::Building_Layer()};
 }
 
-InputDigest readInput(const ProjectPaths& paths, const std::string& input) {
-    const InputFile f = inputFile(paths, input);
-    if (!f.schema) return recordFileDigest(input, f.file);
-    const std::string stamp = tableFileStamp(f.file);
-    ContentDigest contents;
-    addTableDigest(contents, f.file, *f.schema);
-    return tableDigest(input, contents, stamp);
-}
-
 void writeWhole(const fs::path& file, const std::string& text, const fs::path& named) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << text;
@@ -116,9 +107,18 @@ InputDigest tableDigest(const std::string& input, const ContentDigest& contents,
     return {input, contents.hex(), stamp};
 }
 
+InputDigest inputDigest(const ProjectPaths& paths, const std::string& input) {
+    const InputFile f = inputFile(paths, input);
+    if (!f.schema) return recordFileDigest(input, f.file);
+    const std::string stamp = tableFileStamp(f.file);
+    ContentDigest contents;
+    addTableDigest(contents, f.file, *f.schema);
+    return tableDigest(input, contents, stamp);
+}
+
 RunDigest currentDigest(const ProjectPaths& paths, CalculationKind kind) {
     RunDigest digest;
-    for (const auto& input : runInputs(kind)) digest.push_back(readInput(paths, input));
+    for (const auto& input : runInputs(kind)) digest.push_back(inputDigest(paths, input));
     return digest;
 }
 
@@ -157,23 +157,43 @@ std::optional<RunDigest> storedRunDigest(const ProjectPaths& paths, CalculationK
     return it->second;
 }
 
-std::vector<std::string> changedInputs(const ProjectPaths& paths, CalculationKind kind) {
+namespace {
+
+// The keys of the inputs that changed; throws StoreError when one cannot be read.
+std::vector<std::string> changedKeys(const ProjectPaths& paths, CalculationKind kind) {
     auto stored = storedRunDigest(paths, kind);
     if (!stored) return {};
     std::vector<std::string> changed;
-    try {
-        for (const auto& input : runInputs(kind)) {
-            const InputDigest* then = find(*stored, input);
-            if (!then) return {};
-            if (!then->stamp.empty() && then->stamp == tableFileStamp(inputFile(paths, input).file)) continue;
-            if (readInput(paths, input).contents != then->contents) changed.push_back(input);
-        }
-    } catch (const StoreError&) {
-        return {};
+    for (const auto& input : runInputs(kind)) {
+        const InputDigest* then = find(*stored, input);
+        if (!then) return {};
+        if (!then->stamp.empty() && then->stamp == tableFileStamp(inputFile(paths, input).file)) continue;
+        if (inputDigest(paths, input).contents != then->contents) changed.push_back(input);
     }
     return changed;
 }
 
-bool resultsOlderThanData(const ProjectPaths& paths, CalculationKind kind) { return !changedInputs(paths, kind).empty(); }
+std::string nameOf(const std::string& input) {
+    if (input == "system") return "系统参数";
+    if (input == "surfaces") return "传热面数据";
+    if (input == "heating") return "采暖计算参数";
+    return "楼层层高";
+}
+
+}  // namespace
+
+std::vector<std::string> inputsChangedSinceRun(const ProjectPaths& paths, CalculationKind kind) {
+    std::vector<std::string> names;
+    for (const auto& input : changedKeys(paths, kind)) names.push_back(nameOf(input));
+    return names;
+}
+
+bool resultsOlderThanData(const ProjectPaths& paths, CalculationKind kind) {
+    try {
+        return !changedKeys(paths, kind).empty();
+    } catch (const StoreError&) {
+        return false;
+    }
+}
 
 }  // namespace qinglan

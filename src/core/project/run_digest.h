@@ -43,6 +43,8 @@ InputDigest recordFileDigest(const std::string& input, const std::filesystem::pa
 // A table's digest computed while the run read it; `stamp` taken before the read.
 InputDigest tableDigest(const std::string& input, const ContentDigest& contents, const std::string& stamp);
 
+// Reads one input now. Throws StoreError when it cannot be read.
+InputDigest inputDigest(const ProjectPaths& paths, const std::string& input);
 // Reads every input of the kind now. Throws StoreError when one of them cannot be read.
 RunDigest currentDigest(const ProjectPaths& paths, CalculationKind kind);
 
@@ -57,13 +59,15 @@ void stageRunDigest(const ProjectPaths& paths, CalculationKind kind, const RunDi
 // The digest stored by the last run of this kind; empty when none was stored.
 std::optional<RunDigest> storedRunDigest(const ProjectPaths& paths, CalculationKind kind);
 
-// The inputs whose contents changed since the last run of this kind stored its
-// digest, in the order of runInputs; none when no run stored one (the age of
-// such results is unknown) or a file cannot be read (the dialog reports that
-// when it runs). A table whose stamp is the stored one is not read.
-std::vector<std::string> changedInputs(const ProjectPaths& paths, CalculationKind kind);
-
-// True when a run stored its digest and the data has changed since.
+// True when a run stored its digest and the data has changed since; false
+// when none was stored (the age of such results is unknown) or a file cannot
+// be read (the dialog reports that when it runs). A table whose stamp is the
+// stored one is not read.
 bool resultsOlderThanData(const ProjectPaths& paths, CalculationKind kind);
+
+// The names of the inputs ("系统参数", "传热面数据", "采暖计算参数", "楼层层高") that changed
+// since the last run of this kind; empty when its results are current or no run stored a digest.
+// Throws StoreError when an input cannot be read.
+std::vector<std::string> inputsChangedSinceRun(const ProjectPaths& paths, CalculationKind kind);
 
 }  // namespace qinglan

@@ -4,10 +4,12 @@
 #include <unordered_map>
 
 #include "base/numbers.h"
+#include "project/run_digest.h"
 #include "reports/cooling_results.h"
 #include "reports/spreadsheet.h"
 #include "reports/text_report_file.h"
 #include "reports/text_table.h"
+#include "store/record_file.h"
 #include "store/store_error.h"
 #include "surfaces/surface_rows.h"
 
@@ -37,8 +39,13 @@ int peakHourOf(const HourlySeries& series) {
 
 }  // namespace
 
-std::optional<Breakdowns> breakDownLoads(const std::vector<const RoomRecord*>& rooms,
-                                         const std::vector<FaceRecord>& faces, Reporter& report) {
+namespace {
+
+using FaceVisit = std::function<void(const FaceRecord&)>;
+
+// The surface records, however they are held, visited once in their order.
+std::optional<Breakdowns> breakDown(const std::vector<const RoomRecord*>& rooms,
+                                    const std::function<void(const FaceVisit&)>& faces, Reporter& report) {
     Breakdowns result;
     std::unordered_map<int64_t, size_t> positionOf;
     HourlySeries buildingTotal{}, buildingFresh{};
@@ -59,14 +66,14 @@ std::optional<Breakdowns> breakDownLoads(const std::vector<const RoomRecord*>& r
     result.building.hour = peakHourOf(buildingTotal);
     result.building.freshAir = buildingFresh[result.building.hour - 1];
 
-    for (const auto& face : faces) {
+    faces([&](const FaceRecord& face) {
         auto at = positionOf.find(face.RoomNo);
-        if (at == positionOf.end() || face.FaceNo < 1 || face.FaceNo > static_cast<int32_t>(sourceCount)) continue;
+        if (at == positionOf.end() || face.FaceNo < 1 || face.FaceNo > static_cast<int32_t>(sourceCount)) return;
         const size_t source = static_cast<size_t>(face.FaceNo - 1);
         LoadBreakdown& room = result.rooms[at->second];
         room.bySource[source] += face.Load[room.hour - 1];
         result.building.bySource[source] += face.Load[result.building.hour - 1];
-    }
+    });
     // The surfaces of each room add up to the room's total at its hour, unless
     // fac.dat was left by another run than rom.dat.
     for (size_t i = 0; i < rooms.size(); ++i)
@@ -75,6 +82,18 @@ std::optional<Breakdowns> breakDownLoads(const std::vector<const RoomRecord*>& r
             return std::nullopt;
         }
     return result;
+}
+
+}  // namespace
+
+std::optional<Breakdowns> breakDownLoads(const std::vector<const RoomRecord*>& rooms,
+                                         const std::vector<FaceRecord>& faces, Reporter& report) {
+    return breakDown(rooms, [&faces](const FaceVisit& visit) { for (const auto& f : faces) visit(f); }, report);
+}
+
+std::optional<Breakdowns> breakDownLoads(const std::vector<const RoomRecord*>& rooms,
+                                         const std::filesystem::path& fac, Reporter& report) {
+    return breakDown(rooms, [&fac](const FaceVisit& visit) { forEachRecord<FaceRecord>(fac, visit); }, report);
 }
 
 std::optional<std::array<HourlySeries, sourceCount>> hourlyLoadsBySource(const ProjectContext& project,
@@ -98,10 +117,10 @@ std::optional<std::array<HourlySeries, sourceCount>> hourlyLoadsBySource(const P
             report.error(incompleteCoolingResults);
             return std::nullopt;
         }
-        for (const auto& face : readFaceRecords(project.paths.fac)) {
-            if (!range->contains(face.RoomNo) || face.FaceNo < 1 || face.FaceNo > int32_t(sourceCount)) continue;
+        forEachRecord<FaceRecord>(project.paths.fac, [&](const FaceRecord& face) {
+            if (!range->contains(face.RoomNo) || face.FaceNo < 1 || face.FaceNo > int32_t(sourceCount)) return;
             for (size_t h = 0; h < 24; ++h) bySource[size_t(face.FaceNo - 1)][h] += face.Load[h];
-        }
+        });
     } catch (const StoreError& e) {
         report.error(e.what());
         return std::nullopt;
@@ -129,6 +148,7 @@ Result runBreakdownReport(const ProjectContext& project, const ReportRequest& re
         if (!results) return std::nullopt;
         return BreakdownSelection{std::move(*results), {}, {}};
     };
+    steps.changedSinceRun = [&project] { return inputsChangedSinceRun(project.paths, CalculationKind::Cooling); };
     steps.rooms = [](const BreakdownSelection& s) -> const std::vector<RoomRecord>& { return s.results.rooms; };
     steps.roomNo = [](const RoomRecord& r) { return int64_t{r.RoomNo}; };
     steps.prepare = [&](BreakdownSelection& s, const std::vector<const RoomRecord*>& rooms) {
@@ -138,7 +158,7 @@ Result runBreakdownReport(const ProjectContext& project, const ReportRequest& re
             report.error(incompleteCoolingResults);
             return false;
         }
-        auto breakdowns = breakDownLoads(rooms, readFaceRecords(project.paths.fac), report);
+        auto breakdowns = breakDownLoads(rooms, project.paths.fac, report);
         if (!breakdowns) return false;
         s.breakdowns = std::move(*breakdowns);
         return true;
@@ -232,6 +252,7 @@ Result writeBreakdownSheet(const ProjectContext& project, const ReportRequest& r
     return runBreakdownReport(project, request, report, [&](const BreakdownSelection& chosen) {
         Spreadsheet book(request.file);
         addBreakdownSheet(book, chosen.breakdowns);
+        if (auto mark = staleMarkOf(project, CalculationKind::Cooling)) book.totalsRow({*mark});
         book.commit();
         return Result::done();
     });

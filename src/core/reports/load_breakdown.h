@@ -44,6 +44,10 @@ struct Breakdowns {
 // as after a run that ended early.
 std::optional<Breakdowns> breakDownLoads(const std::vector<const RoomRecord*>& rooms,
                                          const std::vector<FaceRecord>& faces, Reporter& report);
+// The same over fac.dat in one pass, keeping the sums of the rooms, not the records.
+// Throws StoreError when it cannot be read.
+std::optional<Breakdowns> breakDownLoads(const std::vector<const RoomRecord*>& rooms,
+                                         const std::filesystem::path& fac, Reporter& report);
 
 // The hourly loads of the rooms of a chart range summed by surface kind, kW
 // (fresh air never included); nothing (reported) when a box is wrong, no room

@@ -1,5 +1,6 @@
 #include "store/record_file.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include <fmt/format.h>
@@ -32,13 +33,29 @@ RecordBuffer readRecord(const fs::path& file, size_t recordSize, size_t n) {
 }
 
 std::vector<RecordBuffer> readAllRecords(const fs::path& file, size_t recordSize) {
-    auto in = openForReading(file);
-    std::vector<unsigned char> all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::vector<RecordBuffer> records;
-    records.reserve(all.size() / recordSize);
-    for (size_t at = 0; at + recordSize <= all.size(); at += recordSize)
-        records.emplace_back(std::vector<unsigned char>(all.begin() + at, all.begin() + at + recordSize));
+    forEachRecordBytes(file, recordSize, [&records](const RecordBuffer& b) { records.push_back(b); });
     return records;
+}
+
+void forEachRecordBytes(const fs::path& file, size_t recordSize, const std::function<void(const RecordBuffer&)>& visit) {
+    auto in = openForReading(file);
+    constexpr size_t blockRecords = 1024;
+    std::vector<unsigned char> block(blockRecords * recordSize);
+    std::vector<unsigned char> one(recordSize);
+    for (;;) {
+        in.read(reinterpret_cast<char*>(block.data()), static_cast<std::streamsize>(block.size()));
+        const size_t got = static_cast<size_t>(in.gcount());
+        for (size_t at = 0; at + recordSize <= got; at += recordSize) {
+            std::copy_n(block.begin() + static_cast<std::ptrdiff_t>(at), recordSize, one.begin());
+            visit(RecordBuffer(one));
+        }
+        // A part record at the end is no record; a read error is one.
+        if (got < block.size()) {
+            if (in.bad()) throw StoreError(fmt::format("读文件 {} 失败", file.string()));
+            return;
+        }
+    }
 }
 
 void writeRecord(const fs::path& file, const RecordBuffer& record, size_t n) {

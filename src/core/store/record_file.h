@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "store/record_buffer.h"
@@ -13,6 +14,9 @@ namespace qinglan {
 RecordBuffer readRecord(const std::filesystem::path& file, size_t recordSize, size_t n = 0);
 // Every whole record of the file, in order.
 std::vector<RecordBuffer> readAllRecords(const std::filesystem::path& file, size_t recordSize);
+// The same one at a time, the file read in blocks: for files too big to hold.
+void forEachRecordBytes(const std::filesystem::path& file, size_t recordSize,
+                        const std::function<void(const RecordBuffer&)>& visit);
 // Overwrites record n of an existing file in place.
 void writeRecord(const std::filesystem::path& file, const RecordBuffer& record, size_t n = 0);
 // Creates the file anew (truncating it) holding exactly these records.
@@ -20,9 +24,14 @@ void createRecordFile(const std::filesystem::path& file, const std::vector<Recor
 
 // The same for typed records, which know their size and convert from and to bytes.
 template <class Record>
+void forEachRecord(const std::filesystem::path& file, const std::function<void(const Record&)>& visit) {
+    forEachRecordBytes(file, Record::size, [&visit](const RecordBuffer& b) { visit(Record::fromBytes(b)); });
+}
+
+template <class Record>
 std::vector<Record> readRecords(const std::filesystem::path& file) {
     std::vector<Record> records;
-    for (const auto& b : readAllRecords(file, Record::size)) records.push_back(Record::fromBytes(b));
+    forEachRecord<Record>(file, [&records](const Record& r) { records.push_back(r); });
     return records;
 }
 

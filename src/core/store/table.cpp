@@ -308,11 +308,11 @@ void Table::forEachRow(const std::function<void(Row&)>& visit) const {
     });
 }
 
-std::vector<Row> Table::select(const std::string& where, const Value* bound) const {
+std::vector<Row> Table::select(const std::string& where, const std::vector<Value>& bound) const {
     return guarded([&] {
         SQLite::Statement q(*db_, fmt::format("SELECT rowid, {} FROM {} {} ORDER BY rowid", columnList(schema_),
                                               sqlName(schema_.name), where));
-        if (bound) bindValue(q, 1, *bound);
+        for (size_t i = 0; i < bound.size(); ++i) bindValue(q, static_cast<int>(i + 1), bound[i]);
         const auto file = std::make_shared<const fs::path>(file_);
         std::vector<Row> out;
         while (q.executeStep()) {
@@ -324,12 +324,17 @@ std::vector<Row> Table::select(const std::string& where, const Value* bound) con
 }
 
 std::vector<Row> Table::rowsWhere(std::string_view field, const Value& value) const {
-    return select(fmt::format("WHERE {}=?", sqlName(schema_.fields[schema_.at(field)].name)), &value);
+    return select(fmt::format("WHERE {}=?", sqlName(schema_.fields[schema_.at(field)].name)), {value});
+}
+
+std::vector<Row> Table::rowsBetween(std::string_view field, int64_t low, int64_t high) const {
+    return select(fmt::format("WHERE {} BETWEEN ? AND ?", sqlName(schema_.fields[schema_.at(field)].name)),
+                  {Value{low}, Value{high}});
 }
 
 std::optional<Row> Table::row(int64_t rowid) const {
     const Value key = rowid;
-    auto found = select("WHERE rowid=?", &key);
+    auto found = select("WHERE rowid=?", {key});
     if (found.empty()) return std::nullopt;
     return std::move(found.front());
 }
@@ -465,17 +470,36 @@ int64_t Table::append(const Row& row) {
     return rowid;
 }
 
+namespace {
+
+// Rows inserted through one prepared statement.
+class Inserter {
+public:
+    Inserter(SQLite::Database& db, const Schema& schema)
+        : schema_(schema), statement_(db, fmt::format("INSERT INTO {} ({}) VALUES ({})", sqlName(schema.name),
+                                                      columnList(schema), marks(schema.fields.size()))) {}
+    void insert(const Row& row) {
+        for (size_t i = 0; i < schema_.fields.size(); ++i) bindValue(statement_, static_cast<int>(i + 1), row.value(i));
+        statement_.exec();
+        statement_.reset();
+    }
+
+private:
+    static std::string marks(size_t count) {
+        std::string m;
+        for (size_t i = 0; i < count; ++i) m += i ? ",?" : "?";
+        return m;
+    }
+    const Schema& schema_;
+    SQLite::Statement statement_;
+};
+
+}  // namespace
+
 void Table::appendAll(const std::vector<Row>& rows) {
     transaction([&](Table&) {
-        std::string marks;
-        for (size_t i = 0; i < schema_.fields.size(); ++i) marks += i ? ",?" : "?";
-        SQLite::Statement s(*db_, fmt::format("INSERT INTO {} ({}) VALUES ({})", sqlName(schema_.name),
-                                              columnList(schema_), marks));
-        for (const auto& row : rows) {
-            for (size_t i = 0; i < schema_.fields.size(); ++i) bindValue(s, static_cast<int>(i + 1), row.value(i));
-            s.exec();
-            s.reset();
-        }
+        Inserter inserter(*db_, schema_);
+        for (const auto& row : rows) inserter.insert(row);
     });
 }
 
@@ -483,6 +507,14 @@ void Table::replaceAll(const std::vector<Row>& rows) {
     transaction([&](Table&) {
         db_->exec(fmt::format("DELETE FROM {}", sqlName(schema_.name)));
         appendAll(rows);
+    });
+}
+
+void Table::replaceAllFrom(const std::function<void(const RowSink&)>& produce) {
+    transaction([&](Table&) {
+        db_->exec(fmt::format("DELETE FROM {}", sqlName(schema_.name)));
+        Inserter inserter(*db_, schema_);
+        produce([&inserter](const Row& row) { inserter.insert(row); });
     });
 }
 

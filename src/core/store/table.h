@@ -110,6 +110,9 @@ public:
     size_t rowCount() const;
     // The rows whose field equals `value`, in table order; uses the field's index when it has one.
     std::vector<Row> rowsWhere(std::string_view field, const Value& value) const;
+    // The rows whose number field is stored between `low` and `high`, both
+    // included, in table order; through the field's index when it has one.
+    std::vector<Row> rowsBetween(std::string_view field, int64_t low, int64_t high) const;
     // The row of a rowid; none when no row has it.
     std::optional<Row> row(int64_t rowid) const;
     // Every value the field holds, once each, in ascending order.
@@ -125,6 +128,10 @@ public:
     int64_t append(const Row& row);
     void appendAll(const std::vector<Row>& rows);
     void replaceAll(const std::vector<Row>& rows);
+    // Replaces every row by the rows `produce` hands to its sink one at a
+    // time, so that no list of them is held; one transaction.
+    using RowSink = std::function<void(const Row&)>;
+    void replaceAllFrom(const std::function<void(const RowSink&)>& produce);
     void update(const Row& row);  // by rowid
     void remove(int64_t rowid);
     void removeAll(const std::vector<int64_t>& rowids);
@@ -148,7 +155,7 @@ private:
     Table(std::shared_ptr<SQLite::Database> db, const std::filesystem::path& file, const Schema& schema);
     void checkColumns();
     int64_t insert(const Row& row);
-    std::vector<Row> select(const std::string& where, const Value* bound) const;
+    std::vector<Row> select(const std::string& where, const std::vector<Value>& bound) const;
     template <class F>
     auto guarded(F&& f) const -> decltype(f());
 

@@ -10,6 +10,15 @@ std::string kindName(int64_t faceNo) {
     return faceNo >= 0 && faceNo <= 10 ? names[faceNo] : "传热面" + std::to_string(faceNo);
 }
 
+SurfaceRow surfaceRowOf(const Row& r) {
+    SurfaceRow row;
+    row.RoomNo = r.integer("RoomNo");
+    row.FaceNo = r.integer("FaceNo");
+    for (const auto& [column, member] : surfaceNumberColumns) row.*member = r.real(column);
+    for (const auto& [column, member] : surfaceTextColumns) row.*member = r.text(column);
+    return row;
+}
+
 std::vector<SurfaceRow> readSurfaceRows(const std::filesystem::path& facec, ContentDigest& digest) {
     const Schema& s = schemas::AC_Face();
     // Every field in schema order, each cell read once: digested and put into its member by the field's type.

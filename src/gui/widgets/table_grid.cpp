@@ -8,6 +8,8 @@ TableGrid::TableGrid(TableRowsModel* model, const char* name, QWidget* parent) :
     setObjectName(QLatin1String(name));
     setModel(model);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    // One height for every row, so that showing many rows measures none of them.
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     connect(model, &QAbstractItemModel::modelReset, this, &TableGrid::fitColumns);
     connect(model, &QAbstractItemModel::dataChanged, this, &TableGrid::fitColumns);
     fitColumns();

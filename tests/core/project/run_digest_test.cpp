@@ -136,12 +136,12 @@ TEST_F(DigestFixture, TheChangedInputsAreNamed) {
         std::vector<std::string> changed;
     };
     const std::vector<Case> cases = {
-        {"system", CalculationKind::Cooling, {"system"}},
-        {"surfaces", CalculationKind::Cooling, {"surfaces"}},
+        {"system", CalculationKind::Cooling, {"系统参数"}},
+        {"surfaces", CalculationKind::Cooling, {"传热面数据"}},
         {"floors", CalculationKind::Cooling, {}},
-        {"floors", CalculationKind::SpaceHeating, {"floors"}},
-        {"heating", CalculationKind::AcHeat, {"heating"}},
-        {"system+surfaces", CalculationKind::AcHeat, {"system", "surfaces"}},
+        {"floors", CalculationKind::SpaceHeating, {"楼层层高"}},
+        {"heating", CalculationKind::AcHeat, {"采暖计算参数"}},
+        {"system+surfaces", CalculationKind::AcHeat, {"系统参数", "传热面数据"}},
     };
     int next = 0;
     for (const Case& c : cases) {
@@ -160,7 +160,7 @@ TEST_F(DigestFixture, TheChangedInputsAreNamed) {
             Table heating(context.paths.add, schemas::AddDate());
             heating.append(heating.newRow().set("T_sj", 1.0 + ++next));
         }
-        EXPECT_EQ(changedInputs(context.paths, c.kind), c.changed) << c.change;
+        EXPECT_EQ(inputsChangedSinceRun(context.paths, c.kind), c.changed) << c.change;
     }
 }
 

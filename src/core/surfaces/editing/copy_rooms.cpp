@@ -1,5 +1,6 @@
 #include "surfaces/editing/copy_rooms.h"
 
+#include <charconv>
 #include <map>
 #include <optional>
 #include <set>
@@ -18,7 +19,6 @@ namespace {
 
 constexpr int64_t lowestRoom = 1000;
 constexpr int64_t highestRoom = maxFloors * 1000 + 999;
-const size_t roomNoField = schemas::AC_Face().at("RoomNo");
 
 // The source room or floor, and what moves its rows to a target n.
 struct Source {
@@ -29,12 +29,22 @@ struct Source {
     int64_t offset(int64_t target) const { return mode == CopyMode::Room ? target - number : (target - number) * 1000; }
 };
 
+// The rows whose RoomNo, read as an integer, is in the range, in table order:
+// through the index on RoomNo, the range widened by one on each side so that
+// a number stored as a real with a fraction is found as a read of every row finds it.
+std::vector<Row> rowsOfRooms(const Table& surfaces, const RoomRange& rooms) {
+    std::vector<Row> found;
+    for (Row& row : surfaces.rowsBetween("RoomNo", rooms.first - 1, rooms.last + 1))
+        if (rooms.contains(row.integer("RoomNo"))) found.push_back(std::move(row));
+    return found;
+}
+
 // Room mode: the rows whose RoomNo, as decimal text, is the typed text exactly.
 bool holdsRoom(const Table& surfaces, const std::string& typed) {
-    bool found = false;
-    surfaces.forEachRowView(
-        [&](const RowView& row) { found = found || std::to_string(row.integer(roomNoField)) == typed; });
-    return found;
+    int64_t room = 0;
+    const auto [end, error] = std::from_chars(typed.data(), typed.data() + typed.size(), room);
+    if (error != std::errc() || end != typed.data() + typed.size() || std::to_string(room) != typed) return false;
+    return !rowsOfRooms(surfaces, {room, room}).empty();
 }
 
 std::optional<Source> readSource(const Table& surfaces, const CopyTexts& typed, Reporter& report) {
@@ -52,15 +62,6 @@ std::optional<Source> readSource(const Table& surfaces, const CopyTexts& typed, 
         return std::nullopt;
     }
     return Source{CopyMode::Floor, *floor, floorsRange(*floor, *floor)};
-}
-
-// The source rows in table order.
-std::vector<Row> sourceRows(const Table& surfaces, const Source& source) {
-    std::vector<Row> rows;
-    surfaces.forEachRow([&](Row& row) {
-        if (source.rooms.contains(row.integer("RoomNo"))) rows.push_back(std::move(row));
-    });
-    return rows;
 }
 
 // "从" to "到" as numbers, every target a room of floors 1 to 100.
@@ -125,7 +126,7 @@ CopyOutcome copyRooms(const std::filesystem::path& facec, const std::filesystem:
     auto targets = readTargets(typed, report);
     if (!targets) return outcome;
 
-    const std::vector<Row> originals = sourceRows(surfaces, *source);
+    const std::vector<Row> originals = rowsOfRooms(surfaces, source->rooms);
     const auto heights = typed.adjustHeights ? floorHeightTexts(floors) : std::map<int64_t, std::string>{};
     std::vector<Row> copies;
     std::set<int64_t> written;
@@ -141,13 +142,19 @@ CopyOutcome copyRooms(const std::filesystem::path& facec, const std::filesystem:
         }
     Table(scratch, schemas::ACFACE_cp()).replaceAll(asScratchRows(copies));
 
-    std::vector<int64_t> replaced;
+    // The rows the copies replace, looked up target by target.
+    std::set<int64_t> replacedRows;
     std::set<int64_t> overwritten;
-    surfaces.forEachRowView([&](const RowView& row) {
-        if (!written.count(row.integer(roomNoField))) return;
-        replaced.push_back(row.rowid());
-        overwritten.insert(row.integer(roomNoField));
-    });
+    if (!originals.empty())
+        for (int64_t n = targets->first; n <= targets->last; ++n) {
+            const RoomRange target{source->rooms.first + source->offset(n), source->rooms.last + source->offset(n)};
+            for (const Row& row : rowsOfRooms(surfaces, target)) {
+                if (!written.count(row.integer("RoomNo"))) continue;
+                replacedRows.insert(row.rowid);
+                overwritten.insert(row.integer("RoomNo"));
+            }
+        }
+    const std::vector<int64_t> replaced(replacedRows.begin(), replacedRows.end());
     outcome.overwritten.assign(overwritten.begin(), overwritten.end());
     if (!overwritten.empty() && !report.question(overwriteQuestion)) return outcome;
 
