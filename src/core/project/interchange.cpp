@@ -118,10 +118,16 @@ void applyRecord(Record& record, const json& values, const Layout<Record>& layou
         if (f == layout.end()) refuse(fmt::format("{} 中没有字段 {}", section, name));
         const std::string at = where(section, name);
         // null clears a field.
+        // The value a record file may hold: within its kind's range, as its readers check.
+        auto sensible = [&](double value) {
+            if (f->kind && !withinLimits(*f->kind, value)) refuse(outOfLimitsMessage(at, value, *f->kind));
+            return value;
+        };
         std::visit(Overloaded{
-                       [&](double Record::*d) { record.*d = v.is_null() ? 0 : numberOf(v, at); },
+                       [&](double Record::*d) { record.*d = sensible(v.is_null() ? 0 : numberOf(v, at)); },
                        [&](int32_t Record::*i) {
-                           record.*i = v.is_null() ? 0 : static_cast<int32_t>(storedIntegerOf(v, at));
+                           record.*i = static_cast<int32_t>(sensible(
+                               static_cast<double>(v.is_null() ? 0 : storedIntegerOf(v, at))));
                        },
                        [&](std::string Record::*t) {
                            std::string text = v.is_null() ? "" : textOf(v, at);
@@ -133,7 +139,7 @@ void applyRecord(Record& record, const json& values, const Layout<Record>& layou
                        [&](std::array<double, 24> Record::*hours) {
                            if (v.is_null()) return (record.*hours).fill(0);
                            if (!v.is_array() || v.size() != 24) refuse(fmt::format("{} 应为24个数值", at));
-                           for (size_t h = 0; h < 24; ++h) (record.*hours)[h] = numberOf(v[h], at);
+                           for (size_t h = 0; h < 24; ++h) (record.*hours)[h] = sensible(numberOf(v[h], at));
                        },
                    },
                    f->member);

@@ -66,6 +66,11 @@ bool fitsInteger(double d) { return d > -9.2e18 && d < 9.2e18; }
     throw StoreError(fmt::format("{} 列中的数值 {} 无效", column, d));
 }
 
+// No program of ours stores bytes in a table: a BLOB is damage, never an empty field.
+[[noreturn]] void binaryCell(const std::string& column, const fs::path& file) {
+    throw StoreError(fmt::format("表文件 {} 的 {} 列中有二进制数据，不是数值或文字，文件已损坏", file.string(), column));
+}
+
 double cellReal(double d, const std::string& column, const fs::path* file) {
     if (!std::isfinite(d)) badCell(d, column, file);
     return d;
@@ -261,7 +266,7 @@ std::vector<Row> Table::rows() const {
 namespace {
 
 // Column 0 is the rowid; field i is column i + 1.
-Row readRow(const Schema& schema, SQLite::Statement& q) {
+Row readRow(const Schema& schema, SQLite::Statement& q, const fs::path& file) {
     Row row(schema);
     row.rowid = q.getColumn(0).getInt64();
     for (size_t i = 0; i < schema.fields.size(); ++i) {
@@ -270,17 +275,19 @@ Row readRow(const Schema& schema, SQLite::Statement& q) {
             case SQLITE_INTEGER: row.set(i, c.getInt64()); break;
             case SQLITE_FLOAT: row.set(i, c.getDouble()); break;
             case SQLITE_TEXT: row.set(i, c.getString()); break;
+            case SQLITE_BLOB: binaryCell(schema.fields[i].name, file);
             default: break;
         }
     }
     return row;
 }
 
-Value readValue(SQLite::Column c) {
+Value readValue(SQLite::Column c, const std::string& column, const fs::path& file) {
     switch (c.getType()) {
         case SQLITE_INTEGER: return c.getInt64();
         case SQLITE_FLOAT: return c.getDouble();
         case SQLITE_TEXT: return c.getString();
+        case SQLITE_BLOB: binaryCell(column, file);
         default: return std::monostate{};
     }
 }
@@ -300,7 +307,7 @@ void Table::forEachRow(const std::function<void(Row&)>& visit) const {
                                               sqlName(schema_.name)));
         const auto file = std::make_shared<const fs::path>(file_);
         while (q.executeStep()) {
-            Row row = readRow(schema_, q);
+            Row row = readRow(schema_, q, file_);
             row.file_ = file;
             visit(row);
         }
@@ -316,7 +323,7 @@ std::vector<Row> Table::select(const std::string& where, const Value* bound) con
         const auto file = std::make_shared<const fs::path>(file_);
         std::vector<Row> out;
         while (q.executeStep()) {
-            out.push_back(readRow(schema_, q));
+            out.push_back(readRow(schema_, q, file_));
             out.back().file_ = file;
         }
         return out;
@@ -339,7 +346,7 @@ std::vector<Value> Table::distinctValues(std::string_view field) const {
     return guarded([&] {
         SQLite::Statement q(*db_, fmt::format("SELECT DISTINCT {0} FROM {1} ORDER BY {0}", name, sqlName(schema_.name)));
         std::vector<Value> out;
-        while (q.executeStep()) out.push_back(readValue(q.getColumn(0)));
+        while (q.executeStep()) out.push_back(readValue(q.getColumn(0), schema_.fields[schema_.at(field)].name, file_));
         return out;
     });
 }
@@ -354,7 +361,11 @@ bool Table::ensureIndexes() {
 }
 
 // Column 0 of the visit is the rowid; field i is column i + 1.
-int RowView::storedType(size_t index) const { return sqlite3_column_type(statement_, static_cast<int>(index + 1)); }
+int RowView::storedType(size_t index) const {
+    const int type = sqlite3_column_type(statement_, static_cast<int>(index + 1));
+    if (type == SQLITE_BLOB) binaryCell(schema_->fields[index].name, *file_);
+    return type;
+}
 
 int64_t RowView::rowid() const { return sqlite3_column_int64(statement_, 0); }
 

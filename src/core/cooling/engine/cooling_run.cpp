@@ -98,7 +98,6 @@ std::optional<RoomResults> calculate(const ProjectContext& project, const Coolin
                                      PlaceChoice& place, MoistAir& air, Reporter& report) {
     SystemRecord sys = SystemRecord::read(project.paths.sys);
     if (!checkSystemRecord(sys, report)) return std::nullopt;
-    useKnownCodes(sys, report);
     auto climate = findClimate(project.data(files::climate), sys.City, report);
     if (!climate) return std::nullopt;
     auto run = outdoorConditions(sys, *climate, options.hourlyFreshAir, air, report);
