@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "store/overloaded.h"
+#include "base/overloaded.h"
 #include "store/record_buffer.h"
 #include "store/store_error.h"
 #include "store/value_limits.h"
