@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "store/overloaded.h"
+#include "base/overloaded.h"
 #include "store/record_file.h"
 
 namespace qinglan {

@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "store/gb2312.h"
-#include "store/numbers.h"
+#include "base/gb2312.h"
+#include "base/numbers.h"
 
 namespace qinglan {
 

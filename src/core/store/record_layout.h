@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "base/overloaded.h"
+#include "base/value_limits.h"
 #include "store/record_buffer.h"
 #include "store/store_error.h"
-#include "store/value_limits.h"
 
 namespace qinglan {
 

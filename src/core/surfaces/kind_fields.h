@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "store/field_kind.h"
+#include "base/field_kind.h"
 #include "surfaces/surface_rows.h"
 
 namespace qinglan {

@@ -1,10 +1,10 @@
-#include "store/value_limits.h"
+#include "base/value_limits.h"
 
 #include <cmath>
 
 #include <fmt/format.h>
 
-#include "store/numbers.h"
+#include "base/numbers.h"
 
 namespace qinglan {
 

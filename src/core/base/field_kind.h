@@ -1,6 +1,6 @@
 // What kind of quantity a stored field holds. Checks of typed values are
 // written once per kind of quantity, not once per field; the range of each
-// kind is in store/value_limits.h.
+// kind is in value_limits.h.
 #pragma once
 
 namespace qinglan {

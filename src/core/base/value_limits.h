@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "store/field_kind.h"
-#include "store/result.h"
+#include "base/field_kind.h"
+#include "base/result.h"
 
 namespace qinglan {
 

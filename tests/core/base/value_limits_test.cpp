@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "store/value_limits.h"
+#include "base/value_limits.h"
 
 using namespace qinglan;
 
