@@ -6,11 +6,11 @@
 #include <QRawFont>
 #include <QtTest>
 
+#include "base/gb2312.h"
 #include "reports/cooling_results.h"
 #include "reports/heat_report_columns.h"
 #include "reports/report_font.h"
 #include "reports/text_report_file.h"
-#include "store/gb2312.h"
 
 namespace {
 
