@@ -9,7 +9,7 @@
 #include <string>
 
 #include "project/project_paths.h"
-#include "store/reporter.h"
+#include "base/reporter.h"
 #include "surfaces/input/kind_panels.h"
 #include "surfaces/input/room_input.h"
 
