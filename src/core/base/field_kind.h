@@ -13,7 +13,12 @@ enum class FieldKind {
     SurfaceCoefficient,  // film coefficient of an envelope surface, W/(m²·°C)
     Conductivity,        // W/(m·°C), of a material
     GlassThickness,      // mm
-    Thickness,           // mm, of a material layer
+    Millimetres,         // mm, of a material layer or a library window
+    ThermalResistance,   // m²·°C/W, of an air gap
+    Latitude,            // degrees-minutes form, north positive
+    Longitude,           // degrees-minutes form, east positive
+    Pressure,            // hPa
+    WindSpeed,           // m/s
     Count,               // windows, glass layers, people, floors
     Fraction,            // a factor about 0 to 1, such as the clustering coefficient
     Factor,              // a coefficient or ratio of the method

@@ -15,7 +15,13 @@ ValueLimits limitsOf(FieldKind kind) {
         // A building may hold many rooms of the largest size.
         case FieldKind::BuildingArea: return {0, 1e7};
         case FieldKind::GlassThickness: return {0, 100};
-        case FieldKind::Thickness: return {0, 1e4};
+        case FieldKind::Millimetres: return {0, 1e5};
+        case FieldKind::ThermalResistance: return {0, 100};
+        case FieldKind::Latitude: return {-90, 90};
+        case FieldKind::Longitude: return {-180, 180};
+        // The lowest station and the deepest storm stay well inside.
+        case FieldKind::Pressure: return {0, 2000};
+        case FieldKind::WindSpeed: return {0, 100};
         case FieldKind::UValue: return {0, 100};
         case FieldKind::SurfaceCoefficient: return {0, 100};
         // Copper, the best conductor a building holds, is about 400.
@@ -30,7 +36,7 @@ ValueLimits limitsOf(FieldKind kind) {
         case FieldKind::Count: return {0, 1e6};
         case FieldKind::Hour: return {0, 24};
         // Results sum many surfaces, so a power is bounded well above any one row.
-        case FieldKind::Power: return {-1e10, 1e10};
+        case FieldKind::Power: return {-1e9, 1e9};
         case FieldKind::PowerDensity: return {0, 1e4};
         case FieldKind::PeopleDensity: return {0, 100};
         case FieldKind::FreshAirRate: return {0, 1e4};

@@ -16,6 +16,7 @@
 #include "store/schema.h"
 #include "store/store_error.h"
 #include "store/table.h"
+#include "surfaces/surface_limits.h"
 
 namespace qinglan {
 
@@ -90,12 +91,15 @@ int64_t storedIntegerOf(const json& v, const std::string& at) {
     return n;
 }
 
-// The thousands of a room number are its floor, and the engines count floors 1 to 100.
-void checkRoomNumbers(const std::vector<Row>& rows) {
+// The thousands of a room number are its floor, and the engines count floors
+// 1 to 100; every number of a row within the range its kind gives it.
+void checkSurfaceRows(const std::vector<Row>& rows) {
     for (size_t i = 0; i < rows.size(); ++i) {
         const int64_t roomNo = rows[i].integer("RoomNo");
         if (!rows[i].isEmpty("RoomNo") && (roomNo < 1000 || roomNo > 100999))
             refuse(fmt::format("surfaces[{}].RoomNo 的房间号{}不在1至100层之内", i, roomNo));
+        if (auto senseless = senselessValue(surfaceRowOf(rows[i])))
+            refuse(fmt::format("surfaces[{}] {}", i, *senseless));
     }
 }
 
@@ -210,7 +214,7 @@ void buildProject(const ProjectContext& context, const fs::path& folder, const f
     }
     if (doc.contains("floors")) fillTable(paths.la, schemas::Building_Layer(), rowsOf(doc["floors"], schemas::Building_Layer(), "floors"));
     const auto surfaces = rowsOf(doc["surfaces"], schemas::AC_Face(), "surfaces");
-    checkRoomNumbers(surfaces);
+    checkSurfaceRows(surfaces);
     fillTable(paths.facec, schemas::AC_Face(), surfaces);
     if (doc.contains("heating")) fillHeating(paths.add, doc["heating"]);
     if (doc.contains("library")) fillTable(paths.prg, schemas::Lib_Project(), rowsOf(doc["library"], schemas::Lib_Project(), "library"));

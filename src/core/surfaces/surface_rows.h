@@ -61,7 +61,12 @@ inline constexpr int64_t Water = 10;
 // The list text of a kind, as the input dialog names it.
 std::string kindName(int64_t faceNo);
 
-// Every row of the table in table order; throws StoreError.
+// Every row of the table in table order; throws StoreError, also for a row
+// holding a number beyond its range (surfaces/surface_limits.h).
 std::vector<SurfaceRow> readSurfaceRows(const std::filesystem::path& facec);
+
+class Row;
+// A row of the table as the runs read it.
+SurfaceRow surfaceRowOf(const Row& row);
 
 }  // namespace qinglan

@@ -11,6 +11,7 @@
 #include "refdb/room_names/room_names.h"
 #include "surfaces/input/input_checks.h"
 #include "surfaces/input/kind_panels.h"
+#include "surfaces/surface_limits.h"
 #include "surfaces/surface_rows.h"
 
 namespace qinglan {
@@ -134,7 +135,6 @@ std::optional<int64_t> saveRoom(const fs::path& facec, const std::string& typedN
     auto freshAir = optionalNumber(typed.freshAir, report);
     if (!freshAir) return std::nullopt;
     row.set("K3", *freshAir);
-    if (*temperature < 5 || *temperature > 30) report.warning("室内设计温度可能太高或太低！");
     row.set("K4", 0.0);
     if (typed.areaMode) {
         if (trim(typed.area).empty()) return refused(report, "请输入房间面积！");
@@ -142,6 +142,14 @@ std::optional<int64_t> saveRoom(const fs::path& facec, const std::string& typedN
         if (!area) return std::nullopt;
         row.set("K4", *area);
     }
+    const std::pair<const char*, const char*> labels[] = {{"K", "长度(进深)"}, {"Width", "宽度(面宽)"},
+                                                          {"Height", "高度"},   {"K1", "室内设计温度"},
+                                                          {"K2", "相对湿度"},   {"K3", "新风标准"},
+                                                          {"K4", "房间面积"}};
+    for (const auto& [field, label] : labels)
+        if (auto sensible = checkedSurfaceValue(face::RoomRow, field, row.real(field), label); !sensible)
+            return refused(report, sensible.error());
+    if (*temperature < 5 || *temperature > 30) report.warning("室内设计温度可能太高或太低！");
 
     Table surfaces(facec, schemas::AC_Face());
     surfaces.transaction([&](Table& t) {
