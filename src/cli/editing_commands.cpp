@@ -13,6 +13,7 @@
 #include "surfaces/editing/batch_change.h"
 #include "surfaces/editing/copy_rooms.h"
 #include "surfaces/editing/delete_rooms.h"
+#include "surfaces/editing/editing_summaries.h"
 #include "surfaces/editing/floor_heights.h"
 #include "surfaces/editing/rotation.h"
 #include "surfaces/surface_rows.h"
@@ -54,6 +55,7 @@ struct CopyArguments {
     std::string room, floor, to;
     CLI::Option* byRoom = nullptr;
     bool yes = false;
+    bool adjustHeight = false;
 };
 
 int copy(const CopyArguments& args, const ProjectContext& project, TerminalReporter& report) {
@@ -61,8 +63,9 @@ int copy(const CopyArguments& args, const ProjectContext& project, TerminalRepor
     const bool byRoom = args.byRoom->count() > 0;
     const RangeArgument to = parseRange(args.to);
     const qinglan::CopyTexts typed{byRoom ? qinglan::CopyMode::Room : qinglan::CopyMode::Floor,
-                                   byRoom ? args.room : args.floor, to.from, to.to};
-    auto outcome = qinglan::copyRooms(project.paths.facec, project.data(qinglan::files::copyScratch), typed, report);
+                                   byRoom ? args.room : args.floor, to.from, to.to, args.adjustHeight};
+    auto outcome = qinglan::copyRooms(project.paths.facec, project.paths.la,
+                                      project.data(qinglan::files::copyScratch), typed, report);
     if (!outcome.done) {
         if (!outcome.overwritten.empty())
             std::cerr << "房间 " << roomList(outcome.overwritten) << " 已有数据，未复制（加 --yes 覆盖）\n";
@@ -72,10 +75,7 @@ int copy(const CopyArguments& args, const ProjectContext& project, TerminalRepor
         emptyRange(to);
         return Done;
     }
-    std::cout << fmt::format("复制了 {} 个房间，共 {} 行", outcome.rooms.size(), outcome.rows);
-    if (!outcome.overwritten.empty())
-        std::cout << fmt::format("（替换了原有的 {} 个房间）", outcome.overwritten.size());
-    std::cout << '\n';
+    std::cout << qinglan::copySummary(outcome) << '\n';
     return Done;
 }
 
@@ -103,7 +103,7 @@ int remove(const DeleteArguments& args, const ProjectContext& project, TerminalR
         std::cerr << "将删除房间 " << roomList(outcome.rooms) << " 的全部数据（加 --yes 确认）\n";
         return Stopped;
     }
-    std::cout << fmt::format("删除了 {} 个房间，共 {} 行\n", outcome.rooms.size(), outcome.rows);
+    std::cout << qinglan::deleteSummary(outcome) << '\n';
     return Done;
 }
 
@@ -163,8 +163,7 @@ int change(const ChangeArguments& args, const ProjectContext& project, TerminalR
         emptyRange(*range);
         return Done;
     }
-    std::cout << fmt::format("修改了 {} 行{}数据（范围内共 {} 行）\n", outcome.changed, qinglan::kindName(kind.faceNo),
-                             outcome.selected);
+    std::cout << qinglan::changeSummary(outcome, kind.faceNo) << '\n';
     return Done;
 }
 
@@ -174,9 +173,8 @@ struct RotateArguments {
 
 int rotate(const RotateArguments& args, const ProjectContext& project, TerminalReporter& report) {
     auto outcome = qinglan::rotateBuilding(project.paths.facec, args.steps, report);
-    std::cout << fmt::format("{} 行外墙和外窗顺时针旋转了 {}°", outcome.turned, outcome.steps * 45);
-    if (outcome.unknown) std::cout << fmt::format("，{} 行朝向不明未改", outcome.unknown);
-    std::cout << '\n';
+    std::cout << qinglan::rotationSummary(outcome) << '\n';
+    qinglan::tellFrontKept(project.paths.sys, outcome, report);
     return Done;
 }
 
@@ -203,10 +201,7 @@ int floorHeight(const FloorHeightArguments& args, const ProjectContext& project,
         emptyRange(parseRange(args.floors));
         return Done;
     }
-    std::cout << fmt::format("{} 行房间、外墙和内墙的高度及 {} 个楼层的层高改为 {}", outcome.surfaceRows,
-                             outcome.floorRows, args.height);
-    if (outcome.standard) std::cout << "，标准层高也已修改";
-    std::cout << '\n';
+    std::cout << qinglan::floorHeightSummary(outcome, args.height) << '\n';
     return Done;
 }
 
@@ -220,17 +215,18 @@ void oneOf(CLI::App* cmd, CLI::Option* a, CLI::Option* b) {
 
 void setupCopy(CLI::App& app, int& exitCode) {
     static CopyArguments args;
-    auto* cmd = addProjectCommand(app, exitCode, "copy", "复制一个房间或一层的全部数据到一段房间号或楼层",
+    auto* cmd = addProjectCommand(app, exitCode, "copy", "复制一个房间或一层的全部数据到一段房间号或楼层", qinglan::ProjectAccess::Write,
                                   [](const auto& project, auto& report) { return copy(args, project, report); });
     args.byRoom = cmd->add_option("--room", args.room, "被复制的房间号");
     oneOf(cmd, args.byRoom, cmd->add_option("--floor", args.floor, "被复制的楼层号"));
     cmd->add_option("--to", args.to, "复制到的房间号或楼层 A-B")->required()->check(rangeForm);
     cmd->add_flag("--yes", args.yes, "覆盖已有数据的房间，不再询问");
+    cmd->add_flag("--adjust-height", args.adjustHeight, "按目标楼层层高调整高度（房间、外墙和内墙的高度等于原楼层层高时）");
 }
 
 void setupDelete(CLI::App& app, int& exitCode) {
     static DeleteArguments args;
-    auto* cmd = addProjectCommand(app, exitCode, "delete", "删除一段房间号或楼层的全部数据",
+    auto* cmd = addProjectCommand(app, exitCode, "delete", "删除一段房间号或楼层的全部数据", qinglan::ProjectAccess::Write,
                                   [](const auto& project, auto& report) { return remove(args, project, report); });
     oneOf(cmd, cmd->add_option("--rooms", args.rooms, "被删除的房间号 A-B")->check(rangeForm),
           cmd->add_option("--floors", args.floors, "被删除的楼层 A-B")->check(rangeForm));
@@ -241,7 +237,7 @@ void setupChange(CLI::App& app, int& exitCode) {
     static ChangeArguments args;
     std::vector<std::string> kinds;
     for (const auto& k : qinglan::changeKinds()) kinds.push_back(k.name);
-    auto* cmd = addProjectCommand(app, exitCode, "change", "成批修改一类传热面的数据（覆盖，或给出 --replace 时替代）",
+    auto* cmd = addProjectCommand(app, exitCode, "change", "成批修改一类传热面的数据（覆盖，或给出 --replace 时替代）", qinglan::ProjectAccess::Write,
                                   [](const auto& project, auto& report) { return change(args, project, report); });
     cmd->add_option("kind", args.kind, "wall、roof、window、room、people、light 或 equipment")
         ->required()
@@ -255,14 +251,14 @@ void setupChange(CLI::App& app, int& exitCode) {
 
 void setupRotate(CLI::App& app, int& exitCode) {
     static RotateArguments args;
-    auto* cmd = addProjectCommand(app, exitCode, "rotate", "把全部外墙和外窗的朝向顺时针旋转 STEPS 个 45°",
+    auto* cmd = addProjectCommand(app, exitCode, "rotate", "把全部外墙和外窗的朝向顺时针旋转 STEPS 个 45°", qinglan::ProjectAccess::Write,
                                   [](const auto& project, auto& report) { return rotate(args, project, report); });
     cmd->add_option("steps", args.steps, "45° 的步数，负数为逆时针")->required();
 }
 
 void setupFloorHeight(CLI::App& app, int& exitCode) {
     static FloorHeightArguments args;
-    auto* cmd = addProjectCommand(app, exitCode, "floor-height", "修改层高：传热面、楼层表和标准层高",
+    auto* cmd = addProjectCommand(app, exitCode, "floor-height", "修改层高：传热面、楼层表和标准层高", qinglan::ProjectAccess::Write,
                                   [](const auto& project, auto& report) { return floorHeight(args, project, report); });
     cmd->add_option("height", args.height, "新层高 (m)")->required();
     cmd->add_option("--floors", args.floors, "修改范围：楼层 A-B")->check(rangeForm);

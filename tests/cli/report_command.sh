@@ -50,17 +50,24 @@ grep -q "所选范围内没有房间" "$WORK/err" || fail "with its message"
 "$QTZ" report "$A" cool-hourly -o "$WORK/hourly-fresh.xlsx" --with-fresh-air 2>/dev/null || fail "fresh air"
 "$QTZ" report "$A" heat -o "$WORK/heat-full.txt" --mode full --floors 1-1 2>/dev/null || fail "heat full"
 
-# The book: title page, results and breakdown, a page per room, the two heat results.
-pdfinfo "$WORK/book.pdf" | grep -q "^Pages: *6$" || fail "the book has six pages"
+# The book: title page, basis, method, summary, each room's inputs and results, what was not computed.
+pdfinfo "$WORK/book.pdf" | grep -q "^Pages: *[1-9][0-9]*$" || fail "the book has pages"
 # The text layer names a few ideographs by the Kangxi radicals that share their glyph (⼤ for 大);
 # compatibility normalisation, as search tools apply it, gives the ideographs back.
 pdftotext "$WORK/book.pdf" - | "$PY" -c 'import sys, unicodedata; sys.stdout.write(unicodedata.normalize("NFKC", sys.stdin.read()))' \
   > "$WORK/book.txt" || fail "pdftotext"
-for text in 空调负荷计算书 办公楼 "房间 1001" "房间 2001" 最大冷负荷的构成 各房间采暖热负荷计算结果 各房间空调热负荷计算结果; do
+for text in 空调负荷计算书 办公楼 设计依据 计算方法 建筑物冷负荷汇总 "房间 1001" "房间 2001" 最大冷负荷的构成 \
+            各房间采暖热负荷计算结果 各房间空调热负荷计算结果 本次计算未包括的内容; do
   grep -q "$text" "$WORK/book.txt" || fail "the book holds $text"
 done
 "$QTZ" report "$A" book -o "$WORK/book.txt" 2>/dev/null
 [ $? -eq 2 ] || fail "the book is pdf only"
+# Only the book program beside qtz paints with Qt; qtz starts without it.
+ldd "$QTZ" | grep -q libQt && fail "qtz links Qt"
+"$QTZ" report "$A" book -o "$WORK/book.pdf" 2>"$WORK/err"
+[ $? -eq 1 ] && grep -q "已经存在" "$WORK/err" || fail "the book program refuses an existing file like the other kinds"
+"$QTZ" report "$A" book -o "$WORK/book-1.pdf" --rooms 1001 2>"$WORK/err"
+[ $? -eq 2 ] || fail "a wrong range of the book is a usage error"
 
 iconv -f GB2312 -t UTF-8 "$WORK/heat-full.txt" > "$WORK/heat-full.utf8" || fail "the text report is GB2312"
 grep -q "外窗传热" "$WORK/heat-full.utf8" || fail "完整 lists every grid column"
@@ -135,8 +142,9 @@ PY
 
 # Results of another project are never exported under this one's name.
 "$QTZ" cool "$WORK/b.QTZ" >/dev/null 2>&1 || fail "cool b"
-"$QTZ" report "$A" cool -o "$WORK/foreign.txt" 2>/dev/null
-[ $? -eq 0 ] || fail "b has the same rooms and peaks, so they match"
+"$QTZ" report "$A" cool -o "$WORK/foreign.txt" 2>"$WORK/err"
+[ $? -eq 1 ] || fail "b's results, though its rooms and peaks are a's, are not a's"
+grep -q "冷负荷计算结果不属于本工程，请重新计算！" "$WORK/err" || fail "with the message"
 sed 's/"K": 0.6/"K": 1.6/' "$WORK/in.json" > "$WORK/c.json"
 "$QTZ" import "$WORK/c.QTZ" "$WORK/c.json" >/dev/null || fail "import c"
 "$QTZ" cool "$WORK/c.QTZ" >/dev/null 2>&1 || fail "cool c"

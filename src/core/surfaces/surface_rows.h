@@ -65,6 +65,9 @@ std::string kindName(int64_t faceNo);
 // holding a number beyond its range (surfaces/surface_limits.h).
 std::vector<SurfaceRow> readSurfaceRows(const std::filesystem::path& facec);
 
+// Replaces every row of the table by `rows`, in their order, in one transaction; throws StoreError.
+void replaceSurfaceRows(const std::filesystem::path& facec, const std::vector<SurfaceRow>& rows);
+
 class Row;
 // A row of the table as the runs read it.
 SurfaceRow surfaceRowOf(const Row& row);

@@ -4,6 +4,7 @@
 #include <QShowEvent>
 
 #include "app/app_context.h"
+#include "app/project_lock_scope.h"
 
 namespace gui {
 
@@ -17,6 +18,11 @@ void QinglanDialog::leave(int result) {
     done(result);
 }
 
+void QinglanDialog::leaveSaying(int result, const std::string& done) {
+    leave(result);
+    if (!isVisible()) AppContext::instance().setStatus(QStringLiteral(" ") + QString::fromStdString(done));
+}
+
 void QinglanDialog::reject() { leave(QDialog::Rejected); }
 
 void QinglanDialog::openHelp() { AppContext::instance().showHelp(info_.helpContext); }
@@ -25,6 +31,7 @@ void QinglanDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;
     startAfreshForAnotherProject();
+    rememberShownProject();
     reload();
     if (!info_.status.isEmpty()) AppContext::instance().setStatus(info_.status);
 }

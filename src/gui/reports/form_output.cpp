@@ -1,18 +1,16 @@
 // Form_Output: the cooling results as a text report, room totals or hourly loads.
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include "app/app_context.h"
 #include "app/form_registry.h"
-#include "reports/calculation_book.h"
+#include "book/calculation_book.h"
 #include "reports/cooling_text_report.h"
 #include "reports/output_dialog.h"
 
@@ -78,8 +76,8 @@ private:
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
         auto r = request();
         r.file = dialog.selectedFiles().first().toStdString();
-        if (writeCalculationBook(project, r, reporter_))
-            QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(r.file)));
+        if (book::writeCalculationBook(project, r, reporter_))
+            openWithItsApplication(QString::fromStdString(r.file), reporter_);
     }
 
     QRadioButton* RadioButton_hourly;

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/app_context.h"
+#include "app/project_lock_scope.h"
 #include "app/form_registry.h"
 #include "app/named_button.h"
 #include "params/number_box.h"
@@ -264,19 +265,22 @@ qinglan::TypedInput Form_Input::typedInput() const {
 // 保存 writes the typed work, 不保存 puts back what was shown, 取消 stays.
 bool Form_Input::settleTyped() {
     const auto input = typedInput();
-    switch (qinglan::settleTypedInput(project().paths, input, reporter_)) {
-        case qinglan::TypedOutcome::Unchanged: return true;
-        case qinglan::TypedOutcome::Kept: return false;
-        case qinglan::TypedOutcome::Discarded:
+    const auto answer = qinglan::askToSaveTypedInput(input, reporter_);
+    if (!answer) return true;
+    switch (*answer) {
+        case qinglan::SaveChoice::Cancel: return false;
+        case qinglan::SaveChoice::Discard:
             setRoomTexts(shownBoxes_);
             closePanel();
             return true;
-        case qinglan::TypedOutcome::Saved:
-            closePanel();
-            takeRoomAsShown();
-            listRooms();
-            return true;
+        case qinglan::SaveChoice::Save: break;
     }
+    if (!whileLocked(qinglan::ProjectAccess::SaveShown, reporter_,
+                     [&] { return qinglan::saveTypedInput(project().paths, input, reporter_); }))
+        return false;
+    closePanel();
+    takeRoomAsShown();
+    listRooms();
     return true;
 }
 
@@ -328,6 +332,7 @@ void Form_Input::showLines(const std::vector<qinglan::SurfaceLine>& lines) {
 }
 
 void Form_Input::showRoom() {
+    rememberShownProject();
     auto shown = qinglan::showRoom(project().paths, s(Edit_RoomNo->text()), roomTexts(), reporter_);
     if (!shown) return;
     closePanel();
@@ -372,8 +377,11 @@ void Form_Input::onAdd() {
 }
 
 void Form_Input::onSaveRoom() {
-    auto saved = qinglan::saveRoom(project().paths.facec, s(Edit_RoomNo->text()), roomTexts(), reporter_);
-    if (!saved) return;
+    std::optional<int64_t> saved;
+    if (!whileLocked(qinglan::ProjectAccess::SaveShown, reporter_, [&] {
+            return saved = qinglan::saveRoom(project().paths.facec, s(Edit_RoomNo->text()), roomTexts(), reporter_);
+        }))
+        return;
     listRooms();
     selectRoom(QString::number(*saved));
     takeRoomAsShown();
@@ -439,8 +447,11 @@ void Form_Input::onDeleteEntry() {
     const int i = List_face->currentRow();
     if (i < 0 || List_face->selectedItems().isEmpty()) return;
     const auto& paths = project().paths;
-    auto roomNo = qinglan::deleteSurface(paths.facec, lines_[static_cast<size_t>(i)].rowid);
-    if (!roomNo) return;
+    std::optional<int64_t> roomNo;
+    if (!whileLocked(qinglan::ProjectAccess::SaveShown, reporter_, [&] {
+            return roomNo = qinglan::deleteSurface(paths.facec, lines_[static_cast<size_t>(i)].rowid);
+        }))
+        return;
     auto shown = qinglan::listRoomAgain(paths.facec, *roomNo, roomTexts());
     setRoomTexts(shown.boxes);
     showLines(shown.lines);
@@ -453,8 +464,12 @@ void Form_Input::onPanelSave() {
     if (!panel) return;
     const auto& paths = project().paths;
     const int64_t faceNo = panel->layout().faceNo;
-    auto rowid = qinglan::savePanel(paths, s(Edit_RoomNo->text()), panel->layout(), panel->texts(), edited_, reporter_);
-    if (!rowid) return;
+    std::optional<int64_t> rowid;
+    if (!whileLocked(qinglan::ProjectAccess::SaveShown, reporter_, [&] {
+            return rowid = qinglan::savePanel(paths, s(Edit_RoomNo->text()), panel->layout(), panel->texts(), edited_,
+                                              reporter_);
+        }))
+        return;
     auto row = qinglan::surfaceRow(paths.facec, *rowid);
     const int64_t roomNo = row->integer("RoomNo");
     if (shownRoom_.isEmpty()) shownRoom_ = QString::number(roomNo);

@@ -14,7 +14,6 @@
 #include "cooling/outdoor_temperature.h"
 #include "cooling/results/face_record.h"
 #include "cooling/results/room_pass.h"
-#include "project/run_digest.h"
 #include "psychro/moist_air.h"
 #include "store/catalogue.h"
 #include "store/staged_file.h"
@@ -182,7 +181,6 @@ std::optional<RoomResults> calculate(const ProjectContext& project, const Coolin
     skipped.warn(report);
 
     auto results = writeRoomResults(project, std::move(rooms).rooms(), sys.BuildingName, sys.TotalArea, run->tOut);
-    storeRunDigest(project.paths, CalculationKind::Cooling);
     if (!failedRooms.empty()) {
         results.failedRooms.assign(failedRooms.begin(), failedRooms.end());
         report.error(fmt::format("下列房间计算失败，其负荷按0保存：{}", fmt::join(results.failedRooms, "、")));
@@ -197,12 +195,7 @@ std::optional<RoomResults> runCoolingCalculation(const ProjectContext& project, 
     CountingReporter counted(report);
     MoistAir air(psychrometerCoefficient, standardPressure, counted);
     BusyScope busy(report, coolingBusyText);
-    try {
-        return calculate(project, options, place, air, counted);
-    } catch (const StoreError& e) {
-        report.error(e.what());
-        return std::nullopt;
-    }
+    return stopOnStoreError(report, [&] { return calculate(project, options, place, air, counted); });
 }
 
 }  // namespace qinglan

@@ -2,10 +2,12 @@
 #include <QGridLayout>
 
 #include "app/app_context.h"
+#include "app/project_lock_scope.h"
 #include "app/form_registry.h"
 #include "app/gui_reporter.h"
 #include "surfaces/editing/delete_rooms.h"
 #include "surfaces/editing/editing_controls.h"
+#include "surfaces/editing/editing_summaries.h"
 
 namespace gui {
 
@@ -32,8 +34,12 @@ private:
         const qinglan::DeleteTexts typed{
             modes_.RadioButton_room->isChecked() ? qinglan::DeleteMode::Rooms : qinglan::DeleteMode::Floors,
             modes_.Edit_from->text().toStdString(), modes_.Edit_to->text().toStdString()};
-        if (qinglan::deleteRooms(AppContext::instance().project.paths.facec, typed, report_).done)
-            leave(QDialog::Accepted);
+        qinglan::DeleteOutcome outcome;
+        if (whileLocked(qinglan::ProjectAccess::SaveShown, report_, [&] {
+                outcome = qinglan::deleteRooms(AppContext::instance().project.paths.facec, typed, report_);
+                return outcome.done;
+            }))
+            leaveSaying(QDialog::Accepted, qinglan::deleteSummary(outcome));
     }
 
     GuiReporter report_;

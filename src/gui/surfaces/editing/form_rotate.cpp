@@ -7,9 +7,11 @@
 #include <QVBoxLayout>
 
 #include "app/app_context.h"
+#include "app/project_lock_scope.h"
 #include "app/form_registry.h"
 #include "app/gui_reporter.h"
 #include "surfaces/editing/editing_controls.h"
+#include "surfaces/editing/editing_summaries.h"
 #include "surfaces/editing/rotation.h"
 
 namespace gui {
@@ -88,8 +90,15 @@ public:
 
 private:
     void onOk() {
-        qinglan::rotateBuilding(AppContext::instance().project.paths.facec, choices_->checkedId(), report_);
-        leave(QDialog::Accepted);
+        const auto& paths = AppContext::instance().project.paths;
+        qinglan::RotationOutcome outcome;
+        if (!whileLocked(qinglan::ProjectAccess::SaveShown, report_, [&] {
+                outcome = qinglan::rotateBuilding(paths.facec, choices_->checkedId(), report_);
+                return true;
+            }))
+            return;
+        qinglan::tellFrontKept(paths.sys, outcome, report_);
+        leaveSaying(QDialog::Accepted, qinglan::rotationSummary(outcome));
     }
 
     GuiReporter report_;
