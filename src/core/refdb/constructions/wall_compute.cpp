@@ -71,13 +71,13 @@ std::optional<WallResult> computeWall(const std::vector<Row>& layers, const std:
     std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.integer("N") < b.integer("N"); });
     std::vector<CalculatorLayer> calculator;
     for (const auto& row : rows) {
-        if (auto senseless = senselessField(row)) {
-            report.error(fmt::format("第{}层：{}", row.integer("N"), *senseless));
-            return std::nullopt;
-        }
         calculator.push_back(calculatorLayer(row));
         if (auto fault = layerFault(calculator.back())) {
             report.error(*fault);
+            return std::nullopt;
+        }
+        if (auto senseless = senselessField(row)) {
+            report.error(fmt::format("第{}层：{}", row.integer("N"), *senseless));
             return std::nullopt;
         }
     }
