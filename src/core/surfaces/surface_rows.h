@@ -61,15 +61,16 @@ inline constexpr int64_t Water = 10;
 // The list text of a kind, as the input dialog names it.
 std::string kindName(int64_t faceNo);
 
+class Row;
+
+// A row of the table as the runs read it.
+SurfaceRow surfaceRowOf(const Row& row);
+
 // Every row of the table in table order; throws StoreError, also for a row
 // holding a number beyond its range (surfaces/surface_limits.h).
 std::vector<SurfaceRow> readSurfaceRows(const std::filesystem::path& facec);
 
 // Replaces every row of the table by `rows`, in their order, in one transaction; throws StoreError.
 void replaceSurfaceRows(const std::filesystem::path& facec, const std::vector<SurfaceRow>& rows);
-
-class Row;
-// A row of the table as the runs read it.
-SurfaceRow surfaceRowOf(const Row& row);
 
 }  // namespace qinglan
