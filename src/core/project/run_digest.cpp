@@ -8,6 +8,7 @@
 
 #include "base/content_digest.h"
 #include "store/file_helpers.h"
+#include "store/regular_file.h"
 #include "store/schema.h"
 #include "store/staged_file.h"
 #include "store/store_error.h"
@@ -65,7 +66,9 @@ void writeText(const fs::path& file, const std::string& text) {
 // other shape, as an older version wrote one digest a kind, counts as no digest.
 std::map<std::string, RunDigest> readDigests(const fs::path& file) {
     std::map<std::string, RunDigest> digests;
-    std::ifstream in(file);
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(file, ec))) return digests;
+    std::istringstream in(readRegularFile(file));
     std::string line;
     while (std::getline(in, line)) {
         std::istringstream fields(line);
@@ -94,12 +97,8 @@ std::vector<std::string> runInputs(CalculationKind kind) {
 }
 
 InputDigest recordFileDigest(const std::string& input, const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw StoreError(fmt::format("无法读取文件 {}", file.string()));
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
     ContentDigest digest;
-    digest.add(bytes.str());
+    digest.add(readRegularFile(file));
     return {input, digest.hex(), {}};
 }
 

@@ -25,13 +25,14 @@ void createRecordFile(const std::filesystem::path& file, const std::vector<Recor
 // The same for typed records, which know their size and convert from and to bytes.
 template <class Record>
 void forEachRecord(const std::filesystem::path& file, const std::function<void(const Record&)>& visit) {
-    forEachRecordBytes(file, Record::size, [&visit](const RecordBuffer& b) { visit(Record::fromBytes(b)); });
+    size_t n = 0;
+    forEachRecordBytes(file, Record::size, [&](const RecordBuffer& b) { visit(Record::fromFile(b, file, n++)); });
 }
 
 template <class Record>
 std::vector<Record> readRecords(const std::filesystem::path& file) {
     std::vector<Record> records;
-    forEachRecord<Record>(file, [&records](const Record& r) { records.push_back(r); });
+    for (const auto& b : readAllRecords(file, Record::size)) records.push_back(Record::fromFile(b, file, records.size()));
     return records;
 }
 

@@ -1,7 +1,11 @@
 #include "surfaces/surface_rows.h"
 
+#include <fmt/format.h>
+
+#include "store/store_error.h"
 #include "store/table.h"
 #include "store/table_digest.h"
+#include "surfaces/surface_limits.h"
 
 namespace qinglan {
 
@@ -47,6 +51,8 @@ std::vector<SurfaceRow> readSurfaceRows(const std::filesystem::path& facec, Cont
             else if (f.integer) row.*f.integer = r.integer(cell, i);
             else if (f.text) (row.*f.text).assign(cell.text);
         }
+        if (auto senseless = senselessValue(row))
+            throw StoreError(fmt::format("表文件 {} 第 {} 行：{}", facec.string(), rows.size(), *senseless));
     });
     return rows;
 }

@@ -68,7 +68,8 @@ class Row;
 // A row of the table as the runs read it.
 SurfaceRow surfaceRowOf(const Row& row);
 
-// Every row of the table in table order; throws StoreError.
+// Every row of the table in table order; throws StoreError, also for a row
+// holding a number beyond its range (surfaces/surface_limits.h).
 std::vector<SurfaceRow> readSurfaceRows(const std::filesystem::path& facec);
 // The same, adding the table's contents to `digest` in the same pass (store/table_digest.h).
 std::vector<SurfaceRow> readSurfaceRows(const std::filesystem::path& facec, ContentDigest& digest);
