@@ -160,6 +160,7 @@ TEST(ResultFiles, AppendedRecordsAreTheBytesOfTheLayoutAndCutTheOldFile) {
     std::ifstream in(file, std::ios::binary);
     const std::string stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(stored, expected);
+}
 
 // A damaged field stops every reader of the file with a message naming the
 // file, the record and the field, instead of indexing by it or showing it.
