@@ -82,21 +82,6 @@ void writeWhole(const fs::path& file, const std::string& text, const fs::path& n
     if (!out.flush()) throw StoreError(fmt::format("无法写入文件 {}", named.string()));
 }
 
-// Written beside, synced and moved into place, so that a failed write or a
-// power cut leaves the old lines.
-void writeText(const fs::path& file, const std::string& text) {
-    fs::path temporary = temporaryBeside(file);
-    try {
-        writeWhole(temporary, text, file);
-        syncFile(temporary);
-        moveIntoPlace(temporary, file);
-    } catch (const StoreError&) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        throw;
-    }
-}
-
 std::map<std::string, std::string> readDigests(const fs::path& file) {
     std::map<std::string, std::string> digests;
     std::ifstream in(file);
@@ -162,7 +147,7 @@ std::string digestLines(const ProjectPaths& paths, CalculationKind kind) {
 }  // namespace
 
 void storeRunDigest(const ProjectPaths& paths, CalculationKind kind) {
-    writeText(runDigestFile(paths), digestLines(paths, kind));
+    replaceFileContent(runDigestFile(paths), digestLines(paths, kind));
 }
 
 void stageRunDigest(const ProjectPaths& paths, CalculationKind kind) {
