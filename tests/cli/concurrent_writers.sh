@@ -38,9 +38,14 @@ pair() {
     left=$(cd "$WORK" && ls -d p.QTZ?* p*.tmp* p*.next.* p.lock 2>/dev/null)
     [ -z "$left" ] || fail "$1 + $2: $left left behind"
 }
-# The results of p are whole and its own, and rom.dat is that of reference $1 or $2.
+# The results of p are whole and its own, and rom.dat is that of reference $1
+# or $2; those of $1 may be older than the data (a cool before the change).
 results_of() {
-    "$QTZ" report "$WORK/p.QTZ" cool -o "$WORK/r.txt" --force 2>"$WORK/err" || fail "$3: results: $(cat "$WORK/err")"
+    if ! "$QTZ" report "$WORK/p.QTZ" cool -o "$WORK/r.txt" --force 2>"$WORK/err"; then
+        grep -q "计算结果早于最近的数据修改" "$WORK/err" || fail "$3: results: $(cat "$WORK/err")"
+        cmp -s "$WORK/prom.dat" "$WORK/$1rom.dat" || fail "$3: results older than the data but not the first run's"
+        return
+    fi
     cmp -s "$WORK/prom.dat" "$WORK/$1rom.dat" || cmp -s "$WORK/prom.dat" "$WORK/$2rom.dat" || fail "$3: rom.dat of no serial order"
 }
 walls_all() {
