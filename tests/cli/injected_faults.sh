@@ -33,7 +33,7 @@ read_all() {
     out="$WORK/$1"; rm -rf "$out"; mkdir "$out"
     "$QTZ" export "$P" > "$out/export" 2>"$WORK/said"; echo "export $? $(grep -v 警告 "$WORK/said")" >> "$out/codes"
     for kind in cool breakdown heat; do
-        "$QTZ" report "$P" $kind -o "$out/$kind.txt" 2>"$WORK/said"
+        "$QTZ" report "$P" $kind -o "$out/$kind.txt" --allow-stale 2>"$WORK/said"
         echo "$kind $? $(grep -v 警告 "$WORK/said")" >> "$out/codes"
     done
 }

@@ -156,7 +156,26 @@ void stageRunDigest(const ProjectPaths& paths, CalculationKind kind) {
     writeWhole(staged, digestLines(paths, kind), runDigestFile(paths));
 }
 
+namespace {
+
+// A heat run commits its digest in its result rows; a table of an older
+// program, or one without rows, leaves the digest file's line.
+std::optional<std::string> digestInResults(const ProjectPaths& paths, CalculationKind kind) {
+    if (kind == CalculationKind::Cooling) return std::nullopt;
+    const bool heating = kind == CalculationKind::SpaceHeating;
+    try {
+        const auto rows = Table(heating ? paths.h : paths.hac, heating ? schemas::Loading_H() : schemas::Loading_HAC()).rows();
+        if (rows.empty() || rows.front().text("RunDigest").empty()) return std::nullopt;
+        return rows.front().text("RunDigest");
+    } catch (const StoreError&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
 std::optional<std::string> storedRunDigest(const ProjectPaths& paths, CalculationKind kind) {
+    if (auto committed = digestInResults(paths, kind)) return committed;
     auto digests = readDigests(runDigestFile(paths));
     auto it = digests.find(keyOf(kind));
     if (it == digests.end()) return std::nullopt;
