@@ -33,6 +33,9 @@ std::optional<HeatRunSummary> calculate(const ProjectContext& project, HeatRunKi
         writeLoadCal(project.data(files::heatScratch), walk.loads());
         writeRoomLoads(table, kind, rooms, digest);
     });
+    // The digest of each input, for a report to name what changed since; the
+    // rows above decide whether the results are current.
+    storeRunDigest(project.paths, calculation);
     return summarise(in->system, std::move(rooms));
 }
 

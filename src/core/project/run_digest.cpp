@@ -183,9 +183,9 @@ std::optional<std::string> storedRunDigest(const ProjectPaths& paths, Calculatio
 }
 
 std::vector<std::string> inputsChangedSinceRun(const ProjectPaths& paths, CalculationKind kind) {
+    const auto whole = storedRunDigest(paths, kind);
+    if (!whole || *whole == currentDigest(paths, kind)) return {};
     const auto digests = readDigests(runDigestFile(paths));
-    const auto whole = digests.find(keyOf(kind));
-    if (whole == digests.end() || whole->second == currentDigest(paths, kind)) return {};
     std::vector<std::string> changed;
     for (const auto& input : inputsOf(kind)) {
         const auto stored = digests.find(inputKey(kind, input));
