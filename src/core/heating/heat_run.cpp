@@ -37,11 +37,14 @@ std::optional<HeatRunSummary> calculate(const ProjectContext& project, HeatRunKi
     auto rooms = aggregateRooms(walk.loads(), *in, index);
     // The result table is held first: one another program is using stops the
     // run before the scratch rows are replaced.
+    const std::string digest = digestText(read);
     Table results(heatResultFile(project, kind), heatResultSchema(kind));
     results.transaction([&](Table& table) {
         writeLoadCal(project.data(files::heatScratch), walk.loads());
-        writeRoomLoads(table, kind, rooms);
+        writeRoomLoads(table, kind, rooms, digest);
     });
+    // The digest of each input, for a report to name what changed since; the
+    // rows above decide whether the results are current.
     storeRunDigest(project.paths, calculation, read);
     return summarise(in->system, std::move(rooms));
 }

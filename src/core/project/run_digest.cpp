@@ -12,6 +12,7 @@
 #include "store/schema.h"
 #include "store/staged_file.h"
 #include "store/store_error.h"
+#include "store/table.h"
 #include "store/table_digest.h"
 
 namespace qinglan {
@@ -45,21 +46,6 @@ void writeWhole(const fs::path& file, const std::string& text, const fs::path& n
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << text;
     if (!out.flush()) throw StoreError(fmt::format("无法写入文件 {}", named.string()));
-}
-
-// Written beside, synced and moved into place, so that a failed write or a
-// power cut leaves the old lines.
-void writeText(const fs::path& file, const std::string& text) {
-    fs::path temporary = temporaryBeside(file);
-    try {
-        writeWhole(temporary, text, file);
-        syncFile(temporary);
-        moveIntoPlace(temporary, file);
-    } catch (const StoreError&) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        throw;
-    }
 }
 
 // Lines "KIND INPUT CONTENTS STAMP", the stamp "-" for none. A line of any
@@ -136,7 +122,7 @@ std::string digestLines(const ProjectPaths& paths, CalculationKind kind, const R
 }  // namespace
 
 void storeRunDigest(const ProjectPaths& paths, CalculationKind kind, const RunDigest& read) {
-    writeText(runDigestFile(paths), digestLines(paths, kind, read));
+    replaceFileContent(runDigestFile(paths), digestLines(paths, kind, read));
 }
 
 void storeRunDigest(const ProjectPaths& paths, CalculationKind kind) {
@@ -149,7 +135,48 @@ void stageRunDigest(const ProjectPaths& paths, CalculationKind kind, const RunDi
     writeWhole(staged, digestLines(paths, kind, read), runDigestFile(paths));
 }
 
+std::string digestText(const RunDigest& digest) {
+    std::string text;
+    for (const auto& d : digest)
+        text += fmt::format("{}{} {} {}", text.empty() ? "" : ";", d.input, d.contents, d.stamp.empty() ? "-" : d.stamp);
+    return text;
+}
+
+namespace {
+
+std::optional<RunDigest> digestOfText(const std::string& text) {
+    RunDigest digest;
+    std::istringstream entries(text);
+    std::string entry;
+    while (std::getline(entries, entry, ';')) {
+        std::istringstream fields(entry);
+        InputDigest d;
+        if (!(fields >> d.input >> d.contents >> d.stamp)) return std::nullopt;
+        if (d.stamp == "-") d.stamp.clear();
+        digest.push_back(d);
+    }
+    if (digest.empty()) return std::nullopt;
+    return digest;
+}
+
+// A heat run commits its digest in its result rows; a table of an older
+// program, or one without rows, leaves the digest file's lines.
+std::optional<RunDigest> digestInResults(const ProjectPaths& paths, CalculationKind kind) {
+    if (kind == CalculationKind::Cooling) return std::nullopt;
+    const bool heating = kind == CalculationKind::SpaceHeating;
+    try {
+        const auto rows = Table(heating ? paths.h : paths.hac, heating ? schemas::Loading_H() : schemas::Loading_HAC()).rows();
+        if (rows.empty()) return std::nullopt;
+        return digestOfText(rows.front().text("RunDigest"));
+    } catch (const StoreError&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
 std::optional<RunDigest> storedRunDigest(const ProjectPaths& paths, CalculationKind kind) {
+    if (auto committed = digestInResults(paths, kind)) return committed;
     auto digests = readDigests(runDigestFile(paths));
     auto it = digests.find(keyOf(kind));
     if (it == digests.end()) return std::nullopt;

@@ -56,6 +56,9 @@ void storeRunDigest(const ProjectPaths& paths, CalculationKind kind);
 // commits them with its results (project/result_commit.h). Throws StoreError.
 void stageRunDigest(const ProjectPaths& paths, CalculationKind kind, const RunDigest& read);
 
+// The digest in one line, as a heat run commits it in its result rows.
+std::string digestText(const RunDigest& digest);
+
 // The digest stored by the last run of this kind; empty when none was stored.
 std::optional<RunDigest> storedRunDigest(const ProjectPaths& paths, CalculationKind kind);
 
