@@ -12,6 +12,7 @@ struct RefdataArguments {
     std::string table;
     std::string file;
     bool replace = false;
+    bool force = false;
 };
 
 CLI::App* addTableArguments(CLI::App* cmd, RefdataArguments& args) {
@@ -29,10 +30,12 @@ void setupRefdata(CLI::App& app, int& exitCode) {
     auto* out = addTableArguments(refdata->add_subcommand("export", "把数据表的全部行写入 CSV 文件"), args);
     auto* in = addTableArguments(refdata->add_subcommand("import", "把 CSV 文件的行加入数据表"), args);
     in->add_flag("--replace", args.replace, "以文件的行取代数据表的全部行");
+    out->add_flag("--force", args.force, "覆盖已有的文件");
     out->callback([&exitCode] {
         TerminalReporter report;
         auto context = dataContext();
-        exitCode = qinglan::exportTable(context.dataDir, *qinglan::exchangeTableNamed(args.table), args.file, report)
+        exitCode = qinglan::exportTable(context.dataDir, *qinglan::exchangeTableNamed(args.table), args.file,
+                                        args.force, report)
                        ? Done
                        : Stopped;
     });

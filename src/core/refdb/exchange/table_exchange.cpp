@@ -1,12 +1,14 @@
 #include "refdb/exchange/table_exchange.h"
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
 #include "base/numbers.h"
+#include "project/project_paths.h"
 #include "refdb/exchange/cells.h"
 #include "refdb/exchange/reference_tables.h"
 #include "store/catalogue.h"
@@ -163,8 +165,37 @@ std::optional<ExchangeTable> exchangeTableNamed(std::string_view name) {
     return std::nullopt;
 }
 
+namespace {
+
+bool endsWithIgnoringCase(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() &&
+           std::equal(end.rbegin(), end.rend(), text.rbegin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+           });
+}
+
+bool namedAsProjectFile(const std::filesystem::path& file) {
+    const std::string name = file.filename().string();
+    if (endsWithIgnoringCase(name, ".QTZ")) return true;
+    for (const auto& sibling : siblings())
+        if (endsWithIgnoringCase(name, sibling.suffix)) return true;
+    return false;
+}
+
+}  // namespace
+
 Result exportTable(const std::filesystem::path& dataDir, ExchangeTable table, const std::filesystem::path& csv,
-                   Reporter& report) {
+                   bool force, Reporter& report) {
+    std::error_code ec;
+    const auto status = std::filesystem::symlink_status(csv, ec);
+    if (std::filesystem::is_symlink(status))
+        return report.error(fmt::format("{} 是符号链接；为了安全，不通过符号链接写文件。", csv.string()));
+    if (namedAsProjectFile(csv))
+        return report.error(fmt::format("{} 是工程文件的名字，不能用作导出的 CSV 文件。", csv.string()));
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        return report.error(fmt::format("{} 不是普通文件，不能写入。", csv.string()));
+    if (std::filesystem::exists(status) && !force)
+        return report.error(fmt::format("文件 {} 已存在；要覆盖它请给出 --force。", csv.string()));
     const Schema& schema = schemaOf(table);
     const auto columns = columnsOf(table);
     std::vector<std::vector<std::string>> lines;
@@ -194,6 +225,8 @@ Result importTable(const std::filesystem::path& dataDir, ExchangeTable table, co
     } catch (const std::runtime_error& e) {
         return report.error(e.what());
     }
+    if (replace && rows.empty())
+        return report.error(fmt::format("{} 中没有数据行；以空文件取代会清空整个数据表，未作改动。", csv.string()));
     target.replaceAll(rows);
     return Result::done();
 }
