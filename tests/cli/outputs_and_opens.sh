@@ -60,3 +60,10 @@ expect 1 "符号链接" "$QTZ" refdata export materials "$WORK/link.csv" --force
 cp "$WORK/asys.dat" "$WORK/sys.keep"
 expect 1 "工程文件的名字" "$QTZ" refdata export materials "$WORK/asys.dat" --force
 cmp -s "$WORK/asys.dat" "$WORK/sys.keep" || fail "a project file was overwritten"
+
+# A report never overwrites a file of a project, whatever its format.
+"$QTZ" room-save "$A" 1001 --length 4 --width 3 --height 3 --temperature 26 --humidity 60 >/dev/null 2>&1 ||
+    fail "room-save"
+cp "$WORK/afacec.DB" "$WORK/facec.keep"
+expect 1 "是工程文件的名字" "$QTZ" report "$A" input -o "$WORK/afacec.DB" --format txt
+cmp -s "$WORK/afacec.DB" "$WORK/facec.keep" || fail "the surfaces table was overwritten"

@@ -1,7 +1,6 @@
 #include "refdb/exchange/table_exchange.h"
 
 #include <algorithm>
-#include <cctype>
 #include <functional>
 #include <stdexcept>
 
@@ -164,25 +163,6 @@ std::optional<ExchangeTable> exchangeTableNamed(std::string_view name) {
         if (name == e.name) return e.table;
     return std::nullopt;
 }
-
-namespace {
-
-bool endsWithIgnoringCase(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() &&
-           std::equal(end.rbegin(), end.rend(), text.rbegin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-           });
-}
-
-bool namedAsProjectFile(const std::filesystem::path& file) {
-    const std::string name = file.filename().string();
-    if (endsWithIgnoringCase(name, ".QTZ")) return true;
-    for (const auto& sibling : siblings())
-        if (endsWithIgnoringCase(name, sibling.suffix)) return true;
-    return false;
-}
-
-}  // namespace
 
 Result exportTable(const std::filesystem::path& dataDir, ExchangeTable table, const std::filesystem::path& csv,
                    bool force, Reporter& report) {
