@@ -2,6 +2,7 @@
 // engineers can share their libraries.
 #include "cli_context.h"
 #include "command_registry.h"
+#include "project/project_paths.h"
 #include "refdb/exchange/table_exchange.h"
 
 namespace qtz {
@@ -34,6 +35,12 @@ void setupRefdata(CLI::App& app, int& exitCode) {
     out->callback([&exitCode] {
         TerminalReporter report;
         auto context = dataContext();
+        // The reference tables know no project; qtz knows the names of a project's files.
+        if (qinglan::namedAsProjectFile(args.file)) {
+            report.error(args.file + " 是工程文件的名字，不能用作导出的 CSV 文件。");
+            exitCode = Stopped;
+            return;
+        }
         exitCode = qinglan::exportTable(context.dataDir, *qinglan::exchangeTableNamed(args.table), args.file,
                                         args.force, report)
                        ? Done

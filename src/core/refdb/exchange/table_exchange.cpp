@@ -7,7 +7,6 @@
 #include <fmt/format.h>
 
 #include "base/numbers.h"
-#include "project/project_paths.h"
 #include "refdb/exchange/cells.h"
 #include "refdb/exchange/reference_tables.h"
 #include "store/catalogue.h"
@@ -170,8 +169,6 @@ Result exportTable(const std::filesystem::path& dataDir, ExchangeTable table, co
     const auto status = std::filesystem::symlink_status(csv, ec);
     if (std::filesystem::is_symlink(status))
         return report.error(fmt::format("{} 是符号链接；为了安全，不通过符号链接写文件。", csv.string()));
-    if (namedAsProjectFile(csv))
-        return report.error(fmt::format("{} 是工程文件的名字，不能用作导出的 CSV 文件。", csv.string()));
     if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
         return report.error(fmt::format("{} 不是普通文件，不能写入。", csv.string()));
     if (std::filesystem::exists(status) && !force)

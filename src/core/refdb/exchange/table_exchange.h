@@ -22,8 +22,7 @@ std::optional<ExchangeTable> exchangeTableNamed(std::string_view name);
 
 // Writes every row of the data directory's table, in table order, with the
 // columns of the shipped CSV file; empty fields stay empty. An existing file
-// is replaced only with `force`; a symbolic link or a file named as a
-// project's own files (a .QTZ or a sibling's suffix) never.
+// is replaced only with `force`, a symbolic link never.
 Result exportTable(const std::filesystem::path& dataDir, ExchangeTable table, const std::filesystem::path& csv,
                    bool force, Reporter& report);
 
