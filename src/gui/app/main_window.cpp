@@ -12,11 +12,13 @@
 #include <QTime>
 #include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "app/app_context.h"
 #include "app/form_registry.h"
 #include "app/gui_reporter.h"
 #include "app/help_viewer.h"
+#include "app/project_overview_panel.h"
 #include "app/qinglan_dialog.h"
 #include "app/recent_projects.h"
 #include "app/settings.h"
@@ -161,6 +163,13 @@ void Form_Background::buildClientArea() {
     QPalette white = client->palette();
     white.setColor(QPalette::Window, Qt::white);
     client->setPalette(white);
+    overview_ = new ProjectOverviewPanel(client);
+    auto* layout = new QVBoxLayout(client);
+    layout->addWidget(overview_);
+    connect(overview_, &ProjectOverviewPanel::formRequested, this, [this](const QString& form) {
+        openForm(form);
+        overview_->refresh();
+    });
     setCentralWidget(client);
 }
 
@@ -230,6 +239,7 @@ bool Form_Background::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
+// Whatever a command did, the overview shows the project as it now stands.
 void Form_Background::run(const MenuItem& item) {
     try {
         execute(item);
@@ -237,6 +247,7 @@ void Form_Background::run(const MenuItem& item) {
         GuiReporter report(this);
         report.error(e.what());
     }
+    overview_->refresh();
 }
 
 void Form_Background::execute(const MenuItem& item) {
@@ -282,6 +293,7 @@ void Form_Background::projectCommandDone(bool becameCurrent, bool entersProjectS
     fillRecentMenu();
     setWindowTitle(QString::fromStdString(qinglan::windowTitle(AppContext::instance().project)));
     if (entersProjectState) reach(Rule::Project);
+    overview_->refresh();
 }
 
 void Form_Background::reach(Rule rule) {
