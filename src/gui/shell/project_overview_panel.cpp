@@ -1,4 +1,4 @@
-#include "app/project_overview_panel.h"
+#include "shell/project_overview_panel.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

@@ -7,14 +7,14 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/main_window.h"
-#include "app/project_overview_panel.h"
 #include "app/qinglan_dialog.h"
 #include "cooling/engine/cooling_run.h"
 #include "gui/params/dialog_fixture.h"
 #include "params/system_record.h"
 #include "project/interchange.h"
 #include "project/project_files.h"
+#include "shell/main_window.h"
+#include "shell/project_overview_panel.h"
 #include "store/catalogue.h"
 #include "store/data_dir.h"
 #include "store/file_helpers.h"
