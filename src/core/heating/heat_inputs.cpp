@@ -46,7 +46,6 @@ Result checkBuildingRecord(const ProjectContext& project, HeatInputs& in, std::v
     const auto& s = in.system;
     double floors = std::trunc(s.FloorCount);
     if (!checkRequirements(buildingRequirements(s, true), report)) return Result::stopped();
-    if (!std::isfinite(floors) || floors < 1) return report.error("建筑层数必须是1至100之间的整数！");
     if (floors > maxFloors)
         return report.error(fmt::format("建筑物层数{}大于{}，计算最多支持{}层！", formatGeneral(floors), maxFloors,
                                         maxFloors));
