@@ -8,8 +8,9 @@
 #include <fmt/format.h>
 
 #include "store/file_helpers.h"
-#include "store/staged_file.h"
+#include "store/regular_file.h"
 #include "store/schema.h"
+#include "store/staged_file.h"
 #include "store/store_error.h"
 #include "store/table.h"
 
@@ -44,13 +45,7 @@ private:
     uint64_t hash_ = 0xcbf29ce484222325ULL;
 };
 
-void addFile(Digest& digest, const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw StoreError(fmt::format("无法读取文件 {}", file.string()));
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    digest.add(bytes.str());
-}
+void addFile(Digest& digest, const fs::path& file) { digest.add(readRegularFile(file)); }
 
 // The rows in order, field by field with the kind of each value, so that an
 // empty field, 0 and "0" differ; nothing of the file's own layout counts.
@@ -99,7 +94,9 @@ void writeText(const fs::path& file, const std::string& text) {
 
 std::map<std::string, std::string> readDigests(const fs::path& file) {
     std::map<std::string, std::string> digests;
-    std::ifstream in(file);
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(file, ec))) return digests;
+    std::istringstream in(readRegularFile(file));
     std::string key, value;
     while (in >> key >> value) digests[key] = value;
     return digests;
