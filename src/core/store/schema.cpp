@@ -94,8 +94,15 @@ const Schema& AddDate() {
     return s;
 }
 
-const Schema& Loading_H() { static const Schema s{"Loading_H", heatingFields(21)}; return s; }
-const Schema& Loading_HAC() { static const Schema s{"Loading_HAC", heatingFields(21)}; return s; }
+// RunDigest: the digest of the data the run read, committed with its rows (a
+// table of an older program gains it, empty).
+static std::vector<FieldDef> heatResultFields() {
+    auto fields = heatingFields(21);
+    fields.push_back({"RunDigest", T, true});
+    return fields;
+}
+const Schema& Loading_H() { static const Schema s{"Loading_H", heatResultFields()}; return s; }
+const Schema& Loading_HAC() { static const Schema s{"Loading_HAC", heatResultFields()}; return s; }
 const Schema& Load_Cal() { static const Schema s{"Load_Cal", heatingFields(19)}; return s; }
 const Schema& Loading_ex() { static const Schema s{"Loading_ex", heatingFields(21)}; return s; }
 // RunId: the run that wrote the row, against the run record of the project
