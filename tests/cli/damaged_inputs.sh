@@ -1,12 +1,7 @@
 #!/bin/sh
 # qtz on damaged or hostile inputs: a Chinese message and exit 1, never a hang,
 # a crash or a wrong success.
-QTZ="$1"
-set -u
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-export QTDB_DIR="$WORK/QTDB"
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/support/preamble.sh"
 # expect CODE TEXT COMMAND...: the exit code and a text of standard error.
 expect() {
     code=$1 text=$2

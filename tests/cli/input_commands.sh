@@ -1,12 +1,7 @@
 #!/bin/sh
 # qtz rooms / room / room-save / surface-add / surface-edit / surface-delete on the sample office.
-QTZ="$1"
+. "$(dirname "$0")/support/preamble.sh"
 SRC="$2"
-set -u
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-export QTDB_DIR="$WORK/QTDB"
-fail() { echo "FAIL: $*"; exit 1; }
 
 "$QTZ" import "$WORK/o.QTZ" "$SRC/samples/office.json" || fail "import"
 "$QTZ" rooms "$WORK/o.QTZ" | head -1 | grep -qx 1001 || fail "rooms starts with 1001"

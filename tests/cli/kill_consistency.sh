@@ -3,14 +3,9 @@
 # project exports as one whole version with nothing left beside it, and
 # fac.dat and rom.dat each hold the whole result of one run. KILLS (default 5) kills of each; run with 20 by hand:
 #   sh tests/cli/kill_consistency.sh build/bin/qtz . 20
-QTZ="$1"
+. "$(dirname "$0")/support/preamble.sh"
 KILLS="${3:-5}"
 ROOMS="${ROOMS:-1000}"
-set -u
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-export QTDB_DIR="$WORK/QTDB"
-fail() { echo "FAIL: $*"; exit 1; }
 . "$(dirname "$0")/support/building.sh"
 
 # A random pause in seconds, below $1.

@@ -1,11 +1,6 @@
 #!/bin/sh
 # qtz refdata export / import: the round trip, the checks of the shipped data, nothing written on a bad line.
-QTZ="$1"
-set -u
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-export QTDB_DIR="$WORK/QTDB"
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/support/preamble.sh"
 
 "$QTZ" refdata export library "$WORK/lib.csv" || fail "export"
 head -1 "$WORK/lib.csv" | grep -q '^TY,Name,K,Type,Width,Height,Area,Length,Hou_glass,Layers,Source$' || fail "columns"

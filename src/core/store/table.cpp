@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int busyTimeoutMs = 5000;
+std::chrono::milliseconds busyTimeout{5000};
 
 // The program is single-threaded: SQLite needs neither its mutexes nor its
 // memory statistics, which cost a lock per allocation. Configured once,
@@ -151,6 +151,10 @@ Number numberOfText(std::string_view text, const FieldDef& field, const fs::path
 
 }  // namespace
 
+std::chrono::milliseconds tableBusyTimeout() { return busyTimeout; }
+
+void setTableBusyTimeout(std::chrono::milliseconds timeout) { busyTimeout = timeout; }
+
 bool Row::isEmpty(std::string_view field) const { return std::holds_alternative<std::monostate>(value(field)); }
 
 int64_t Row::integer(std::string_view field) const {
@@ -218,7 +222,7 @@ Table::Table(const fs::path& file, const Schema& schema) : file_(file), schema_(
     configureSqliteOnce();
     if (!fs::exists(file)) throw StoreError(fmt::format("表文件 {} 不存在", file.string()));
     guarded([&] {
-        db_ = std::make_shared<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE, busyTimeoutMs);
+        db_ = std::make_shared<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE, static_cast<int>(busyTimeout.count()));
         refuseQuotedStrings(db_->getHandle());
         SQLite::Statement probe(*db_, "SELECT count(*) FROM sqlite_master WHERE type='table' AND name=?");
         probe.bind(1, schema.name);
@@ -279,7 +283,7 @@ void Table::create(const fs::path& file, const Schema& schema) {
     std::error_code ignored;
     fs::remove(file, ignored);
     try {
-        SQLite::Database db(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyTimeoutMs);
+        SQLite::Database db(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, static_cast<int>(busyTimeout.count()));
         refuseQuotedStrings(db.getHandle());
         std::string columns;
         for (const auto& f : schema.fields)

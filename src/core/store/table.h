@@ -2,6 +2,7 @@
 // rows in insertion order. Every failure throws StoreError naming the file.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -22,6 +23,12 @@ class Database;
 }
 
 namespace qinglan {
+
+// How long opening or changing a table waits for another program's lock
+// before it reports the table in use: 5 s. Tests that hold a lock on purpose
+// shorten it; a table opened before keeps its own.
+std::chrono::milliseconds tableBusyTimeout();
+void setTableBusyTimeout(std::chrono::milliseconds timeout);
 
 // An empty field is NULL: it reads as 0 or "". A number field holding text
 // (only a damaged table has one) reads as 0 when the text is blank; any other

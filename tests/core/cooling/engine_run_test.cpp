@@ -5,6 +5,7 @@
 
 #include "engine_fixture.h"
 #include "store/file_helpers.h"
+#include "support/short_busy_timeout.h"
 
 using namespace qinglan;
 using namespace qinglan::testing;
@@ -189,6 +190,7 @@ TEST_F(CoolingProject, AResultTableInUseStopsTheRunBeforeAnyResultFileIsReplaced
 
     const auto table = context.data(files::coolingResults);
     SQLite::Database other(table.string(), SQLite::OPEN_READWRITE);
+    const ShortBusyTimeout shortWait;
     other.exec("BEGIN EXCLUSIVE");
     EXPECT_FALSE(run());
     other.exec("ROLLBACK");

@@ -4,6 +4,7 @@
 
 #include "heating/heat_formulas.h"
 #include "store/store_error.h"
+#include "support/short_busy_timeout.h"
 
 using namespace qinglan;
 using namespace qinglan::testing;
@@ -309,6 +310,7 @@ TEST_F(SpaceHeating, AResultTableInUseStopsTheRunBeforeTheScratchRowsAreReplaced
     roof(1002, 3, 3, 1);
 
     SQLite::Database other(context.paths.h.string(), SQLite::OPEN_READWRITE);
+    const ShortBusyTimeout shortWait;
     other.exec("BEGIN EXCLUSIVE");
     EXPECT_FALSE(heat());
     other.exec("ROLLBACK");
