@@ -184,7 +184,8 @@ void fillHeating(const fs::path& file, const json& values) {
 }
 
 const std::set<std::string>& sections() {
-    static const std::set<std::string> keys = {"system", "defaults", "floors", "surfaces", "heating", "library"};
+    static const std::set<std::string> keys = {"system", "defaults", "floors", "surfaces", "heating", "library",
+                                               "systems"};
     return keys;
 }
 
@@ -208,6 +209,7 @@ void buildProject(const ProjectContext& context, const fs::path& folder, const f
     fillTable(paths.facec, schemas::AC_Face(), surfaces);
     if (doc.contains("heating")) fillHeating(paths.add, doc["heating"]);
     if (doc.contains("library")) fillTable(paths.prg, schemas::Lib_Project(), rowsOf(doc["library"], schemas::Lib_Project(), "library"));
+    if (doc.contains("systems")) fillTable(paths.airSystems, schemas::AirSystem(), rowsOf(doc["systems"], schemas::AirSystem(), "systems"));
 }
 
 }  // namespace
@@ -222,6 +224,8 @@ std::string exportProject(const ProjectContext& context) {
     auto heating = Table(p.add, schemas::AddDate()).rows();
     if (!heating.empty()) doc["heating"] = rowToJson(heating.front());
     doc["library"] = tableToJson(p.prg, schemas::Lib_Project());
+    // A project made before air systems existed has none.
+    doc["systems"] = fs::exists(p.airSystems) ? tableToJson(p.airSystems, schemas::AirSystem()) : json::array();
     return doc.dump(2) + "\n";
 }
 

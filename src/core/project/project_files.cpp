@@ -138,8 +138,13 @@ Result saveProjectAs(ProjectContext& context, const fs::path& chosen, Reporter& 
     return reportingStoreErrors(report, [&] {
         ProjectReplacement replacement(projectFile, report);
         writeProjectLine(replacement.staging() / projectFile.filename(), baseName);
-        for (const auto& s : siblings())
-            CopyWholeFile(context.paths.bySuffix(s.suffix), replacement.staging() / target.bySuffix(s.suffix).filename());
+        for (const auto& s : siblings()) {
+            // An older project's copy gets the empty template, so that no file
+            // of an earlier project of the new name is left beside it.
+            fs::path from = context.paths.bySuffix(s.suffix);
+            if (s.addedLater && !fs::exists(from)) from = context.data(s.templateFile);
+            CopyWholeFile(from, replacement.staging() / target.bySuffix(s.suffix).filename());
+        }
         const bool digested = fs::exists(runDigestFile(context.paths));
         if (digested) CopyWholeFile(runDigestFile(context.paths), replacement.staging() / runDigestFile(target).filename());
         replacement.commit();

@@ -1,5 +1,5 @@
 // The remembered paths of the current project: its base path, the output
-// name base and the ten sibling files. Nothing else forms a sibling path.
+// name base and the eleven sibling files. Nothing else forms a sibling path.
 #pragma once
 
 #include <array>
@@ -11,14 +11,17 @@ namespace qinglan {
 struct Sibling {
     const char* suffix;
     const char* templateFile;  // relative to the data directory
+    // Projects made before the file existed lack it and open as if it were empty.
+    bool addedLater = false;
 };
 
-// In the order New creates them.
-const std::array<Sibling, 10>& siblings();
+// The project's file set, in the order New creates them.
+const std::array<Sibling, 11>& siblings();
 
 struct ProjectPaths {
     std::filesystem::path base;  // project folder + base name
     std::filesystem::path def, sys, fac, rom, facec, add, la, hac, h, prg;
+    std::filesystem::path airSystems;  // the air systems of the project
 
     static ProjectPaths fromBase(const std::filesystem::path& base);
     const std::filesystem::path& bySuffix(const std::string& suffix) const;
