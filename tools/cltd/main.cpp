@@ -5,15 +5,12 @@
 #include <exception>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "csv_file.h"
+#include "generation.h"
 #include "markdown.h"
-#include "sites.h"
 #include "store/catalogue.h"
 #include "table_files.h"
-#include "table_basis.h"
-#include "tables.h"
 
 namespace {
 
@@ -33,22 +30,14 @@ int main(int argc, char** argv) {
     const bool markdown = std::string(argv[1]) == "--markdown";
     try {
         const auto climate = refdata::CsvFile::read(markdown ? argv[2] : argv[1], {"City", "Bw", "Dj", "Txk", "Txd"});
-        const Site reference = referenceSite(climate);
-        const IrradianceScales scales = irradianceScales(reference);
-        const SiteTables referenceTables = siteTables(reference, printedTablesBasis(scales));
-        const SiteTables referenceDesignDay = siteTables(reference, designDayBasis(reference, scales));
-        const std::vector<Site> sites = correctionSites(climate);
-        std::vector<Correction> corrections;
-        for (const Site& site : sites)
-            corrections.push_back(placeCorrection(siteTables(site, designDayBasis(site, scales)), referenceDesignDay));
-
+        const GeneratedTables generated = generateTables(climate);
         if (markdown) {
-            std::fputs(markdownTables(reference, scales, referenceTables, sites, corrections).c_str(), stdout);
+            std::fputs(markdownTables(generated).c_str(), stdout);
             return 0;
         }
         const std::filesystem::path out = argv[2];
-        writeWallTable(out / files::wallTemperatures, referenceTables);
-        writePlaceTable(out / files::placeCorrections, sites, corrections);
+        writeWallTable(out / files::wallTemperatures, generated.tables);
+        writePlaceTable(out / files::placeCorrections, generated.sites, generated.corrections);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "qinglan-cltd: %s\n", e.what());
         return 1;

@@ -2,14 +2,11 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include "sites.h"
-#include "tables.h"
+#include "generation.h"
 
 namespace qinglan::cltd {
 
-std::string markdownTables(const Site& reference, const IrradianceScales& scales, const SiteTables& tables,
-                           const std::vector<Site>& sites, const std::vector<Correction>& corrections);
+std::string markdownTables(const GeneratedTables& generated);
 
 }  // namespace qinglan::cltd

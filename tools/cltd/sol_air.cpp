@@ -22,7 +22,7 @@ HourlySeries irradiance(const Site& site, int orientation) {
 HourlySeries solAirTemperatures(const Site& site, const SolAirBasis& basis, int orientation) {
     const bool roof = orientation == orientationCount;
     const HourlySeries I = irradiance(site, orientation);
-    const double scale = basis.scales.at(orientation - 1);
+    const double scale = basis.solar.calibration * basis.solar.orientation.at(orientation - 1);
     HourlySeries t;
     for (int h = 0; h < 24; ++h)
         t[h] = basis.air[h] + absorptance * scale * I[h] / outerCoefficient - (roof ? skyLongWaveDrop : 0);

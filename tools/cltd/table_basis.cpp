@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "cooling/outdoor_temperature.h"
+#include "printed_tables.h"
 
 namespace qinglan::cltd {
 
@@ -19,10 +20,36 @@ IrradianceScales irradianceScales(const Site& reference) {
     return s;
 }
 
-SolAirBasis printedTablesBasis(const IrradianceScales& scales) { return {printedAirTemperatures, scales}; }
+HourlySeries printedTablesAir(const Site& reference) {
+    HourlySeries t = outdoorTemperatures(reference.Txk, reference.Txd);
+    for (double& v : t) v += printedAirDailyMean - reference.Txd;
+    return t;
+}
 
-SolAirBasis designDayBasis(const Site& site, const IrradianceScales& scales) {
-    return {outdoorTemperatures(site.Txk, site.Txd), scales};
+double solarCalibration(const Site& reference, const HourlySeries& air, const IrradianceScales& scales) {
+    // Mean sol-air = t̄_w + c·a with a the uncalibrated mean solar term:
+    // c = Σ a·(m − t̄_w) / Σ a².
+    const SolAirBasis uncalibrated{air, {scales, 1.0}};
+    double products = 0, squares = 0;
+    for (const auto& [orientation, byLabel] : printedClassTwoWalls) {
+        const double a = dailyMean(solAirTemperatures(reference, uncalibrated, orientation)) - dailyMean(air);
+        products += a * (dailyMean(byLabel) - dailyMean(air));
+        squares += a * a;
+    }
+    return products / squares;
+}
+
+SolarScaling solarScaling(const Site& reference) {
+    const IrradianceScales scales = irradianceScales(reference);
+    return {scales, solarCalibration(reference, printedTablesAir(reference), scales)};
+}
+
+SolAirBasis printedTablesBasis(const Site& reference, const SolarScaling& solar) {
+    return {printedTablesAir(reference), solar};
+}
+
+SolAirBasis designDayBasis(const Site& site, const SolarScaling& solar) {
+    return {outdoorTemperatures(site.Txk, site.Txd), solar};
 }
 
 }  // namespace qinglan::cltd

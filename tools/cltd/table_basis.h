@@ -1,7 +1,8 @@
 // The two bases of the sol-air series. The Beijing tables stand in for the
-// printed tables of the design practice and are made on those tables' own
-// basis; the place corrections compare each place with Beijing, both on the
-// design days of the climate data.
+// printed tables of the design practice and are made on those tables' basis
+// as far as it is known; the place corrections compare each place with
+// Beijing, both on the design days of the climate data. Both share the
+// design day's hourly shape of the air and the same solar scaling.
 #pragma once
 
 #include <array>
@@ -10,13 +11,6 @@
 #include "sol_air.h"
 
 namespace qinglan::cltd {
-
-// Outdoor air of the printed Beijing tables, °C, hours 1..24: the printed
-// window conduction cooling-load temperatures, which follow the air of their
-// design day because glass stores no heat. Daily mean 28.75 °C.
-inline constexpr HourlySeries printedAirTemperatures{
-    27.2, 26.7, 26.2, 25.8, 25.5, 25.3, 25.4, 26.0, 26.9, 27.9, 29.0, 29.9,
-    30.8, 31.5, 31.9, 32.2, 32.2, 32.0, 31.6, 30.8, 29.9, 29.1, 28.4, 27.8};
 
 struct TextbookIrradiance {
     int orientation;  // index 1..9
@@ -32,11 +26,25 @@ inline constexpr std::array<TextbookIrradiance, 5> textbookIrradiance{
 // none, takes the mean of the factors of its two neighbours.
 IrradianceScales irradianceScales(const Site& reference);
 
-// The Beijing tables: the printed tables' outdoor air.
-SolAirBasis printedTablesBasis(const IrradianceScales& scales);
+// The Beijing design day's air moved to the printed tables' daily mean:
+// t_w(h) = 28.75 + (Txk − Txd)·β(h)/0.52.
+HourlySeries printedTablesAir(const Site& reference);
+
+// One factor on the whole absorbed-solar term ρ·s·I/α_w, fitted by least
+// squares so that the daily means of the reference place's sol-air series on
+// the printed walls' orientations come closest to the printed daily means
+// (the daily mean of a cooling-load temperature is that of its sol-air
+// series). No published value gives it: it is a calibration to the printed
+// table, an effective ρ/α_w.
+double solarCalibration(const Site& reference, const HourlySeries& air, const IrradianceScales& scales);
+
+SolarScaling solarScaling(const Site& reference);
+
+// The Beijing tables: the printed tables' air.
+SolAirBasis printedTablesBasis(const Site& reference, const SolarScaling& solar);
 // A place, or Beijing as the place corrections compare it: its own design day
 // from Txk and Txd.
-SolAirBasis designDayBasis(const Site& site, const IrradianceScales& scales);
+SolAirBasis designDayBasis(const Site& site, const SolarScaling& solar);
 
 double dailyMean(const HourlySeries& t);
 

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "refdb/thermal/periodic_response.h"
-#include "type_constructions.h"
 
 namespace qinglan::cltd {
 
@@ -17,12 +16,12 @@ double tenths(double degrees) { return std::round(degrees * 10) + 0.0; }
 
 }  // namespace
 
-SiteTables siteTables(const Site& site, const SolAirBasis& basis) {
+SiteTables siteTables(const Site& site, const SolAirBasis& basis, const Representatives& representatives) {
     SiteTables tables;
     for (int o = 1; o <= orientationCount; ++o) {
         const HourlySeries solAir = solAirTemperatures(site, basis, o);
         for (int c = 1; c <= typeClassCount; ++c)
-            tables[c - 1][o - 1] = coolingLoadTemperatures(typeConstructions()[c - 1].construction, solAir);
+            tables[c - 1][o - 1] = coolingLoadTemperatures(representatives[c - 1].construction, solAir);
     }
     return tables;
 }

@@ -10,13 +10,14 @@
 #include "sol_air.h"
 #include "store/hourly_series.h"
 #include "table_basis.h"
+#include "type_constructions.h"
 
 namespace qinglan::cltd {
 
 // tables[class − 1][orientation − 1], unrounded.
 using SiteTables = std::array<std::array<HourlySeries, orientationCount>, typeClassCount>;
 
-SiteTables siteTables(const Site& site, const SolAirBasis& basis);
+SiteTables siteTables(const Site& site, const SolAirBasis& basis, const Representatives& representatives);
 
 // The class whose daily maxima set the correction of classes 5 and 6.
 inline constexpr int lightClass = 5;

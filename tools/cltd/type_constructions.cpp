@@ -1,5 +1,7 @@
 #include "type_constructions.h"
 
+#include <fmt/format.h>
+
 namespace qinglan::cltd {
 
 namespace {
@@ -16,10 +18,15 @@ Layer steel(double m) { return {m, 54.0, 7833, 0.465}; }
 
 }  // namespace
 
-const std::array<TypeConstruction, typeClassCount>& typeConstructions() {
-    static const std::array<TypeConstruction, typeClassCount> classes{{
-        {"20 水泥砂浆 + 490 砖 + 20 石灰砂浆", {{cementMortar(0.020), brick(0.490), limeMortar(0.020)}}},
-        {"20 水泥砂浆 + 370 砖 + 20 石灰砂浆", {{cementMortar(0.020), brick(0.370), limeMortar(0.020)}}},
+TypeConstruction plasteredBrickWall(int brickMillimetres) {
+    return {fmt::format("20 水泥砂浆 + {} 砖 + 20 石灰砂浆", brickMillimetres),
+            {{cementMortar(0.020), brick(brickMillimetres / 1000.0), limeMortar(0.020)}}};
+}
+
+Representatives typeConstructions(const TypeConstruction& classTwo) {
+    return {{
+        plasteredBrickWall(490),
+        classTwo,
         {"30 保温砂浆 + 20 水泥砂浆 + 240 砖 + 20 石灰砂浆",
          {{insulatingMortar(0.030), cementMortar(0.020), brick(0.240), limeMortar(0.020)}}},
         {"20 水泥砂浆 + 100 加气混凝土 + 20 水泥砂浆 + 120 钢筋混凝土 + 20 石灰砂浆",
@@ -29,7 +36,6 @@ const std::array<TypeConstruction, typeClassCount>& typeConstructions() {
          {{cementMortar(0.020), reinforcedConcrete(0.120), limeMortar(0.020)}}},
         {"0.6 钢板 + 50 岩棉板 + 0.6 钢板", {{steel(0.0006), mineralWool(0.050), steel(0.0006)}}},
     }};
-    return classes;
 }
 
 }  // namespace qinglan::cltd

@@ -16,6 +16,13 @@ struct TypeConstruction {
 };
 
 // Class Ⅰ first.
-const std::array<TypeConstruction, typeClassCount>& typeConstructions();
+using Representatives = std::array<TypeConstruction, typeClassCount>;
+
+// A solid brick wall rendered with 20 mm cement mortar outside and plastered
+// with 20 mm lime mortar inside; brick thickness in whole millimetres.
+TypeConstruction plasteredBrickWall(int brickMillimetres);
+
+// The fixed representatives of every class but Ⅱ, with the given one for Ⅱ.
+Representatives typeConstructions(const TypeConstruction& classTwo);
 
 }  // namespace qinglan::cltd

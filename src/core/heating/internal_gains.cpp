@@ -6,22 +6,22 @@
 
 namespace qinglan {
 
-std::optional<double> peopleHeatOf(const SurfaceRow& people, const RoomConditions& room) {
-    auto activity = activityOf(people.Direction);
+std::optional<double> peopleHeatOf(const PeopleInput& people, const RoomConditions& room) {
+    auto activity = activityOf(people.labour);
     if (!activity) return std::nullopt;
     auto heat = PeopleHeat(*activity, room.t_n);
     if (!heat) return std::nullopt;
-    return (heat->sensible + heat->latent) * people.Width * people.K1;
+    return (heat->sensible + heat->latent) * people.count * people.clustering;
 }
 
-std::optional<double> lightingHeatOf(const SurfaceRow& lighting) {
-    auto lamp = lampFractionsOf(lighting.Direction);
+std::optional<double> lightingHeatOf(const LightingInput& lighting) {
+    auto lamp = lampFractionsOf(lighting.lamp);
     if (!lamp) return std::nullopt;
-    return (lamp->delayed + lamp->immediate) * lighting.Width;
+    return (lamp->delayed + lamp->immediate) * lighting.power;
 }
 
-std::optional<double> equipmentHeatOf(const SurfaceRow& equipment, const SystemRecord& system) {
-    return equipmentHeat(equipment.Direction, equipment.Width, system);
+std::optional<double> equipmentHeatOf(const EquipmentInput& equipment, const SystemRecord& system) {
+    return equipmentHeat(equipment.type, equipment.power, system);
 }
 
 FreshAir::FreshAir(const HeatInputs& in, Reporter& report)
@@ -54,13 +54,13 @@ std::optional<double> FreshAir::roomEnthalpy(const RoomConditions& room) {
     return h_in_[key] = air_.h;
 }
 
-std::optional<FreshAirLoad> FreshAir::of(const SurfaceRow& people, const RoomConditions& room) {
+std::optional<FreshAirLoad> FreshAir::of(const PeopleInput& people, const RoomConditions& room) {
     auto h_out = outdoorEnthalpy();
     if (!h_out) return std::nullopt;
     auto h_in = roomEnthalpy(room);
     if (!h_in) return std::nullopt;
     FreshAirLoad fresh;
-    fresh.volume = room.V_p * people.Width;
+    fresh.volume = room.V_p * people.count;
     fresh.load = (*h_in - *h_out) * fresh.volume * freshAirFactor;
     return fresh;
 }

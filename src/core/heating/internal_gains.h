@@ -10,16 +10,18 @@
 #include "heating/load_cal_row.h"
 #include "psychro/moist_air.h"
 #include "store/recording_reporter.h"
-#include "surfaces/surface_index.h"
+#include "surfaces/kinds/equipment.h"
+#include "surfaces/kinds/lighting.h"
+#include "surfaces/kinds/people.h"
 
 namespace qinglan {
 
 // (q_s + q_l) × N_p × φ_c; none for a labour intensity outside the five.
-std::optional<double> peopleHeatOf(const SurfaceRow& people, const RoomConditions& room);
+std::optional<double> peopleHeatOf(const PeopleInput& people, const RoomConditions& room);
 // (a + b) × P; none for a lamp type outside the six.
-std::optional<double> lightingHeatOf(const SurfaceRow& lighting);
+std::optional<double> lightingHeatOf(const LightingInput& lighting);
 // By the equipment type and the placement of the system record; none for a placement outside 1 to 3.
-std::optional<double> equipmentHeatOf(const SurfaceRow& equipment, const SystemRecord& system);
+std::optional<double> equipmentHeatOf(const EquipmentInput& equipment, const SystemRecord& system);
 
 struct FreshAirLoad {
     double volume = 0;  // V = V_p × N_p, m³/h
@@ -32,7 +34,7 @@ class FreshAir {
 public:
     FreshAir(const HeatInputs& in, Reporter& report);
     // None after the error message when a moist-air state cannot be computed.
-    std::optional<FreshAirLoad> of(const SurfaceRow& people, const RoomConditions& room);
+    std::optional<FreshAirLoad> of(const PeopleInput& people, const RoomConditions& room);
 
 private:
     // Whether the moist-air routine reported a failure while computing a state.

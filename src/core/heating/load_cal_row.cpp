@@ -2,15 +2,15 @@
 
 namespace qinglan {
 
-RoomConditions RoomConditions::of(const SurfaceRow& r) {
+RoomConditions RoomConditions::of(int64_t roomNo, const RoomInput& r) {
     RoomConditions c;
-    c.RoomNo = r.RoomNo;
-    c.RoomName = r.RoomName;
-    c.t_n = r.K1;
-    c.A_room = r.K4 != 0 ? r.K4 : r.Width * r.K;
-    c.H_room = r.Height;
-    c.phi_n = r.K2;
-    c.V_p = r.K3;
+    c.RoomNo = roomNo;
+    c.RoomName = r.name;
+    c.t_n = r.temperature;
+    c.A_room = r.area();
+    c.H_room = r.height;
+    c.phi_n = r.humidity;
+    c.V_p = r.freshAirRate;
     return c;
 }
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "surfaces/surface_index.h"
+#include "surfaces/kinds/room_row.h"
 
 namespace qinglan {
 
@@ -14,12 +14,12 @@ struct RoomConditions {
     int64_t RoomNo = 0;
     std::string RoomName;
     double t_n = 0;     // indoor design temperature, °C
-    double A_room = 0;  // K4 when non-zero, else Width × K
+    double A_room = 0;  // floor area, m²
     double H_room = 0;  // room height, m
     double phi_n = 0;   // indoor relative humidity, %
     double V_p = 0;     // fresh-air standard, m³ per person and hour
 
-    static RoomConditions of(const SurfaceRow& roomRow);
+    static RoomConditions of(int64_t roomNo, const RoomInput& roomRow);
 };
 
 // One Load_Cal row; fields that no kind fills (Door, Door_L, Ground, Floor, Wall_home) are 0.

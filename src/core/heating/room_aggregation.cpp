@@ -34,7 +34,7 @@ void addSurface(RoomHeatLoad& r, const LoadCalRow& l) {
 // The fresh-air volume is not a load: it stays out of the total and out of the safety factor.
 void finishRoom(RoomHeatLoad& r, const HeatInputs& in, const SurfaceIndex& index) {
     if (in.options.ground && floorOf(r.RoomNo) == 1)
-        r.Ground = groundLoss(RoomConditions::of(*index.room(r.RoomNo)), in);
+        r.Ground = groundLoss(RoomConditions::of(r.RoomNo, *index.room(r.RoomNo)), in);
     double total = r.Wall + r.Window + r.Window_L + r.Room_near + r.Proof + r.Ground + r.Outdoor + r.Outdoor_L +
                    r.Outdoor_C + r.Door_home;
     double perArea = r.RoomArea != 0 ? total / r.RoomArea : 0;

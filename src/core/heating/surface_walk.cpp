@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "heating/envelope_losses.h"
+#include "store/overloaded.h"
 #include "surfaces/directions.h"
 
 namespace qinglan {
@@ -28,56 +29,67 @@ SurfaceWalk::SurfaceWalk(const HeatInputs& in, const SurfaceIndex& index, Report
 }
 
 bool SurfaceWalk::add(const SurfaceRow& row) {
-    bool ac = in_.kind == HeatRunKind::AcHeating;
-    bool counted = (row.FaceNo >= face::ExternalWall && row.FaceNo <= face::InternalWall) ||
-                   (ac && row.FaceNo >= face::People && row.FaceNo <= face::Equipment);
-    if (!counted) return true;
-    const SurfaceRow* roomRow = index_.room(row.RoomNo);
+    const SurfaceInput input = inputOf(row);
+    if (!counts(input)) return true;
+    const RoomInput* roomRow = index_.room(row.RoomNo);
     if (!roomRow) {
         skip(row, "没有房间数据");
         return true;
     }
-    RoomConditions room = RoomConditions::of(*roomRow);
+    const RoomConditions room = RoomConditions::of(row.RoomNo, *roomRow);
+    return std::visit(
+        Overloaded{
+            [&](const WallInput& wall) {
+                if (!isDirectionName(wall.direction)) {
+                    skip(row, "朝向不在列表中");
+                    return true;
+                }
+                return addLoss(room, &LoadCalRow::Wall, wallLoss(wall, room, in_, index_));
+            },
+            [&](const WindowInput& window) { return addWindow(row, window, room); },
+            [&](const RoofInput& roof) { return addLoss(room, &LoadCalRow::Proof, roofLoss(roof, room, in_)); },
+            [&](const InternalWallInput& wall) {
+                return addLoss(room, &LoadCalRow::Room_near, internalWallLoss(wall, room, in_));
+            },
+            [&](const PeopleInput& people) { return addPeople(row, people, room); },
+            [&](const LightingInput& lighting) {
+                return addGain(row, room, lightingHeatOf(lighting), &LoadCalRow::Outdoor_L);
+            },
+            [&](const EquipmentInput& equipment) {
+                return addGain(row, room, equipmentHeatOf(equipment, in_.system), &LoadCalRow::Outdoor_C);
+            },
+            [](const auto&) { return true; },
+        },
+        input);
+}
+
+// Walls, windows, roofs and internal walls lose heat; the AC heat load also
+// counts the people, lighting and equipment of a room.
+bool SurfaceWalk::counts(const SurfaceInput& input) const {
+    const bool envelope = std::holds_alternative<WallInput>(input) || std::holds_alternative<WindowInput>(input) ||
+                          std::holds_alternative<RoofInput>(input) || std::holds_alternative<InternalWallInput>(input);
+    const bool gain = std::holds_alternative<PeopleInput>(input) || std::holds_alternative<LightingInput>(input) ||
+                      std::holds_alternative<EquipmentInput>(input);
+    return envelope || (in_.kind == HeatRunKind::AcHeating && gain);
+}
+
+bool SurfaceWalk::addLoss(const RoomConditions& room, double LoadCalRow::*field, double loss) {
     LoadCalRow load = LoadCalRow::of(room);
-    switch (row.FaceNo) {
-        case face::ExternalWall:
-            if (!isDirectionName(row.Direction)) {
-                skip(row, "朝向不在列表中");
-                return true;
-            }
-            load.Wall = wallLoss(row, room, in_, index_);
-            break;
-        case face::ExternalWindow:
-            return addWindow(row, room);
-        case face::Roof:
-            load.Proof = roofLoss(row, room, in_);
-            break;
-        case face::InternalWall:
-            load.Room_near = internalWallLoss(row, room, in_);
-            break;
-        case face::People:
-            return addPeople(row, room);
-        case face::Lighting:
-            addGain(row, room, lightingHeatOf(row), &LoadCalRow::Outdoor_L);
-            return true;
-        case face::Equipment:
-            addGain(row, room, equipmentHeatOf(row, in_.system), &LoadCalRow::Outdoor_C);
-            return true;
-    }
+    load.*field = loss;
     loads_.push_back(std::move(load));
     return true;
 }
 
-bool SurfaceWalk::addWindow(const SurfaceRow& row, const RoomConditions& room) {
+bool SurfaceWalk::addWindow(const SurfaceRow& row, const WindowInput& window, const RoomConditions& room) {
     if (floorOf(row.RoomNo) > in_.N) {
         report_.error("房间编号所表示的层数大于所设定的建筑物总层数！");
         return false;
     }
-    if (!isDirectionName(row.Direction) || !jointExponent(row.Type1)) {
+    if (!isDirectionName(window.direction) || !jointExponent(window.type)) {
         skip(row, "朝向或窗户类型不在列表中");
         return true;
     }
-    auto loss = windowLoss(row, room, in_, index_);
+    auto loss = windowLoss(window, room, in_, index_);
     LoadCalRow load = LoadCalRow::of(room);
     load.Window = loss.transmission;
     load.Window_L = computesInfiltration(in_.kind, in_.options) ? loss.infiltration : 0;
@@ -85,17 +97,17 @@ bool SurfaceWalk::addWindow(const SurfaceRow& row, const RoomConditions& room) {
     return true;
 }
 
-bool SurfaceWalk::addPeople(const SurfaceRow& row, const RoomConditions& room) {
-    auto fresh = freshAir_->of(row, room);
+bool SurfaceWalk::addPeople(const SurfaceRow& row, const PeopleInput& people, const RoomConditions& room) {
+    auto fresh = freshAir_->of(people, room);
     if (!fresh) return false;
-    addGain(row, room, peopleHeatOf(row, room), &LoadCalRow::Outdoor);
+    addGain(row, room, peopleHeatOf(people, room), &LoadCalRow::Outdoor);
     loads_.back().Wall_ladder = fresh->volume;
     loads_.back().Door_home = fresh->load;
     return true;
 }
 
 // Internal heat is subtracted only when asked for; otherwise it counts 0.
-void SurfaceWalk::addGain(const SurfaceRow& row, const RoomConditions& room, std::optional<double> heat,
+bool SurfaceWalk::addGain(const SurfaceRow& row, const RoomConditions& room, std::optional<double> heat,
                           double LoadCalRow::*field) {
     LoadCalRow load = LoadCalRow::of(room);
     if (in_.options.internalGains) {
@@ -103,6 +115,7 @@ void SurfaceWalk::addGain(const SurfaceRow& row, const RoomConditions& room, std
         load.*field = heat ? -*heat : 0;
     }
     loads_.push_back(std::move(load));
+    return true;
 }
 
 void SurfaceWalk::skip(const SurfaceRow& row, const char* reason) {

@@ -10,6 +10,7 @@
 #include "heating/internal_gains.h"
 #include "heating/load_cal_row.h"
 #include "surfaces/surface_index.h"
+#include "surfaces/surface_kinds.h"
 
 namespace qinglan {
 
@@ -25,9 +26,11 @@ public:
     const std::vector<LoadCalRow>& loads() const { return loads_; }
 
 private:
-    bool addWindow(const SurfaceRow& row, const RoomConditions& room);
-    bool addPeople(const SurfaceRow& row, const RoomConditions& room);
-    void addGain(const SurfaceRow& row, const RoomConditions& room, std::optional<double> heat, double LoadCalRow::*field);
+    bool counts(const SurfaceInput& input) const;
+    bool addLoss(const RoomConditions& room, double LoadCalRow::*field, double loss);
+    bool addWindow(const SurfaceRow& row, const WindowInput& window, const RoomConditions& room);
+    bool addPeople(const SurfaceRow& row, const PeopleInput& people, const RoomConditions& room);
+    bool addGain(const SurfaceRow& row, const RoomConditions& room, std::optional<double> heat, double LoadCalRow::*field);
     void skip(const SurfaceRow& row, const char* reason);
 
     const HeatInputs& in_;

@@ -212,6 +212,20 @@ void buildProject(const ProjectContext& context, const fs::path& folder, const f
     if (doc.contains("systems")) fillTable(paths.airSystems, schemas::AirSystem(), rowsOf(doc["systems"], schemas::AirSystem(), "systems"));
 }
 
+// A parse that follows every key costs a rescan of each array per element, so
+// the key is looked for only once a number has been found out of range.
+std::string keyOfNumberOutOfRange(const std::string& interchange) {
+    std::string lastKey;
+    try {
+        json::parse(interchange, [&](int, json::parse_event_t event, json& parsed) {
+            if (event == json::parse_event_t::key) lastKey = parsed.get<std::string>();
+            return true;
+        });
+    } catch (const json::exception&) {
+    }
+    return lastKey;
+}
+
 }  // namespace
 
 std::string exportProject(const ProjectContext& context) {
@@ -232,16 +246,12 @@ std::string exportProject(const ProjectContext& context) {
 Result importProject(const ProjectContext& context, const fs::path& projectFile, const std::string& interchange,
                      Reporter& report) {
     json doc;
-    std::string lastKey;  // names the field of a number too large for a double
     try {
-        doc = json::parse(interchange, [&](int, json::parse_event_t event, json& parsed) {
-            if (event == json::parse_event_t::key) lastKey = parsed.get<std::string>();
-            return true;
-        });
+        doc = json::parse(interchange);
     } catch (const json::parse_error& e) {
         return report.error(fmt::format("交换文件不是有效的JSON：{}", e.what()));
     } catch (const json::out_of_range&) {
-        return report.error(fmt::format("交换文件中字段 {} 的数值太大，超出范围", lastKey));
+        return report.error(fmt::format("交换文件中字段 {} 的数值太大，超出范围", keyOfNumberOutOfRange(interchange)));
     }
     if (!doc.is_object()) return report.error("交换文件应为一个JSON对象");
     for (const auto& [key, value] : doc.items())

@@ -7,6 +7,7 @@
 
 #include "store/catalogue.h"
 #include "store/file_helpers.h"
+#include "store/shipped_manifest.h"
 #include "store/store_error.h"
 
 namespace qinglan {
@@ -33,24 +34,44 @@ fs::path shippedDataDirectory() {
 
 namespace {
 
-void installFile(const fs::path& from, const fs::path& to, ShippedRule rule) {
-    bool present = fs::exists(to);
-    if (present && (rule == ShippedRule::CopyIfMissing || sameFileContent(from, to))) return;
+// What the shipped data says of itself, and what was installed from it last time.
+struct Manifests {
+    std::optional<ShippedManifest> shipped, installed;
+
+    // A file installed from the very same shipped copy and still of its size is
+    // taken as unchanged without reading it.
+    bool installedAsShipped(const std::string& relative, const fs::path& to) const {
+        if (!shipped || !installed) return false;
+        const ShippedFile* now = findShipped(*shipped, relative);
+        const ShippedFile* then = findShipped(*installed, relative);
+        std::error_code ec;
+        return now && then && *now == *then && fs::file_size(to, ec) == now->size && !ec;
+    }
+};
+
+void installFile(const fs::path& shipped, const fs::path& target, const std::string& relative, ShippedRule rule,
+                 const Manifests& manifests) {
+    fs::path from = shipped / relative, to = target / relative;
+    if (fs::exists(to)) {
+        if (rule == ShippedRule::CopyIfMissing || manifests.installedAsShipped(relative, to)) return;
+        if (sameFileContent(from, to)) return;
+    }
     fs::create_directories(to.parent_path());
     CopyWholeFile(from, to);
 }
 
-void installShippedFiles(const fs::path& shipped, const fs::path& target) {
+void installShippedFiles(const fs::path& shipped, const fs::path& target, const Manifests& manifests) {
     for (const auto& entry : catalogue()) {
-        fs::path from = shipped / entry.path, to = target / entry.path;
+        fs::path from = shipped / entry.path;
         if (entry.kind == FileKind::HelpPages) {
             if (!fs::is_directory(from)) continue;
             for (const auto& page : fs::directory_iterator(from))
-                installFile(page.path(), to / page.path().filename(), entry.rule);
+                installFile(shipped, target, entry.path + "/" + page.path().filename().string(), entry.rule,
+                            manifests);
             continue;
         }
         if (!fs::exists(from)) continue;
-        installFile(from, to, entry.rule);
+        installFile(shipped, target, entry.path, entry.rule, manifests);
     }
 }
 
@@ -62,8 +83,11 @@ void installDataDirectory(const fs::path& shipped, const fs::path& target) {
     std::error_code ec;
     fs::create_directories(target, ec);
     if (ec) throw StoreError(fmt::format("无法创建数据目录 {}：{}", target.string(), ec.message()));
+    Manifests manifests{readManifest(shipped / files::shippedManifest),
+                        readManifest(target / files::installedManifest)};
     try {
-        installShippedFiles(shipped, target);
+        installShippedFiles(shipped, target, manifests);
+        if (manifests.shipped) writeManifest(*manifests.shipped, target / files::installedManifest);
     } catch (const fs::filesystem_error& e) {
         throw StoreError(fmt::format("无法补全数据目录 {}：{} {}", target.string(), e.path1().string(),
                                      e.code().message()));

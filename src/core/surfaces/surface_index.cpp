@@ -1,13 +1,15 @@
 #include "surfaces/surface_index.h"
 
 #include "surfaces/directions.h"
+#include "surfaces/kinds/external_window.h"
+#include "surfaces/kinds/skylight.h"
 
 namespace qinglan {
 
 namespace {
 
 const std::vector<double> noAreas;
-const std::vector<const SurfaceRow*> noWalls;
+const std::vector<WallInput> noWalls;
 
 }  // namespace
 
@@ -15,20 +17,23 @@ SurfaceIndex::SurfaceIndex(const std::vector<SurfaceRow>& rows) {
     for (const auto& s : rows) {
         Room& room = rooms_[s.RoomNo];
         switch (s.FaceNo) {
-            case face::RoomRow:
-                if (!room.row) room.row = &s;
+            case RoomInput::faceNo:
+                if (!room.row) room.row = inputOf<RoomInput>(s);
                 break;
-            case face::ExternalWall: {
-                Side& side = room.sides[s.Direction];
-                if (side.walls.empty() && isDirectionName(s.Direction)) ++room.wallDirections;
-                side.walls.push_back(&s);
+            case WallInput::faceNo: {
+                auto wall = inputOf<WallInput>(s);
+                Side& side = room.sides[wall.direction];
+                if (side.walls.empty() && isDirectionName(wall.direction)) ++room.wallDirections;
+                side.walls.push_back(std::move(wall));
                 break;
             }
-            case face::ExternalWindow:
-                room.sides[s.Direction].windowAreas.push_back(s.Width * s.Height * s.K1);
+            case WindowInput::faceNo: {
+                const auto window = inputOf<WindowInput>(s);
+                room.sides[window.direction].windowAreas.push_back(window.glazedArea());
                 break;
-            case face::Skylight:
-                room.skylightAreas.push_back(s.Width * s.Height);
+            }
+            case SkylightInput::faceNo:
+                room.skylightAreas.push_back(inputOf<SkylightInput>(s).area());
                 break;
             default:
                 break;
@@ -36,9 +41,9 @@ SurfaceIndex::SurfaceIndex(const std::vector<SurfaceRow>& rows) {
     }
 }
 
-const SurfaceRow* SurfaceIndex::room(int64_t roomNo) const {
+const RoomInput* SurfaceIndex::room(int64_t roomNo) const {
     auto it = rooms_.find(roomNo);
-    return it == rooms_.end() ? nullptr : it->second.row;
+    return it == rooms_.end() || !it->second.row ? nullptr : &*it->second.row;
 }
 
 const SurfaceIndex::Side* SurfaceIndex::side(int64_t roomNo, const std::string& direction) const {
@@ -64,7 +69,7 @@ const std::vector<double>& SurfaceIndex::skylightAreas(int64_t roomNo) const {
     return it == rooms_.end() ? noAreas : it->second.skylightAreas;
 }
 
-const std::vector<const SurfaceRow*>& SurfaceIndex::walls(int64_t roomNo, const std::string& direction) const {
+const std::vector<WallInput>& SurfaceIndex::walls(int64_t roomNo, const std::string& direction) const {
     auto s = side(roomNo, direction);
     return s ? s->walls : noWalls;
 }

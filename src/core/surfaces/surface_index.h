@@ -4,39 +4,41 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "surfaces/kinds/external_wall.h"
+#include "surfaces/kinds/room_row.h"
 #include "surfaces/surface_rows.h"
 
 namespace qinglan {
 
 class SurfaceIndex {
 public:
-    // The rows must outlive the index.
     explicit SurfaceIndex(const std::vector<SurfaceRow>& rows);
 
     // The room row of a room number (the first, as every reader takes it); null when none.
-    const SurfaceRow* room(int64_t roomNo) const;
-    // Width × Height × K1 of every window row of the room with this Direction text, in table order.
+    const RoomInput* room(int64_t roomNo) const;
+    // The glazed area of every window row of the room with this direction text, in table order.
     const std::vector<double>& windowAreas(int64_t roomNo, const std::string& direction) const;
     // Σ of windowAreas, summed in table order.
     double windowArea(int64_t roomNo, const std::string& direction) const;
-    // Width × Height of every skylight of the room, in table order.
+    // The area of every skylight of the room, in table order.
     const std::vector<double>& skylightAreas(int64_t roomNo) const;
     // The room's external walls with this Direction text.
-    const std::vector<const SurfaceRow*>& walls(int64_t roomNo, const std::string& direction) const;
+    const std::vector<WallInput>& walls(int64_t roomNo, const std::string& direction) const;
     // External walls facing at least two of the eight directions.
     bool hasExternalWallsOnTwoSides(int64_t roomNo) const;
 
 private:
     struct Side {
         std::vector<double> windowAreas;
-        std::vector<const SurfaceRow*> walls;
+        std::vector<WallInput> walls;
     };
     struct Room {
-        const SurfaceRow* row = nullptr;
+        std::optional<RoomInput> row;
         std::map<std::string, Side> sides;
         std::vector<double> skylightAreas;
         int wallDirections = 0;

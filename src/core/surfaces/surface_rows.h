@@ -1,9 +1,13 @@
 // The rows of a project's surfaces table (AC_Face) as the runs read them.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qinglan {
@@ -18,6 +22,26 @@ struct SurfaceRow {
     double K1 = 0, K2 = 0, K3 = 0, K4 = 0;
     std::string Type1, Type2, Type3, Type4;
 };
+
+// The members of the columns whose meaning depends on the kind; the typed
+// views of the kinds (surfaces/kinds/) map their fields onto them by name.
+inline constexpr std::array<std::pair<std::string_view, double SurfaceRow::*>, 7> surfaceNumberColumns{{
+    {"Width", &SurfaceRow::Width}, {"Height", &SurfaceRow::Height}, {"K", &SurfaceRow::K}, {"K1", &SurfaceRow::K1},
+    {"K2", &SurfaceRow::K2}, {"K3", &SurfaceRow::K3}, {"K4", &SurfaceRow::K4},
+}};
+inline constexpr std::array<std::pair<std::string_view, std::string SurfaceRow::*>, 6> surfaceTextColumns{{
+    {"RoomName", &SurfaceRow::RoomName}, {"Direction", &SurfaceRow::Direction}, {"Type1", &SurfaceRow::Type1},
+    {"Type2", &SurfaceRow::Type2}, {"Type3", &SurfaceRow::Type3}, {"Type4", &SurfaceRow::Type4},
+}};
+
+// Used in constant expressions only: a name that is no such column does not compile.
+template <class Member, size_t N>
+constexpr Member columnMember(const std::array<std::pair<std::string_view, Member>, N>& columns,
+                              std::string_view name) {
+    for (const auto& [column, member] : columns)
+        if (column == name) return member;
+    throw std::logic_error("no such column of AC_Face");
+}
 
 // Kinds of surface rows (FaceNo).
 namespace face {

@@ -105,6 +105,7 @@ TEST_F(InterchangeFixture, RefusalsNameTheKeyOrFieldAndLeaveNothingBehind) {
              Case{R"({"surfaces": [], "system": {"Town": "x"}})", "Town"},
              Case{R"({"surfaces": [], "system": {"GroundType": 2.5}})", "system.GroundType"},
              Case{R"({"surfaces": [], "systems": [{"SysType": "风机盘管"}]})", "systems[0].SysType"},
+             Case{R"({"surfaces": [{"RoomNo": 1001, "Width": 3}, {"RoomNo": 1001, "Height": 1e400}]})", "Height"},
          }) {
         RecordingReporter r;
         EXPECT_FALSE(importProject(context, work / "x.QTZ", doc, r).ok()) << doc;

@@ -9,6 +9,7 @@
 
 #include "cooling/cltd/cltd_tables.h"
 #include "cooling/cltd/place_names.h"
+#include "cooling/outdoor_temperature.h"
 #include "cooling/solar/solar_on_surface.h"
 
 namespace qinglan {
@@ -39,10 +40,13 @@ protected:
     static inline CltdTables* tables_ = nullptr;
 };
 
-// Outdoor air of the printed Beijing tables, hours 1..24 (their window
-// conduction table), on which our Beijing tables are made.
-constexpr HourlySeries printedAir{27.2, 26.7, 26.2, 25.8, 25.5, 25.3, 25.4, 26.0, 26.9, 27.9, 29.0, 29.9,
-                                  30.8, 31.5, 31.9, 32.2, 32.2, 32.0, 31.6, 30.8, 29.9, 29.1, 28.4, 27.8};
+// Outdoor air of our Beijing tables: the design day's shape at the printed
+// tables' daily mean, 28.75 + (33.5 − 29.6)·β(h)/0.52.
+HourlySeries tablesAir() {
+    HourlySeries t;
+    for (int h = 0; h < 24; ++h) t[h] = 28.75 + 3.9 * dailyTemperatureCoefficients[h] / 0.52;
+    return t;
+}
 
 // Total irradiance of Beijing's design day on a surface, W/m².
 HourlySeries irradiance(int orientation) {
@@ -54,12 +58,12 @@ HourlySeries irradiance(int orientation) {
     return I;
 }
 
-// Hour of the highest sol-air temperature on a dark surface (the factor on the
-// irradiance moves the peak by less than an hour, so it is left out).
+// Hour of the highest sol-air temperature on a dark surface (the factors on the
+// irradiance move the peak by less than an hour, so they are left out).
 int solAirPeakHour(int orientation) {
-    const HourlySeries I = irradiance(orientation);
+    const HourlySeries I = irradiance(orientation), air = tablesAir();
     HourlySeries t;
-    for (int h = 0; h < 24; ++h) t[h] = printedAir[h] + 0.9 * I[h] / 18.6;
+    for (int h = 0; h < 24; ++h) t[h] = air[h] + 0.9 * I[h] / 18.6;
     return peakHour(t);
 }
 
@@ -123,16 +127,20 @@ TEST_F(CltdFiles, EastAndWestCorrectionsAreClose) {
     }
 }
 
-TEST_F(CltdFiles, BeijingMeansAreThePrintedAirPlusTheTextbookIrradiance) {
-    // t̄_l = t̄_z = 28.75 + 0.9 × Ī / 18.6 (− 3.5 on the roof), Ī the textbook's
-    // daily mean at 40° N, for every class: S 130, W and E 186, N 79, roof 333 W/m².
+TEST_F(CltdFiles, BeijingMeansAreThePrintedAirPlusTheCalibratedTextbookIrradiance) {
+    // t̄_l = t̄_z = t̄_w + c × 0.9 × Ī / 18.6 (− 3.5 on the roof) for every
+    // class, Ī the textbook's daily mean at 40° N (S 130, W and E 186, N 79,
+    // roof 333 W/m²) and t̄_w = 28.75 + 7.5 × Σβ/24 = 28.7406. c is the least
+    // squares fit of the solar term a = 0.9 × Ī / 18.6 (S 6.2903, W and E
+    // 9.0000, N 3.8226) to the printed daily means m (E 887.7, S 831.1,
+    // W 887.6, N 773.2, each / 24): c = Σ a(m − t̄_w) / Σ a² = 0.91930.
     struct Case { int orientation; double mean; };
-    for (auto [o, want] : {Case{south, 35.040}, Case{west, 37.750}, Case{north, 32.573}, Case{east, 37.750},
-                           Case{roof, 41.363}})
+    for (auto [o, want] : {Case{south, 34.523}, Case{west, 37.014}, Case{north, 32.255}, Case{east, 37.014},
+                           Case{roof, 40.053}})
         for (int type = 1; type <= 6; ++type) EXPECT_NEAR(mean(table(type, o)), want, 0.05) << type << " " << o;
 
     // A diagonal's factor on the model's irradiance is the mean of its two neighbours'.
-    auto factor = [](int o) { return (mean(table(2, o)) - 28.75) * 18.6 / 0.9 / mean(irradiance(o)); };
+    auto factor = [](int o) { return (mean(table(2, o)) - 28.7406) * 18.6 / 0.9 / mean(irradiance(o)); };
     struct Diagonal { int orientation, left, right; };
     for (auto [o, a, b] : {Diagonal{2, south, west}, Diagonal{4, west, north}, Diagonal{6, north, east},
                            Diagonal{8, east, south}})
@@ -140,10 +148,10 @@ TEST_F(CltdFiles, BeijingMeansAreThePrintedAirPlusTheTextbookIrradiance) {
 }
 
 TEST_F(CltdFiles, ClassTwoFollowsThePublishedBeijingWall) {
-    // The one published Beijing wall table (type not given; its shape is that
-    // of class Ⅱ with the values read as hours 1..24). The textbook irradiance
-    // leaves our means 0.35-0.77 K above it.
-    struct Case { int orientation; HourlySeries published; };
+    // The one published Beijing wall table (type not given; its swing lies
+    // between our classes Ⅰ and Ⅲ), its entries labelled 0:00 to 23:00:
+    // program hour h is compared with the entry labelled h mod 24.
+    struct Case { int orientation; std::array<double, 24> byLabel; };
     const Case cases[] = {
         {east, {38.5, 38.4, 38.2, 38.0, 37.6, 37.3, 36.9, 36.4, 36.0, 35.5, 35.2, 35.0,
                 35.0, 35.2, 35.6, 36.1, 36.6, 37.1, 37.5, 37.9, 38.2, 38.4, 38.5, 38.6}},
@@ -154,15 +162,19 @@ TEST_F(CltdFiles, ClassTwoFollowsThePublishedBeijingWall) {
         {north, {33.1, 33.2, 33.2, 33.2, 33.1, 33.0, 32.8, 32.6, 32.3, 32.1, 31.8, 31.6,
                  31.4, 31.3, 31.2, 31.2, 31.3, 31.4, 31.6, 31.8, 32.1, 32.4, 32.6, 32.9}},
     };
-    for (const auto& [o, published] : cases) {
+    for (const auto& [o, byLabel] : cases) {
+        HourlySeries published;
+        for (int h = 1; h <= 24; ++h) published[h - 1] = byLabel[h % 24];
         const HourlySeries& ours = table(2, o);
         EXPECT_GT(swing(published), swing(table(1, o))) << o;
         EXPECT_LT(swing(published), swing(table(3, o))) << o;
-        EXPECT_NEAR(mean(ours), mean(published), 0.8) << o;
+        EXPECT_NEAR(mean(ours), mean(published), 0.2) << o;
         double squares = 0;
         for (int h = 0; h < 24; ++h)
             squares += std::pow((ours[h] - mean(ours)) - (published[h] - mean(published)), 2);
-        EXPECT_LT(std::sqrt(squares / 24), 0.4) << o;
+        EXPECT_LE(std::sqrt(squares / 24), 0.25) << o;
+        const int apart = std::abs(peakHour(ours) - peakHour(published));
+        EXPECT_LE(std::min(apart, 24 - apart), 1) << o;
     }
 }
 

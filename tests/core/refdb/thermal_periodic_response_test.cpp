@@ -43,5 +43,17 @@ TEST(CoolingLoadTemperatures, DailyHarmonicIsDampedAndDelayedByTheWall) {
     EXPECT_EQ(std::max_element(t.begin(), t.end()) - t.begin() + 1, 4);
 }
 
+TEST(HarmonicAmplitude, OfACosineDayIsItsAmplitudeTurnedBackByItsPeakHour) {
+    // 30 + 10·cos(ω(h − 15)) = 30 + Re(10·e^{−iω·15}·e^{iωh}), ω = 2π/24 h.
+    const auto first = harmonicAmplitude(cosineDay(30, 10, 15), 1);
+    EXPECT_NEAR(std::abs(first), 10, 1e-9);
+    EXPECT_NEAR(std::arg(first), -2 * std::numbers::pi * 15 / 24 + 2 * std::numbers::pi, 1e-9);
+    EXPECT_NEAR(std::abs(harmonicAmplitude(cosineDay(30, 10, 15), 2)), 0, 1e-9);
+    // The twelfth harmonic alternates: +1, −1, ... is amplitude 1 at phase 0 (e^{iπh} at h = 2 is +1).
+    HourlySeries alternating;
+    for (int h = 1; h <= 24; ++h) alternating[h - 1] = h % 2 == 0 ? 1 : -1;
+    EXPECT_NEAR(std::abs(harmonicAmplitude(alternating, 12) - 1.0), 0, 1e-9);
+}
+
 }  // namespace
 }  // namespace qinglan

@@ -7,6 +7,7 @@
 #include "store/catalogue.h"
 #include "store/data_dir.h"
 #include "store/file_helpers.h"
+#include "store/shipped_manifest.h"
 #include "store/store_error.h"
 #include "support/temp_dir.h"
 
@@ -45,6 +46,47 @@ TEST(DataDirectory, LaterStartsRestoreTemplatesButKeepUserTables) {
         << "a table the user edits is never replaced";
     EXPECT_FALSE(sameFileContent(shipped / files::library, target / files::library)) << "nor the envelope library";
     EXPECT_TRUE(std::filesystem::exists(target / files::roomNames)) << "a missing file is copied in";
+}
+
+TEST(DataDirectory, AShippedManifestSparesReadingFilesInstalledFromTheSameCopy) {
+    namespace fs = std::filesystem;
+    TempDataDir shipped;
+    TempDir target;
+    auto writeShippedManifest = [&] { writeManifest(manifestOf(shipped.path()), shipped / files::shippedManifest); };
+    auto sameSizeEdit = [](const fs::path& file) {
+        std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
+        char c = 0;
+        f.read(&c, 1);
+        f.seekp(0);
+        f.put(static_cast<char>(c ^ 1));
+    };
+    writeShippedManifest();
+    installDataDirectory(shipped.path(), target.path());
+    ASSERT_TRUE(fs::exists(target / files::installedManifest));
+
+    sameSizeEdit(target / files::templateSystem);
+    installDataDirectory(shipped.path(), target.path());
+    EXPECT_FALSE(sameFileContent(shipped / files::templateSystem, target / files::templateSystem))
+        << "a file of the installed size, installed from this shipped copy, is not read";
+
+    scribble(target / files::templateSystem);
+    installDataDirectory(shipped.path(), target.path());
+    EXPECT_TRUE(sameFileContent(shipped / files::templateSystem, target / files::templateSystem))
+        << "a size that differs from the installed one replaces the file";
+
+    sameSizeEdit(target / files::templateSystem);
+    scribble(shipped / files::templateDefaults);  // an upgrade changes another shipped file
+    writeShippedManifest();
+    installDataDirectory(shipped.path(), target.path());
+    EXPECT_TRUE(sameFileContent(shipped / files::templateDefaults, target / files::templateDefaults))
+        << "a shipped file that changed is installed";
+    EXPECT_FALSE(sameFileContent(shipped / files::templateSystem, target / files::templateSystem))
+        << "one whose shipped copy is as installed stays as the user left it";
+
+    std::ofstream(target / files::installedManifest, std::ios::binary) << "not a manifest\n";
+    installDataDirectory(shipped.path(), target.path());
+    EXPECT_TRUE(sameFileContent(shipped / files::templateSystem, target / files::templateSystem))
+        << "without a readable record of the last installation every file is compared";
 }
 
 TEST(DataDirectory, QtdbDirNamesTheDirectory) {

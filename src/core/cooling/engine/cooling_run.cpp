@@ -113,13 +113,13 @@ std::optional<RoomResults> calculate(const ProjectContext& project, const Coolin
     SkippedRows skipped;
     RoomSums rooms;
     for (const auto& row : rows) {
-        if (row.FaceNo < 1 || row.FaceNo > 10) continue;
+        if (row.FaceNo < face::ExternalWall || row.FaceNo > face::Water) continue;
         const auto room = roomValues.find(row.RoomNo);
         if (room == roomValues.end()) {
             skipped.roomWithoutRoomRow(row.RoomNo);
             continue;
         }
-        if (row.FaceNo <= 5 && (row.Width < 0 || row.Height < 0)) skipped.negativeSize(row);
+        if (row.FaceNo <= face::Skylight && (row.Width < 0 || row.Height < 0)) skipped.negativeSize(row);
         auto load = loads.of(row, room->second);
         if (!load) {
             skipped.row(load.error(), row);

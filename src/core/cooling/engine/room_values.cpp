@@ -1,15 +1,18 @@
 #include "cooling/engine/room_values.h"
 
 #include "cooling/results/face_record.h"
+#include "surfaces/kinds/room_row.h"
 
 namespace qinglan {
 
 std::unordered_map<int64_t, RoomValues> indexRoomValues(const std::vector<SurfaceRow>& rows) {
     std::unordered_map<int64_t, RoomValues> rooms;
-    for (const auto& row : rows)
-        if (row.FaceNo == face::RoomRow)
-            rooms.try_emplace(row.RoomNo, RoomValues{storedRoomName(row.RoomName), row.K4 != 0 ? row.K4 : row.Width * row.K,
-                                                     row.K1, row.K2, row.K3});
+    for (const auto& row : rows) {
+        if (row.FaceNo != RoomInput::faceNo) continue;
+        const auto room = inputOf<RoomInput>(row);
+        rooms.try_emplace(row.RoomNo, RoomValues{storedRoomName(room.name), room.area(), room.temperature,
+                                                 room.humidity, room.freshAirRate});
+    }
     return rooms;
 }
 

@@ -12,7 +12,7 @@ namespace qinglan {
 
 struct RoomValues {
     std::string name;             // as the result records hold it
-    double area = 0;              // K4 when not 0, else Width × K
+    double area = 0;              // m²
     double temperature = 0;       // t_r, °C
     double humidity = 0;          // φ_r, %
     double freshAirStandard = 0;  // m³ per person and hour

@@ -4,6 +4,7 @@
 #include "cooling/engine/sunlit_area.h"
 #include "gains/equipment_heat.h"
 #include "gains/people_heat.h"
+#include "store/overloaded.h"
 #include "surfaces/directions.h"
 #include "surfaces/surface_values.h"
 
@@ -16,11 +17,8 @@ Expected<SurfaceLoad> unlisted() { return Expected<SurfaceLoad>::failure(unliste
 // Scheduled hours compare the whole hour with the row's start and end, both included.
 bool scheduled(int hour, double start, double end) { return start <= hour && hour <= end; }
 
-// The area of a wall or roof: its override, else width × height.
-double grossArea(const SurfaceRow& row) { return row.K4 != 0 ? row.K4 : row.Width * row.Height; }
-
 // Whole millimetres of glass.
-int glassThickness(double K) { return static_cast<int>(K); }
+int glassThickness(double mm) { return static_cast<int>(mm); }
 
 constexpr double verticalTilt = 90;
 constexpr double horizontalTilt = 0;
@@ -33,41 +31,45 @@ SurfaceLoads::SurfaceLoads(const RunConditions& run, const SurfaceIndex& index, 
     : run_(run), index_(index), air_(air), place_(place), dataDir_(std::move(dataDir)), report_(report) {}
 
 Expected<SurfaceLoad> SurfaceLoads::of(const SurfaceRow& row, const RoomValues& room) {
-    switch (row.FaceNo) {
-        case 1: return externalWall(row, room);
-        case 2: return window(row, room);
-        case 3: return roof(row, room);
-        case 4: return internalWall(row, room);
-        case 5: return skylight(row, room);
-        case 6: return people(row, room);
-        case 7: return lighting(row);
-        case 8: return equipment(row);
-        case 9: return otherLoad(row);
-        case 10: return waterSurface(row, room);
-        default: return SurfaceLoad{};
-    }
+    using Load = Expected<SurfaceLoad>;
+    const int64_t roomNo = row.RoomNo;
+    return std::visit(Overloaded{
+                          [&](const WallInput& wall) -> Load { return externalWall(roomNo, wall, room); },
+                          [&](const WindowInput& glass) -> Load { return window(glass, room); },
+                          [&](const RoofInput& top) -> Load { return roof(roomNo, top, room); },
+                          [&](const InternalWallInput& wall) -> Load { return internalWall(wall, room); },
+                          [&](const SkylightInput& glass) -> Load { return skylight(glass, room); },
+                          [&](const PeopleInput& staff) -> Load { return people(staff, room); },
+                          [&](const LightingInput& lamps) -> Load { return lighting(lamps); },
+                          [&](const EquipmentInput& machines) -> Load { return equipment(machines); },
+                          [&](const OtherLoadInput& other) -> Load { return otherLoad(other); },
+                          [&](const WaterInput& water) -> Load { return waterSurface(water, room); },
+                          [](const RoomInput&) -> Load { return SurfaceLoad{}; },
+                          [](std::monostate) -> Load { return SurfaceLoad{}; },
+                      },
+                      inputOf(row));
 }
 
-Expected<SurfaceLoad> SurfaceLoads::externalWall(const SurfaceRow& row, const RoomValues& room) {
-    auto direction = directionNamed(row.Direction);
+Expected<SurfaceLoad> SurfaceLoads::externalWall(int64_t roomNo, const WallInput& wall, const RoomValues& room) {
+    auto direction = directionNamed(wall.direction);
     if (!direction) return unlisted();
-    double A = grossArea(row);
-    for (double windows : index_.windowAreas(row.RoomNo, row.Direction)) A -= windows;
-    auto perM2 = envelopePerSquareMetre(run_.sys.WallColour, row.Type1, direction->code, room, row.K);
+    double A = wall.grossArea();
+    for (double windows : index_.windowAreas(roomNo, wall.direction)) A -= windows;
+    auto perM2 = envelopePerSquareMetre(run_.sys.WallColour, wall.type, direction->code, room, wall.u);
     if (!perM2) return unlisted();
     SurfaceLoad load;
     for (size_t h = 0; h < 24; ++h) load.q[h] = (*perM2)[h] * A;
     return load;
 }
 
-Expected<SurfaceLoad> SurfaceLoads::window(const SurfaceRow& row, const RoomValues& room) {
-    auto type = windowTypeOf(row.Type1);
-    auto innerShade = innerShadeOf(row.Type2);
-    auto direction = directionNamed(row.Direction);
+Expected<SurfaceLoad> SurfaceLoads::window(const WindowInput& window, const RoomValues& room) {
+    auto type = windowTypeOf(window.type);
+    auto innerShade = innerShadeOf(window.innerShade);
+    auto direction = directionNamed(window.direction);
     if (!type || !innerShade || !direction) return unlisted();
     const double azimuth = azimuthOf(*direction);
 
-    const int L = glassThickness(row.K);
+    const int L = glassThickness(window.glassMm);
     const auto& own = glassGain(L, type->panes, verticalTilt, azimuth, room.temperature);
     if (!own) return Expected<SurfaceLoad>::failure(own.error());
     // Shaded glass gains what north-facing glass gains; its transmitted solar
@@ -76,12 +78,12 @@ Expected<SurfaceLoad> SurfaceLoads::window(const SurfaceRow& row, const RoomValu
     if (!north) return Expected<SurfaceLoad>::failure(north.error());
     const HourlySeries& shaded = north->solar;
 
-    const double WH = row.Width * row.Height;
+    const double WH = window.width * window.height;
     HourlySeries S;
     S.fill(WH);
-    if (row.Type3 == withOuterShade) {
+    if (window.outerShade == withOuterShade) {
         const ShadingBoards boards{run_.sys.ShadeL, run_.sys.ShadeM, run_.sys.ShadeF, run_.sys.ShadeG};
-        S = sunlitArea(row.Width, row.Height, boards, sunAngles(azimuth));
+        S = sunlitArea(window.width, window.height, boards, sunAngles(azimuth));
     }
 
     HourlySeries solar, conduction;
@@ -89,48 +91,48 @@ Expected<SurfaceLoad> SurfaceLoads::window(const SurfaceRow& row, const RoomValu
         solar[h] = (S[h] * own->solar[h] + (WH - S[h]) * shaded[h]) * *innerShade * type->coefficient;
         conduction[h] = own->conduction[h] * WH;
     }
-    const int solarKind = row.Type2 == noInnerShade ? RadiantGain : ConductionGain;
+    const int solarKind = window.innerShade == noInnerShade ? RadiantGain : ConductionGain;
     const HourlySeries Qs = transfer(solarKind, solar, glassRun);
     const HourlySeries Qc = transfer(ConductionGain, conduction, glassRun);
     SurfaceLoad load;
-    for (size_t h = 0; h < 24; ++h) load.q[h] = (Qs[h] + Qc[h]) * row.K1;
+    for (size_t h = 0; h < 24; ++h) load.q[h] = (Qs[h] + Qc[h]) * window.count;
     return load;
 }
 
-Expected<SurfaceLoad> SurfaceLoads::roof(const SurfaceRow& row, const RoomValues& room) {
-    double A = grossArea(row);
-    for (double skylight : index_.skylightAreas(row.RoomNo)) A -= skylight;
-    auto perM2 = envelopePerSquareMetre(run_.sys.RoofColour, row.Type1, horizontalOrientation, room, row.K);
+Expected<SurfaceLoad> SurfaceLoads::roof(int64_t roomNo, const RoofInput& roof, const RoomValues& room) {
+    double A = roof.grossArea();
+    for (double skylight : index_.skylightAreas(roomNo)) A -= skylight;
+    auto perM2 = envelopePerSquareMetre(run_.sys.RoofColour, roof.type, horizontalOrientation, room, roof.u);
     if (!perM2) return unlisted();
     SurfaceLoad load;
     for (size_t h = 0; h < 24; ++h) load.q[h] = (*perM2)[h] * A;
     return load;
 }
 
-SurfaceLoad SurfaceLoads::internalWall(const SurfaceRow& row, const RoomValues& room) {
-    // K1 is the neighbour's temperature: a cooler neighbour gives a negative load.
+SurfaceLoad SurfaceLoads::internalWall(const InternalWallInput& wall, const RoomValues& room) {
+    // A cooler neighbour gives a negative load.
     SurfaceLoad load;
-    load.q.fill(row.Width * row.Height * row.K * (row.K1 - room.temperature));
+    load.q.fill(wall.width * wall.height * wall.u * (wall.neighbourTemperature - room.temperature));
     return load;
 }
 
-Expected<SurfaceLoad> SurfaceLoads::skylight(const SurfaceRow& row, const RoomValues& room) {
-    const auto& gain =
-        glassGain(glassThickness(row.K), static_cast<int>(row.K1), horizontalTilt, 0, room.temperature);
+Expected<SurfaceLoad> SurfaceLoads::skylight(const SkylightInput& skylight, const RoomValues& room) {
+    const auto& gain = glassGain(glassThickness(skylight.glassMm), static_cast<int>(skylight.panes), horizontalTilt,
+                                 0, room.temperature);
     if (!gain) return Expected<SurfaceLoad>::failure(gain.error());
     // Only the transmitted solar is delayed; neither window coefficient nor inner shade applies.
     const HourlySeries Qs = transfer(RadiantGain, gain->solar, glassRun);
     SurfaceLoad load;
-    for (size_t h = 0; h < 24; ++h) load.q[h] = (Qs[h] + gain->conduction[h]) * row.Width * row.Height;
+    for (size_t h = 0; h < 24; ++h) load.q[h] = (Qs[h] + gain->conduction[h]) * skylight.width * skylight.length;
     return load;
 }
 
-Expected<SurfaceLoad> SurfaceLoads::people(const SurfaceRow& row, const RoomValues& room) {
-    auto activity = activityOf(row.Direction);
+Expected<SurfaceLoad> SurfaceLoads::people(const PeopleInput& people, const RoomValues& room) {
+    auto activity = activityOf(people.labour);
     if (!activity) return unlisted();
     auto heat = PeopleHeat(*activity, room.temperature);
     if (!heat) return Expected<SurfaceLoad>::failure(heat.error());
-    const double n = row.Width, cl = row.K1, start = row.Height, end = row.K;
+    const double n = people.count, cl = people.clustering, start = people.start, end = people.end;
     const double s = heat->sensible, l = heat->latent, m = heat->moisture;
 
     HourlySeries radiant{};
@@ -153,10 +155,10 @@ Expected<SurfaceLoad> SurfaceLoads::people(const SurfaceRow& row, const RoomValu
     return load;
 }
 
-Expected<SurfaceLoad> SurfaceLoads::lighting(const SurfaceRow& row) {
-    auto lamp = lampFractionsOf(row.Direction);
+Expected<SurfaceLoad> SurfaceLoads::lighting(const LightingInput& lighting) {
+    auto lamp = lampFractionsOf(lighting.lamp);
     if (!lamp) return unlisted();
-    const double P = row.Width, start = row.Height, end = row.K;
+    const double P = lighting.power, start = lighting.on, end = lighting.off;
     HourlySeries gain{};
     for (int h = 1; h <= 24; ++h)
         if (scheduled(h, start, end)) gain[h - 1] = P * lamp->delayed;
@@ -169,10 +171,10 @@ Expected<SurfaceLoad> SurfaceLoads::lighting(const SurfaceRow& row) {
     return load;
 }
 
-Expected<SurfaceLoad> SurfaceLoads::equipment(const SurfaceRow& row) {
-    auto qe = equipmentHeat(row.Direction, row.Width, run_.sys);
+Expected<SurfaceLoad> SurfaceLoads::equipment(const EquipmentInput& equipment) {
+    auto qe = equipmentHeat(equipment.type, equipment.power, run_.sys);
     if (!qe) return unlisted();
-    const double start = row.Height, end = row.K;
+    const double start = equipment.start, end = equipment.stop;
     HourlySeries gain{};
     for (int h = 1; h <= 24; ++h)
         if (scheduled(h, start, end)) gain[h - 1] = 0.5 * *qe;
@@ -184,31 +186,31 @@ Expected<SurfaceLoad> SurfaceLoads::equipment(const SurfaceRow& row) {
     return load;
 }
 
-SurfaceLoad SurfaceLoads::otherLoad(const SurfaceRow& row) {
+SurfaceLoad SurfaceLoads::otherLoad(const OtherLoadInput& other) {
     SurfaceLoad load;
     for (int h = 1; h <= 24; ++h)
-        if (scheduled(h, row.K, row.K1)) load.q[h - 1] = row.Width;
+        if (scheduled(h, other.start, other.stop)) load.q[h - 1] = other.coolingLoad;
     // Entered in g/s, as the input panel labels it; every moisture of the results is g/h.
-    load.moisture = row.Height * 3600;
+    load.moisture = other.moisture * 3600;
     return load;
 }
 
-SurfaceLoad SurfaceLoads::waterSurface(const SurfaceRow& row, const RoomValues& room) {
-    const double pw = SatPressure(row.K);
+SurfaceLoad SurfaceLoads::waterSurface(const WaterInput& water, const RoomValues& room) {
+    const double pw = SatPressure(water.temperature);
     const double pv = roomAir(room.temperature, room.humidity).pv;
     const double pressure = run_.climate.Px * 100 != 0 ? run_.climate.Px * 100 : standardPressure;
     // A water surface adds moisture only.
     SurfaceLoad load;
-    load.moisture = (pw - pv) * 5.689E-8 * row.Width * row.Height * 101325 / pressure * 1000 * 3600;
+    load.moisture = (pw - pv) * 5.689E-8 * water.width * water.length * 101325 / pressure * 1000 * 3600;
     return load;
 }
 
-Expected<HourlySeries> SurfaceLoads::envelopePerSquareMetre(int colour, const std::string& type1, int orientation,
-                                                            const RoomValues& room, double K) {
-    auto typeClass = typeClassOf(type1);
-    if (!typeClass) return Expected<HourlySeries>::failure(unlistedValueReason);
-    return EnvelopeCoolingLoad(cltd(), place_, report_, run_.sys.City, colour, *typeClass, orientation,
-                               run_.sys.AlphaOut, room.temperature, K);
+Expected<HourlySeries> SurfaceLoads::envelopePerSquareMetre(int colour, const std::string& typeClass, int orientation,
+                                                            const RoomValues& room, double u) {
+    auto classNo = typeClassOf(typeClass);
+    if (!classNo) return Expected<HourlySeries>::failure(unlistedValueReason);
+    return EnvelopeCoolingLoad(cltd(), place_, report_, run_.sys.City, colour, *classNo, orientation,
+                               run_.sys.AlphaOut, room.temperature, u);
 }
 
 const Expected<GlassGainSeries>& SurfaceLoads::glassGain(int L, int panes, double tilt, double azimuth,

@@ -23,6 +23,7 @@
 #include "store/hourly_series.h"
 #include "store/reporter.h"
 #include "surfaces/surface_index.h"
+#include "surfaces/surface_kinds.h"
 
 namespace qinglan {
 
@@ -58,19 +59,19 @@ public:
     Expected<SurfaceLoad> of(const SurfaceRow& row, const RoomValues& room);
 
 private:
-    Expected<SurfaceLoad> externalWall(const SurfaceRow& row, const RoomValues& room);
-    Expected<SurfaceLoad> window(const SurfaceRow& row, const RoomValues& room);
-    Expected<SurfaceLoad> roof(const SurfaceRow& row, const RoomValues& room);
-    SurfaceLoad internalWall(const SurfaceRow& row, const RoomValues& room);
-    Expected<SurfaceLoad> skylight(const SurfaceRow& row, const RoomValues& room);
-    Expected<SurfaceLoad> people(const SurfaceRow& row, const RoomValues& room);
-    Expected<SurfaceLoad> lighting(const SurfaceRow& row);
-    Expected<SurfaceLoad> equipment(const SurfaceRow& row);
-    SurfaceLoad otherLoad(const SurfaceRow& row);
-    SurfaceLoad waterSurface(const SurfaceRow& row, const RoomValues& room);
+    Expected<SurfaceLoad> externalWall(int64_t roomNo, const WallInput& wall, const RoomValues& room);
+    Expected<SurfaceLoad> window(const WindowInput& window, const RoomValues& room);
+    Expected<SurfaceLoad> roof(int64_t roomNo, const RoofInput& roof, const RoomValues& room);
+    SurfaceLoad internalWall(const InternalWallInput& wall, const RoomValues& room);
+    Expected<SurfaceLoad> skylight(const SkylightInput& skylight, const RoomValues& room);
+    Expected<SurfaceLoad> people(const PeopleInput& people, const RoomValues& room);
+    Expected<SurfaceLoad> lighting(const LightingInput& lighting);
+    Expected<SurfaceLoad> equipment(const EquipmentInput& equipment);
+    SurfaceLoad otherLoad(const OtherLoadInput& other);
+    SurfaceLoad waterSurface(const WaterInput& water, const RoomValues& room);
 
-    Expected<HourlySeries> envelopePerSquareMetre(int colour, const std::string& type1, int orientation,
-                                                  const RoomValues& room, double K);
+    Expected<HourlySeries> envelopePerSquareMetre(int colour, const std::string& typeClass, int orientation,
+                                                  const RoomValues& room, double u);
     // The gains of glass of one glazing, position and room temperature are the
     // same for every window that shares them.
     const Expected<GlassGainSeries>& glassGain(int L, int panes, double tilt, double azimuth, double tRoom);

@@ -28,6 +28,10 @@ private:
     std::array<std::complex<double>, 12> damped_{};  // amplitude of harmonic n at index n − 1
 };
 
+// Complex amplitude Θ_n of harmonic n (1..12) of hourly values on hours 1..24,
+// so that t(h) = mean + Σ Re(Θ_n e^{iω_n h}) with ω_n = 2πn/24 h.
+std::complex<double> harmonicAmplitude(const HourlySeries& t, int n);
+
 // PeriodicResponse(c, outside).hourly().
 HourlySeries coolingLoadTemperatures(const Construction& c, const HourlySeries& outside);
 
