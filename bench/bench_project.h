@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <random>
 
+#include "base/recording_reporter.h"
 #include "params/system_record.h"
 #include "project/project_files.h"
 #include "store/data_dir.h"
-#include "store/recording_reporter.h"
 #include "store/table.h"
 #include "surfaces/directions.h"
 

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/numbers.h"
 #include "cli_context.h"
 #include "command_registry.h"
 #include "refdb/constructions/layer_text.h"
@@ -13,7 +14,6 @@
 #include "refdb/materials/materials.h"
 #include "refdb/thermal/type_class.h"
 #include "store/catalogue.h"
-#include "store/numbers.h"
 #include "typed_arguments.h"
 
 namespace qtz {

@@ -3,14 +3,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/numbers.h"
 #include "cli_context.h"
 #include "command_registry.h"
-#include "table_cells.h"
 #include "cooling/cltd/place_choice.h"
 #include "cooling/cltd/place_names.h"
 #include "cooling/engine/cooling_run.h"
 #include "cooling/results/result_columns.h"
-#include "store/numbers.h"
+#include "table_cells.h"
 
 namespace qtz {
 

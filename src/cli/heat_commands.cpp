@@ -5,12 +5,12 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "base/numbers.h"
 #include "cli_context.h"
 #include "command_registry.h"
-#include "table_cells.h"
 #include "heating/heat_result_columns.h"
 #include "heating/heat_run.h"
-#include "store/numbers.h"
+#include "table_cells.h"
 
 namespace qtz {
 

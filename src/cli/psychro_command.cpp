@@ -5,9 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/numbers.h"
 #include "command_registry.h"
 #include "psychro/moist_air.h"
-#include "store/numbers.h"
 #include "typed_arguments.h"
 
 namespace qtz {

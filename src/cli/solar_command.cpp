@@ -5,9 +5,9 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "base/numbers.h"
 #include "command_registry.h"
 #include "cooling/solar/solar_on_surface.h"
-#include "store/numbers.h"
 #include "typed_arguments.h"
 
 namespace qtz {

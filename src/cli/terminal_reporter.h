@@ -5,7 +5,7 @@
 #include <iostream>
 #include <string>
 
-#include "store/reporter.h"
+#include "base/reporter.h"
 
 namespace qtz {
 

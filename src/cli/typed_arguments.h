@@ -4,8 +4,8 @@
 #include <optional>
 #include <string_view>
 
-#include "store/numbers.h"
-#include "store/result.h"
+#include "base/numbers.h"
+#include "base/result.h"
 #include "terminal_reporter.h"
 
 namespace qtz {

@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/recording_reporter.h"
 #include "fuzz_scratch.h"
 #include "project/interchange.h"
 #include "project/project_files.h"
-#include "store/recording_reporter.h"
 
 using namespace qinglan;
 

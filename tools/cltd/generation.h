@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "class_two_fit.h"
-#include "csv_file.h"
+#include "refdb/exchange/csv_file.h"
 #include "sites.h"
 #include "tables.h"
 #include "type_constructions.h"

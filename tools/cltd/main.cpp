@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include "csv_file.h"
 #include "generation.h"
 #include "markdown.h"
+#include "refdb/exchange/csv_file.h"
 #include "store/catalogue.h"
 #include "table_files.h"
 

@@ -13,7 +13,7 @@
 
 #include <array>
 
-#include "store/hourly_series.h"
+#include "base/hourly_series.h"
 
 namespace qinglan::cltd {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "csv_file.h"
+#include "refdb/exchange/csv_file.h"
 
 namespace qinglan::cltd {
 

@@ -1,8 +1,8 @@
 // Hourly sol-air temperature of the design day on a dark outer surface.
 #pragma once
 
+#include "base/hourly_series.h"
 #include "sites.h"
-#include "store/hourly_series.h"
 
 namespace qinglan::cltd {
 

@@ -5,10 +5,10 @@
 #include <array>
 #include <vector>
 
+#include "base/hourly_series.h"
 #include "refdb/thermal/type_class.h"
 #include "sites.h"
 #include "sol_air.h"
-#include "store/hourly_series.h"
 #include "table_basis.h"
 #include "type_constructions.h"
 

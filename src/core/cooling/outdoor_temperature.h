@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "store/hourly_series.h"
+#include "base/hourly_series.h"
 
 namespace qinglan {
 

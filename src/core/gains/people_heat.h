@@ -1,7 +1,7 @@
 // Heat and moisture given off by one person.
 #pragma once
 
-#include "store/result.h"
+#include "base/result.h"
 
 namespace qinglan {
 

@@ -1,6 +1,6 @@
 #include "heating/envelope_losses.h"
 
-#include "surfaces/directions.h"
+#include "base/room_numbers.h"
 
 namespace qinglan {
 

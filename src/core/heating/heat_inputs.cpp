@@ -4,10 +4,10 @@
 
 #include <fmt/format.h>
 
+#include "base/numbers.h"
 #include "heating/add_date.h"
 #include "params/floor_table.h"
 #include "store/catalogue.h"
-#include "store/numbers.h"
 #include "store/schema.h"
 #include "store/table.h"
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "base/reporter.h"
 #include "heating/heat_formulas.h"
 #include "heating/orientation_factors.h"
 #include "params/system_record.h"
 #include "project/project_paths.h"
-#include "store/reporter.h"
 
 namespace qinglan {
 

@@ -2,9 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "heating/room_aggregation.h"
+#include "base/numbers.h"
 #include "params/system_record.h"
-#include "store/numbers.h"
 
 namespace qinglan {
 

@@ -4,10 +4,10 @@
 
 #include <optional>
 
+#include "base/reporter.h"
 #include "heating/heat_inputs.h"
 #include "heating/heat_results.h"
 #include "project/project_paths.h"
-#include "store/reporter.h"
 
 namespace qinglan {
 

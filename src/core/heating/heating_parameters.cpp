@@ -1,7 +1,7 @@
 #include "heating/heating_parameters.h"
 
+#include "base/numbers.h"
 #include "heating/add_date.h"
-#include "store/numbers.h"
 #include "store/schema.h"
 #include "store/table.h"
 

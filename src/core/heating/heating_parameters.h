@@ -5,8 +5,8 @@
 #include <array>
 #include <string>
 
+#include "base/reporter.h"
 #include "project/project_paths.h"
-#include "store/reporter.h"
 
 namespace qinglan {
 

@@ -6,10 +6,10 @@
 #include <optional>
 #include <utility>
 
+#include "base/recording_reporter.h"
 #include "heating/heat_inputs.h"
 #include "heating/load_cal_row.h"
 #include "psychro/moist_air.h"
-#include "store/recording_reporter.h"
 #include "surfaces/kinds/equipment.h"
 #include "surfaces/kinds/lighting.h"
 #include "surfaces/kinds/people.h"

@@ -2,8 +2,8 @@
 
 #include <unordered_map>
 
+#include "base/room_numbers.h"
 #include "heating/envelope_losses.h"
-#include "surfaces/directions.h"
 
 namespace qinglan {
 
@@ -59,19 +59,6 @@ std::vector<RoomHeatLoad> aggregateRooms(const std::vector<LoadCalRow>& loads, c
     }
     for (auto& room : rooms) finishRoom(room, in, index);
     return rooms;
-}
-
-HeatRunSummary summarise(const SystemRecord& system, std::vector<RoomHeatLoad> rooms) {
-    HeatRunSummary s;
-    s.buildingName = system.BuildingName;
-    s.buildingArea = system.TotalArea;
-    for (const auto& r : rooms) {
-        s.area += r.RoomArea;
-        s.total += r.Totel;
-    }
-    s.perArea = s.area != 0 ? s.total / s.area : 0;
-    s.rooms = std::move(rooms);
-    return s;
 }
 
 }  // namespace qinglan

@@ -5,15 +5,13 @@
 #include <vector>
 
 #include "heating/heat_inputs.h"
-#include "heating/heat_results.h"
 #include "heating/load_cal_row.h"
+#include "heating/room_heat_load.h"
 #include "surfaces/surface_index.h"
 
 namespace qinglan {
 
 std::vector<RoomHeatLoad> aggregateRooms(const std::vector<LoadCalRow>& loads, const HeatInputs& in,
                                          const SurfaceIndex& index);
-
-HeatRunSummary summarise(const SystemRecord& system, std::vector<RoomHeatLoad> rooms);
 
 }  // namespace qinglan

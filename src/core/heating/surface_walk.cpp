@@ -2,8 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "base/overloaded.h"
+#include "base/room_numbers.h"
 #include "heating/envelope_losses.h"
-#include "store/overloaded.h"
 #include "surfaces/directions.h"
 
 namespace qinglan {

@@ -3,12 +3,12 @@
 #include <array>
 #include <cmath>
 
+#include "base/numbers.h"
+#include "base/room_numbers.h"
 #include "params/floor_table.h"
 #include "params/owned_fields.h"
 #include "params/system_record.h"
-#include "store/numbers.h"
 #include "store/table.h"
-#include "surfaces/directions.h"
 
 namespace qinglan {
 

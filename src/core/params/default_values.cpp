@@ -5,10 +5,10 @@
 
 #include <fmt/format.h>
 
+#include "base/gb2312.h"
+#include "base/numbers.h"
 #include "params/default_record.h"
 #include "store/file_helpers.h"
-#include "store/gb2312.h"
-#include "store/numbers.h"
 
 namespace qinglan {
 

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
+#include "base/numbers.h"
 #include "params/owned_fields.h"
 #include "params/system_record.h"
-#include "store/numbers.h"
 
 namespace qinglan {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "store/reporter.h"
+#include "base/reporter.h"
 
 namespace qinglan {
 

@@ -6,12 +6,12 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "base/gb2312.h"
+#include "base/overloaded.h"
 #include "params/default_record.h"
 #include "params/system_record.h"
 #include "project/project_files.h"
 #include "project/project_replacement.h"
-#include "store/gb2312.h"
-#include "store/overloaded.h"
 #include "store/record_file.h"
 #include "store/schema.h"
 #include "store/store_error.h"

@@ -4,10 +4,10 @@
 
 #include <fmt/format.h>
 
+#include "base/gb2312.h"
 #include "project/project_replacement.h"
 #include "project/run_digest.h"
 #include "store/file_helpers.h"
-#include "store/gb2312.h"
 #include "store/staged_file.h"
 #include "store/store_error.h"
 #include "store/table.h"

@@ -9,7 +9,7 @@
 
 #include <filesystem>
 
-#include "store/reporter.h"
+#include "base/reporter.h"
 
 namespace qinglan {
 

@@ -4,8 +4,8 @@
 // their previous contents.
 #pragma once
 
+#include "base/reporter.h"
 #include "psychro/air_relations.h"
-#include "store/reporter.h"
 
 namespace qinglan {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "base/reporter.h"
 #include "cooling/results/room_record.h"
 #include "project/project_paths.h"
-#include "store/reporter.h"
 #include "store/table.h"
 
 namespace qinglan {

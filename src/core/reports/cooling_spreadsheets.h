@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "base/reporter.h"
 #include "project/project_paths.h"
 #include "reports/report_request.h"
-#include "store/reporter.h"
 
 namespace qinglan {
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "base/numbers.h"
 #include "cooling/results/building_summary.h"
 #include "cooling/results/result_columns.h"
 #include "params/system_record.h"
 #include "reports/cooling_results.h"
 #include "reports/text_report_file.h"
 #include "reports/text_table.h"
-#include "store/numbers.h"
 #include "store/store_error.h"
 
 namespace qinglan {

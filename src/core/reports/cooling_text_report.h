@@ -4,10 +4,10 @@
 
 #include <string>
 
+#include "base/reporter.h"
 #include "project/project_paths.h"
 #include "reports/report_header.h"
 #include "reports/report_request.h"
-#include "store/reporter.h"
 
 namespace qinglan {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "base/reporter.h"
 #include "heating/heat_inputs.h"
 #include "project/project_paths.h"
 #include "reports/report_request.h"
-#include "store/reporter.h"
 
 namespace qinglan {
 

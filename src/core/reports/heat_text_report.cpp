@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "base/numbers.h"
 #include "heating/heat_results.h"
 #include "reports/heat_report_columns.h"
 #include "reports/text_report_file.h"
 #include "reports/text_table.h"
-#include "store/numbers.h"
 #include "store/store_error.h"
 
 namespace qinglan {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "base/reporter.h"
 #include "heating/heat_inputs.h"
 #include "project/project_paths.h"
 #include "reports/report_header.h"
 #include "reports/report_request.h"
-#include "store/reporter.h"
 #include "store/table.h"
 
 namespace qinglan {

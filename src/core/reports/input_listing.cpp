@@ -3,10 +3,10 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "surfaces/surface_rows.h"
+#include "base/numbers.h"
 #include "reports/text_report_file.h"
-#include "store/numbers.h"
 #include "store/store_error.h"
+#include "surfaces/surface_rows.h"
 
 namespace qinglan {
 

@@ -2,9 +2,9 @@
 // keeping with the calculation or printing through the viewer.
 #pragma once
 
+#include "base/reporter.h"
 #include "project/project_paths.h"
 #include "reports/report_request.h"
-#include "store/reporter.h"
 
 namespace qinglan {
 

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "base/numbers.h"
 #include "reports/cooling_results.h"
 #include "reports/spreadsheet.h"
 #include "reports/text_report_file.h"
 #include "reports/text_table.h"
-#include "store/numbers.h"
 #include "store/store_error.h"
 #include "surfaces/surface_rows.h"
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/reporter.h"
 #include "cooling/results/face_record.h"
 #include "cooling/results/room_record.h"
 #include "project/project_paths.h"
@@ -14,7 +15,6 @@
 #include "reports/report_header.h"
 #include "reports/report_request.h"
 #include "reports/spreadsheet.h"
-#include "store/reporter.h"
 
 namespace qinglan {
 

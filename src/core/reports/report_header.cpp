@@ -4,10 +4,10 @@
 
 #include <fmt/format.h>
 
+#include "base/numbers.h"
 #include "params/system_record.h"
 #include "reports/text_report_file.h"
 #include "store/catalogue.h"
-#include "store/numbers.h"
 #include "store/table.h"
 
 namespace qinglan {

@@ -1,6 +1,6 @@
 #include "reports/report_request.h"
 
-#include "store/numbers.h"
+#include "base/numbers.h"
 
 namespace qinglan {
 

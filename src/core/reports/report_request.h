@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "base/reporter.h"
 #include "cooling/results/hourly_chart.h"
-#include "store/reporter.h"
 
 namespace qinglan {
 

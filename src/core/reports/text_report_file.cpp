@@ -1,7 +1,7 @@
 #include "reports/text_report_file.h"
 
+#include "base/gb2312.h"
 #include "store/file_helpers.h"
-#include "store/gb2312.h"
 #include "store/store_error.h"
 
 namespace qinglan {

@@ -4,7 +4,7 @@
 #include <bit>
 #include <cstring>
 
-#include "store/gb2312.h"
+#include "base/gb2312.h"
 
 namespace qinglan {
 

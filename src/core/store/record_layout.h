@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "store/overloaded.h"
+#include "base/overloaded.h"
 #include "store/record_buffer.h"
 
 namespace qinglan {

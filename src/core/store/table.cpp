@@ -9,7 +9,7 @@
 #include <sqlite3.h>
 #include <fmt/format.h>
 
-#include "store/numbers.h"
+#include "base/numbers.h"
 #include "store/store_error.h"
 
 namespace qinglan {

@@ -1,6 +1,6 @@
 #include "store/table_columns.h"
 
-#include "store/numbers.h"
+#include "base/numbers.h"
 
 namespace qinglan {
 

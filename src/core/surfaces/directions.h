@@ -1,9 +1,7 @@
-// The eight direction names a surface row may face, and the floor of a room
-// number.
+// The eight direction names a surface row may face.
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -40,8 +38,5 @@ std::optional<Direction> directionOfCode(int code);
 
 // ψ, degrees from south, positive towards east.
 double azimuthOf(const Direction& direction);
-
-// The floor of a room number: floor × 1000 + number on the floor.
-constexpr int64_t floorOf(int64_t roomNo) { return roomNo / 1000; }
 
 }  // namespace qinglan

@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "store/reporter.h"
+#include "base/reporter.h"
 
 namespace gui {
 

@@ -17,12 +17,12 @@
 #include "app/app_context.h"
 #include "app/form_registry.h"
 #include "app/named_button.h"
+#include "base/recording_reporter.h"
 #include "cooling/results/hourly_chart.h"
 #include "project/run_digest.h"
 #include "reports/stored_cooling_results.h"
-#include "store/recording_reporter.h"
-#include "surfaces/surface_rows.h"
 #include "store/store_error.h"
+#include "surfaces/surface_rows.h"
 
 namespace gui {
 

@@ -13,8 +13,8 @@
 
 #include "app/gui_reporter.h"
 #include "app/qinglan_dialog.h"
+#include "base/reporter.h"
 #include "cooling/results/hourly_chart.h"
-#include "store/reporter.h"
 #include "widgets/chart_range_group.h"
 
 namespace gui {

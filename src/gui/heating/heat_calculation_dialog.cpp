@@ -12,13 +12,13 @@
 
 #include "app/app_context.h"
 #include "app/form_registry.h"
+#include "base/numbers.h"
 #include "heating/form_k_ground.h"
 #include "heating/heat_result_columns.h"
 #include "heating/heat_results.h"
 #include "heating/heat_run.h"
 #include "project/run_digest.h"
 #include "store/store_error.h"
-#include "store/numbers.h"
 #include "widgets/calculation_buttons.h"
 
 namespace gui {

@@ -12,9 +12,9 @@
 #include "app/form_registry.h"
 #include "app/gui_reporter.h"
 #include "app/named_button.h"
+#include "base/numbers.h"
 #include "params/number_box.h"
 #include "refdb/library/envelope_library.h"
-#include "store/numbers.h"
 
 namespace gui {
 

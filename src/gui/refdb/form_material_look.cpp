@@ -10,9 +10,9 @@
 #include "app/app_context.h"
 #include "app/form_registry.h"
 #include "app/named_button.h"
+#include "base/numbers.h"
 #include "refdb/materials/materials.h"
 #include "store/catalogue.h"
-#include "store/numbers.h"
 
 namespace gui {
 

@@ -11,6 +11,7 @@
 #include "app/form_registry.h"
 #include "app/gui_reporter.h"
 #include "app/named_button.h"
+#include "base/numbers.h"
 #include "params/number_box.h"
 #include "refdb/constructions/construction_library.h"
 #include "refdb/constructions/wall_compute.h"
@@ -18,7 +19,6 @@
 #include "refdb/layer_picture.h"
 #include "refdb/thermal/type_class.h"
 #include "store/catalogue.h"
-#include "store/numbers.h"
 
 namespace gui {
 

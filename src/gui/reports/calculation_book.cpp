@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include "base/numbers.h"
 #include "cooling/results/building_summary.h"
 #include "cooling/results/hourly_chart.h"
 #include "cooling/results/result_columns.h"
@@ -18,7 +19,6 @@
 #include "reports/load_breakdown.h"
 #include "reports/report_font.h"
 #include "store/file_helpers.h"
-#include "store/numbers.h"
 #include "store/store_error.h"
 #include "surfaces/surface_rows.h"
 

@@ -4,10 +4,10 @@
 // as a table and a bar chart, and the heating results where computed.
 #pragma once
 
+#include "base/reporter.h"
 #include "project/project_paths.h"
 #include "reports/report_header.h"
 #include "reports/report_request.h"
-#include "store/reporter.h"
 
 namespace gui {
 

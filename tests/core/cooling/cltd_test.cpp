@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "base/recording_reporter.h"
 #include "cooling/cltd/cltd_tables.h"
 #include "cooling/cltd/envelope_cooling_load.h"
 #include "cooling/cltd/place_choice.h"
 #include "cooling/cltd/place_names.h"
 #include "store/catalogue.h"
 #include "store/record_file.h"
-#include "store/recording_reporter.h"
 #include "store/store_error.h"
 #include "support/temp_dir.h"
 

@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 
+#include "base/recording_reporter.h"
 #include "cooling/cltd/place_choice.h"
 #include "cooling/cltd/place_names.h"
 #include "cooling/engine/cooling_run.h"
@@ -16,7 +17,6 @@
 #include "project/project_files.h"
 #include "store/catalogue.h"
 #include "store/record_file.h"
-#include "store/recording_reporter.h"
 #include "store/table.h"
 #include "support/temp_dir.h"
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "base/recording_reporter.h"
 #include "cooling/results/hourly_chart.h"
 #include "cooling/results/room_record.h"
 #include "store/catalogue.h"
-#include "store/recording_reporter.h"
 #include "support/temp_dir.h"
 
 using namespace qinglan;

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/recording_reporter.h"
 #include "project/project_files.h"
 #include "store/record_file.h"
-#include "store/recording_reporter.h"
 #include "support/temp_dir.h"
 
 namespace qinglan::testing {

@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/recording_reporter.h"
 #include "params/system_record.h"
 #include "project/interchange.h"
 #include "project/project_files.h"
 #include "store/file_helpers.h"
-#include "store/recording_reporter.h"
 #include "store/table.h"
 #include "systems/air_system.h"
 #include "support/temp_dir.h"

@@ -2,11 +2,11 @@
 
 #include <fstream>
 
+#include "base/recording_reporter.h"
 #include "params/system_record.h"
 #include "project/project_files.h"
 #include "store/catalogue.h"
 #include "store/file_helpers.h"
-#include "store/recording_reporter.h"
 #include "support/temp_dir.h"
 
 using namespace qinglan;

@@ -3,11 +3,11 @@
 #include <fstream>
 #include <map>
 
+#include "base/recording_reporter.h"
 #include "params/system_record.h"
 #include "project/interchange.h"
 #include "project/project_files.h"
 #include "project/project_replacement.h"
-#include "store/recording_reporter.h"
 #include "support/temp_dir.h"
 
 using namespace qinglan;

@@ -4,10 +4,10 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "base/recording_reporter.h"
 #include "params/system_record.h"
 #include "project/project_files.h"
 #include "project/run_digest.h"
-#include "store/recording_reporter.h"
 #include "store/schema.h"
 #include "store/table.h"
 #include "support/temp_dir.h"

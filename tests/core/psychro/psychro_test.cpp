@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/recording_reporter.h"
 #include "psychro/moist_air.h"
-#include "store/recording_reporter.h"
 
 using namespace qinglan;
 

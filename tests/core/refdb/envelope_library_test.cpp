@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "base/recording_reporter.h"
 #include "refdb/library/envelope_library.h"
 #include "refdb/library/project_library.h"
-#include "store/recording_reporter.h"
 #include "support/temp_dir.h"
 
 using namespace qinglan;

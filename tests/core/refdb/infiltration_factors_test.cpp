@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "base/recording_reporter.h"
 #include "refdb/infiltration/infiltration_factors.h"
 #include "store/catalogue.h"
-#include "store/recording_reporter.h"
 #include "store/table.h"
 #include "support/temp_dir.h"
 

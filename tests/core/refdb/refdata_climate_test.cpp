@@ -9,9 +9,9 @@
 #include <set>
 #include <string>
 
+#include "base/numbers.h"
 #include "cooling/cltd/place_names.h"
 #include "refdata_shipped.h"
-#include "store/numbers.h"
 
 using namespace qinglan;
 using qinglan::testing::shippedRows;

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/recording_reporter.h"
 #include "cooling/engine/cooling_run.h"
 #include "heating/heat_run.h"
 #include "params/system_record.h"
@@ -17,7 +18,6 @@
 #include "project/project_files.h"
 #include "refdata_shipped.h"
 #include "store/data_dir.h"
-#include "store/recording_reporter.h"
 #include "support/temp_dir.h"
 
 using namespace qinglan;

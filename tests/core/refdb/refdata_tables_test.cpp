@@ -9,8 +9,8 @@
 
 #include <fmt/format.h>
 
+#include "base/numbers.h"
 #include "refdata_shipped.h"
-#include "store/numbers.h"
 
 using namespace qinglan;
 using qinglan::testing::shippedRows;

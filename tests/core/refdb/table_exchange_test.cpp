@@ -3,8 +3,8 @@
 #include "refdb/exchange/table_exchange.h"
 #include <fstream>
 
+#include "base/recording_reporter.h"
 #include "store/catalogue.h"
-#include "store/recording_reporter.h"
 #include "store/table.h"
 #include "support/temp_dir.h"
 

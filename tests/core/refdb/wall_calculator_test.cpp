@@ -2,11 +2,11 @@
 // layer table, the construction library and the materials table.
 #include <gtest/gtest.h>
 
+#include "base/recording_reporter.h"
 #include "refdb/constructions/construction_library.h"
 #include "refdb/constructions/wall_compute.h"
 #include "refdb/materials/materials.h"
 #include "store/catalogue.h"
-#include "store/recording_reporter.h"
 #include "store/table.h"
 #include "support/temp_dir.h"
 

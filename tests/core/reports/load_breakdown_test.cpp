@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/recording_reporter.h"
 #include "cooling/results/room_pass.h"
 #include "report_fixture.h"
-#include "store/recording_reporter.h"
 
 namespace qinglan::testing {
 

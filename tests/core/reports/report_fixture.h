@@ -8,11 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include "base/gb2312.h"
+#include "base/recording_reporter.h"
 #include "params/system_record.h"
 #include "project/project_files.h"
 #include "store/catalogue.h"
-#include "store/gb2312.h"
-#include "store/recording_reporter.h"
 #include "store/schema.h"
 #include "store/table.h"
 #include "support/temp_dir.h"

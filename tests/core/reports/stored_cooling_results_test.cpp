@@ -2,11 +2,11 @@
 // project's only when it holds rom.dat's rooms, and comes with the summary.
 #include <gtest/gtest.h>
 
-#include "reports/stored_cooling_results.h"
+#include "base/recording_reporter.h"
 #include "params/system_record.h"
 #include "project/project_files.h"
+#include "reports/stored_cooling_results.h"
 #include "store/catalogue.h"
-#include "store/recording_reporter.h"
 #include "store/schema.h"
 #include "support/temp_dir.h"
 

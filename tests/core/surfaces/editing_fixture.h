@@ -10,12 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include "base/recording_reporter.h"
+#include "params/system_record.h"
 #include "project/project_files.h"
 #include "store/record_file.h"
-#include "store/recording_reporter.h"
-#include "support/temp_dir.h"
-#include "params/system_record.h"
 #include "store/table.h"
+#include "support/temp_dir.h"
 
 namespace qinglan::testing {
 

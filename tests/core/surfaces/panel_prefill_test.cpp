@@ -2,7 +2,7 @@
 // lamp power from the room area, the roof in area mode, the water temperature.
 #include <gtest/gtest.h>
 
-#include "store/recording_reporter.h"
+#include "base/recording_reporter.h"
 #include "surfaces/input/panel_input.h"
 
 namespace qinglan::testing {

@@ -11,10 +11,10 @@
 
 #include "app/app_context.h"
 #include "app/main_window.h"
+#include "base/recording_reporter.h"
 #include "project/project_commands.h"
 #include "project/project_files.h"
 #include "store/data_dir.h"
-#include "store/recording_reporter.h"
 
 using namespace gui;
 namespace fs = std::filesystem;

@@ -12,8 +12,8 @@
 
 #include "app/app_context.h"
 #include "app/form_registry.h"
+#include "base/recording_reporter.h"
 #include "project/project_files.h"
-#include "store/recording_reporter.h"
 #include "support/temp_dir.h"
 
 namespace testing_gui {

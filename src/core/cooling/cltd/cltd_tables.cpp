@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "base/gb2312.h"
 #include "store/catalogue.h"
-#include "store/gb2312.h"
 #include "store/record_file.h"
 #include "store/store_error.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "store/hourly_series.h"
+#include "base/hourly_series.h"
 
 namespace qinglan {
 

@@ -4,10 +4,10 @@
 
 #include <string_view>
 
+#include "base/hourly_series.h"
+#include "base/reporter.h"
 #include "cooling/cltd/cltd_tables.h"
 #include "cooling/cltd/place_choice.h"
-#include "store/hourly_series.h"
-#include "store/reporter.h"
 
 namespace qinglan {
 

@@ -1,7 +1,7 @@
 #include "cooling/cltd/place_choice.h"
 
+#include "base/gb2312.h"
 #include "cooling/cltd/place_names.h"
-#include "store/gb2312.h"
 
 namespace qinglan {
 

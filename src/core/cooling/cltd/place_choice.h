@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/reporter.h"
 #include "cooling/cltd/cltd_tables.h"
-#include "store/reporter.h"
 
 namespace qinglan {
 

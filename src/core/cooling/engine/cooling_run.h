@@ -4,10 +4,10 @@
 
 #include <optional>
 
+#include "base/reporter.h"
 #include "cooling/cltd/place_choice.h"
 #include "cooling/results/room_results.h"
 #include "project/project_paths.h"
-#include "store/reporter.h"
 
 namespace qinglan {
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "base/reporter.h"
 #include "params/system_record.h"
-#include "store/reporter.h"
 
 namespace qinglan {
 

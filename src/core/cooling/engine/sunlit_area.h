@@ -3,8 +3,8 @@
 // projection m at distance g beside it.
 #pragma once
 
+#include "base/hourly_series.h"
 #include "cooling/solar/sun_angles.h"
-#include "store/hourly_series.h"
 
 namespace qinglan {
 

@@ -1,10 +1,10 @@
 #include "cooling/engine/surface_loads.h"
 
+#include "base/overloaded.h"
 #include "cooling/cltd/envelope_cooling_load.h"
 #include "cooling/engine/sunlit_area.h"
 #include "gains/equipment_heat.h"
 #include "gains/people_heat.h"
-#include "store/overloaded.h"
 #include "surfaces/directions.h"
 #include "surfaces/surface_values.h"
 

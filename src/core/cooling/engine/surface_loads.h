@@ -11,6 +11,8 @@
 #include <tuple>
 #include <utility>
 
+#include "base/hourly_series.h"
+#include "base/reporter.h"
 #include "cooling/cltd/cltd_tables.h"
 #include "cooling/cltd/place_choice.h"
 #include "cooling/engine/room_values.h"
@@ -20,8 +22,6 @@
 #include "cooling/solar/sun_angles.h"
 #include "params/system_record.h"
 #include "psychro/moist_air.h"
-#include "store/hourly_series.h"
-#include "store/reporter.h"
 #include "surfaces/surface_index.h"
 #include "surfaces/surface_kinds.h"
 

@@ -2,7 +2,7 @@
 // loads: Q[k] = v0 x[k] + v1 x[k-1] + v2 x[k-2] - w1 Q[k-1].
 #pragma once
 
-#include "store/hourly_series.h"
+#include "base/hourly_series.h"
 
 namespace qinglan {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "store/hourly_series.h"
+#include "base/hourly_series.h"
 #include "store/fixed_record.h"
 
 namespace qinglan {

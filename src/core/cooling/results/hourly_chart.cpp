@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/numbers.h"
+#include "base/room_numbers.h"
 #include "cooling/results/room_record.h"
 #include "store/catalogue.h"
-#include "store/numbers.h"
 #include "store/store_error.h"
 #include "store/table.h"
 
@@ -30,7 +31,7 @@ std::optional<RoomNumbers> chosenRooms(const ChartChoice& choice, Reporter& repo
         report.error(b.error());
         return std::nullopt;
     }
-    if (floors) return RoomNumbers{int64_t{*a} * 1000, int64_t{*b} * 1000 + 999};
+    if (floors) return RoomNumbers{firstRoomOnFloor(*a), lastRoomOnFloor(*b)};
     return RoomNumbers{*a, *b};
 }
 

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "base/hourly_series.h"
+#include "base/reporter.h"
 #include "project/project_paths.h"
-#include "store/hourly_series.h"
-#include "store/reporter.h"
 
 namespace qinglan {
 

@@ -1,8 +1,8 @@
 // Hourly heat gain of one m² of glazing on the design day.
 #pragma once
 
-#include "store/hourly_series.h"
-#include "store/result.h"
+#include "base/hourly_series.h"
+#include "base/result.h"
 
 namespace qinglan {
 

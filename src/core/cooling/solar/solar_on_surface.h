@@ -1,8 +1,8 @@
 // Clear-sky irradiance of the design day on a surface of any tilt and azimuth.
 #pragma once
 
-#include "store/hourly_series.h"
-#include "store/result.h"
+#include "base/hourly_series.h"
+#include "base/result.h"
 
 namespace qinglan {
 

@@ -1,7 +1,7 @@
 // Sun angles seen from a wall, for the shadow of external shading boards.
 #pragma once
 
-#include "store/hourly_series.h"
+#include "base/hourly_series.h"
 
 namespace qinglan {
 

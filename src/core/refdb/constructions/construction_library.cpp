@@ -1,7 +1,7 @@
 #include "refdb/constructions/construction_library.h"
 
+#include "base/numbers.h"
 #include "refdb/constructions/layer_table.h"
-#include "store/numbers.h"
 
 namespace qinglan {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "base/numbers.h"
 #include "refdb/thermal/calculator_layers.h"
-#include "store/numbers.h"
 
 namespace qinglan {
 

@@ -1,6 +1,6 @@
 #include "refdb/constructions/layer_text.h"
 
-#include "store/numbers.h"
+#include "base/numbers.h"
 
 namespace qinglan {
 

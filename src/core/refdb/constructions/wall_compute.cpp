@@ -4,9 +4,9 @@
 
 #include <fmt/format.h>
 
+#include "base/numbers.h"
 #include "refdb/materials/materials.h"
 #include "refdb/thermal/harmonic.h"
-#include "store/numbers.h"
 
 namespace qinglan {
 

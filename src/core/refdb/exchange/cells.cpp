@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "store/numbers.h"
+#include "base/numbers.h"
 
 namespace qinglan::refdata {
 

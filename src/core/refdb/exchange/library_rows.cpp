@@ -6,12 +6,12 @@
 
 #include <fmt/format.h>
 
-#include "refdb/exchange/cells.h"
+#include "base/numbers.h"
 #include "refdb/constructions/layer_text.h"
+#include "refdb/exchange/cells.h"
 #include "refdb/thermal/calculator_layers.h"
 #include "refdb/thermal/harmonic.h"
 #include "refdb/thermal/type_class.h"
-#include "store/numbers.h"
 #include "store/schema.h"
 
 namespace qinglan::refdata {

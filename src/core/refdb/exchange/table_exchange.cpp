@@ -6,10 +6,10 @@
 
 #include <fmt/format.h>
 
+#include "base/numbers.h"
 #include "refdb/exchange/cells.h"
 #include "refdb/exchange/reference_tables.h"
 #include "store/catalogue.h"
-#include "store/numbers.h"
 #include "store/table.h"
 
 namespace qinglan {

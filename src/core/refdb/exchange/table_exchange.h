@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "store/reporter.h"
+#include "base/reporter.h"
 
 namespace qinglan {
 

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "base/numbers.h"
 #include "store/catalogue.h"
-#include "store/numbers.h"
 
 namespace qinglan {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "store/numbers.h"
+#include "base/numbers.h"
 
 namespace qinglan {
 

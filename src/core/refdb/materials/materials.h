@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "store/reporter.h"
+#include "base/reporter.h"
 #include "store/table.h"
 
 namespace qinglan {

@@ -5,8 +5,8 @@
 #include <array>
 #include <complex>
 
+#include "base/hourly_series.h"
 #include "refdb/thermal/construction.h"
-#include "store/hourly_series.h"
 
 namespace qinglan {
 

@@ -7,13 +7,13 @@
 
 #include <fmt/format.h>
 
+#include "base/numbers.h"
 #include "refdb/library/envelope_library.h"
-#include "store/numbers.h"
 #include "store/table.h"
-#include "surfaces/surface_rows.h"
 #include "surfaces/editing/stored_text.h"
 #include "surfaces/input/input_checks.h"
 #include "surfaces/input/window_derived.h"
+#include "surfaces/surface_rows.h"
 
 namespace qinglan {
 

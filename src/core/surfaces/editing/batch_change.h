@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "store/reporter.h"
+#include "base/reporter.h"
 #include "surfaces/editing/change_kinds.h"
 #include "surfaces/editing/room_range.h"
 

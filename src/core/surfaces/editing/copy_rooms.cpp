@@ -3,8 +3,8 @@
 #include <optional>
 #include <set>
 
+#include "base/numbers.h"
 #include "params/floor_table.h"
-#include "store/numbers.h"
 #include "store/table.h"
 #include "surfaces/editing/room_range.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "store/reporter.h"
+#include "base/reporter.h"
 
 namespace qinglan {
 

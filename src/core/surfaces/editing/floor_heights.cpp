@@ -2,10 +2,10 @@
 
 #include <optional>
 
+#include "base/numbers.h"
 #include "params/floor_table.h"
 #include "params/system_record.h"
 #include "store/file_helpers.h"
-#include "store/numbers.h"
 #include "store/table.h"
 #include "surfaces/editing/room_range.h"
 #include "surfaces/editing/stored_text.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "store/reporter.h"
+#include "base/reporter.h"
 
 namespace qinglan {
 

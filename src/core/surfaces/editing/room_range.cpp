@@ -1,10 +1,13 @@
 #include "surfaces/editing/room_range.h"
 
-#include "store/numbers.h"
+#include "base/numbers.h"
+#include "base/room_numbers.h"
 
 namespace qinglan {
 
-RoomRange floorsRange(int64_t firstFloor, int64_t lastFloor) { return {firstFloor * 1000, lastFloor * 1000 + 999}; }
+RoomRange floorsRange(int64_t firstFloor, int64_t lastFloor) {
+    return {firstRoomOnFloor(firstFloor), lastRoomOnFloor(lastFloor)};
+}
 
 std::optional<RoomRange> readFromTo(const std::string& from, const std::string& to, Reporter& report) {
     auto first = parseInteger(from);

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "store/reporter.h"
+#include "base/reporter.h"
 
 namespace qinglan {
 

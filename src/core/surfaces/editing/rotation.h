@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "store/reporter.h"
+#include "base/reporter.h"
 
 namespace qinglan {
 

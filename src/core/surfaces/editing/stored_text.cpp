@@ -1,6 +1,6 @@
 #include "surfaces/editing/stored_text.h"
 
-#include "store/numbers.h"
+#include "base/numbers.h"
 
 namespace qinglan {
 

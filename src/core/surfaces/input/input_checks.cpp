@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "base/gb2312.h"
+#include "base/numbers.h"
+#include "base/room_numbers.h"
 #include "params/floor_table.h"
-#include "store/gb2312.h"
-#include "store/numbers.h"
-#include "surfaces/directions.h"
 
 namespace qinglan {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "store/reporter.h"
+#include "base/reporter.h"
 #include "store/table.h"
 
 namespace qinglan {

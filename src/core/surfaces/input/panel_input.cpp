@@ -5,14 +5,14 @@
 
 #include <fmt/format.h>
 
-#include "psychro/moist_air.h"
+#include "base/numbers.h"
 #include "params/system_record.h"
-#include "store/numbers.h"
+#include "psychro/moist_air.h"
 #include "surfaces/directions.h"
-#include "surfaces/surface_rows.h"
 #include "surfaces/input/input_checks.h"
 #include "surfaces/input/surface_words.h"
 #include "surfaces/input/window_derived.h"
+#include "surfaces/surface_rows.h"
 
 namespace qinglan {
 

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "base/reporter.h"
 #include "params/default_record.h"
 #include "project/project_paths.h"
-#include "store/reporter.h"
 #include "refdb/library/envelope_library.h"
 #include "store/table.h"
 #include "surfaces/input/kind_panels.h"

@@ -2,14 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "base/numbers.h"
+#include "base/room_numbers.h"
 #include "params/default_record.h"
 #include "params/system_record.h"
 #include "refdb/room_names/room_names.h"
-#include "store/numbers.h"
-#include "surfaces/directions.h"
-#include "surfaces/surface_rows.h"
 #include "surfaces/input/input_checks.h"
 #include "surfaces/input/kind_panels.h"
+#include "surfaces/surface_rows.h"
 
 namespace qinglan {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "base/reporter.h"
 #include "project/project_paths.h"
-#include "store/reporter.h"
 #include "store/table.h"
 
 namespace qinglan {

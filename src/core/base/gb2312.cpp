@@ -1,4 +1,4 @@
-#include "store/gb2312.h"
+#include "base/gb2312.h"
 
 #include <iconv.h>
 

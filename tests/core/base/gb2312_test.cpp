@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "store/gb2312.h"
+#include "base/gb2312.h"
 #include "store/record_buffer.h"
 
 using namespace qinglan;

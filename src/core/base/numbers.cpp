@@ -1,4 +1,4 @@
-#include "store/numbers.h"
+#include "base/numbers.h"
 
 #include <charconv>
 #include <cmath>

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "store/numbers.h"
+#include "base/numbers.h"
 
 using namespace qinglan;
 
