@@ -57,6 +57,26 @@ assert set(room) == {"RoomNo", "total_load", "moisture", "supply_kg_s", "supply_
 assert doc["unassigned"] == []
 PY
 
+# The reports: the text in GB2312, the workbook read back with openpyxl.
+"$QTZ" report "$P" systems --format txt -o "$WORK/systems.txt" || fail "report txt"
+iconv -f GB2312 -t UTF-8 "$WORK/systems.txt" | grep -q "^表冷器冷量" || fail "the text report lists the coil load"
+"$QTZ" report "$P" systems --format xlsx -o "$WORK/systems.xlsx" || fail "report xlsx"
+"$PY" - "$WORK/systems.xlsx" "$WORK/run.json" <<'PY' || fail "the workbook"
+import json, sys, openpyxl
+book = openpyxl.load_workbook(sys.argv[1])
+assert book.sheetnames == ["系统", "房间送风", "状态点", "逐时综合冷负荷", "未属于系统的房间"], book.sheetnames
+doc = json.load(open(sys.argv[2]))
+rows = list(book["房间送风"].iter_rows(min_row=2, values_only=True))
+want = [(s["name"], r) for s in doc["systems"] for r in s["rooms"]]
+assert len(rows) == len(want)
+for row, (name, r) in zip(rows, want):
+    assert row[0] == name and row[1] == r["RoomNo"] and abs(row[11] - r["supply_m3_h"]) < 1e-9, (row, r)
+states = {(row[0], row[1]): row for row in book["状态点"].iter_rows(min_row=2, values_only=True)}
+for s in doc["systems"]:
+    for name, p in s["states"].items():
+        assert abs(states[(s["name"], name)][4] - p["h"]) < 1e-9
+PY
+
 # Results older than the data stop the run with the cooling dialog's notice.
 "$QTZ" system delete "$P" 其他 || fail "delete"
 "$QTZ" delete "$P" --rooms 2001-2001 --yes > /dev/null 2>&1 || fail "delete room 2001"

@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 
 #include "psychro/air_relations.h"
-#include "store/numbers.h"
+#include "base/numbers.h"
 
 namespace qinglan {
 

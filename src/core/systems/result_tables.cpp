@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "store/numbers.h"
+#include "base/numbers.h"
 
 namespace qinglan {
 
@@ -78,18 +78,12 @@ DataTable systemSummaryTable(const SystemResult& r) {
 }
 
 DataTable roomSupplyTable(const SystemResult& r) {
-    const bool fanCoil = r.system.type == SystemType::FanCoil;
     DataTable t{"各房间送风", {{"房间编号", "", 0}, {"房间名称", "", -1}, {"最大负荷时间", "时", 0}, {"总冷负荷Q", "W", 1},
                                {"湿负荷W", "g/h", 1}, {"热湿比ε", "kJ/kg", 0}, {"送风温度", "℃", 2}, {"送风含湿量", "g/kg", 2},
-                               {"送风温差", "K", 2}, {"送风量", "kg/s", 4}, {"送风量", "m³/h", 1}, {"换气次数", "h⁻¹", 2}}, {}};
-    if (fanCoil) {
-        t.columns.push_back({"新风量", "kg/s", 4});
-        t.columns.push_back({"风机盘管冷量", "kW", 3});
-        t.columns.push_back({"凝结水量", "kg/h", 3});
-    } else {
-        t.columns.push_back({"末端再热量", "kW", 3});
-    }
-    t.columns.push_back({"说明", "", -1});
+                               {"送风温差", "K", 2}, {"送风量", "kg/s", 4}, {"送风量", "m³/h", 1}, {"换气次数", "h⁻¹", 2},
+                               {"末端再热量", "kW", 3}, {"新风量", "kg/s", 4}, {"风机盘管冷量", "kW", 3},
+                               {"风机盘管凝结水量", "kg/h", 3}, {"说明", "", -1}}, {}};
+    const bool fanCoil = r.system.type == SystemType::FanCoil;
     for (const auto& room : r.rooms) {
         const RoomLoad& l = *room.load;
         std::vector<DataCell> cells = {number(static_cast<double>(l.RoomNo)), text(l.name), number(l.peakHour), number(room.Q),
@@ -99,10 +93,11 @@ DataTable roomSupplyTable(const SystemResult& r) {
             const Supply& s = *room.supply;
             const double changes = l.volume > 0 ? s.L / l.volume : 0;
             for (double v : {s.O.t, s.O.d * 1000, s.deltaT, s.G, s.L, changes}) cells.push_back(number(v));
+            cells.push_back(room.terminalReheat ? number(*room.terminalReheat) : DataCell{});
             if (fanCoil) {
                 for (double v : {room.freshAir, room.coilLoad, room.condensate}) cells.push_back(number(v));
             } else {
-                cells.push_back(room.terminalReheat ? number(*room.terminalReheat) : DataCell{});
+                cells.resize(cells.size() + 3);
             }
             cells.push_back(text(s.raised ? "送风量已提高到最小换气次数" : ""));
         } else {

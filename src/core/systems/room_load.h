@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "store/hourly_series.h"
+#include "base/hourly_series.h"
 
 namespace qinglan {
 

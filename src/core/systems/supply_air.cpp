@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "store/numbers.h"
+#include "base/numbers.h"
 
 namespace qinglan {
 

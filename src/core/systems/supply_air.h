@@ -6,7 +6,7 @@
 #include <string>
 
 #include "systems/air_system.h"
-#include "store/result.h"
+#include "base/result.h"
 #include "systems/epsilon_line.h"
 
 namespace qinglan {

@@ -6,7 +6,8 @@
 
 #include <fmt/format.h>
 
-#include "store/numbers.h"
+#include "base/numbers.h"
+#include "base/room_numbers.h"
 #include "store/store_error.h"
 #include "surfaces/surface_rows.h"
 #include "systems/number_ranges.h"
@@ -46,7 +47,7 @@ std::vector<int64_t> roomsWithin(const std::filesystem::path& facec, const std::
                                  const std::vector<NumberRange>& floors) {
     std::set<int64_t> found;
     for (const auto& row : readSurfaceRows(facec))
-        if (row.FaceNo == face::RoomRow && (anyContains(rooms, row.RoomNo) || anyContains(floors, row.RoomNo / 1000)))
+        if (row.FaceNo == face::RoomRow && (anyContains(rooms, row.RoomNo) || anyContains(floors, floorOf(row.RoomNo))))
             found.insert(row.RoomNo);
     return {found.begin(), found.end()};
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "project/project_paths.h"
-#include "store/reporter.h"
+#include "base/reporter.h"
 #include "systems/system_process.h"
 
 namespace qinglan {

@@ -21,7 +21,7 @@
 #include "project/interchange.h"
 #include "project/project_files.h"
 #include "store/data_dir.h"
-#include "store/recording_reporter.h"
+#include "base/recording_reporter.h"
 #include "support/temp_dir.h"
 
 using namespace qinglan;
