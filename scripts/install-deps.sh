@@ -5,7 +5,7 @@ PACKAGES="build-essential cmake pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libqt6svg6
   libsqlite3-dev libsqlitecpp-dev libfmt-dev libcli11-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-wqy-microhei qt6-translations-l10n xvfb xauth
+  fonts-noto-cjk qt6-translations-l10n xvfb xauth
   libxlsxwriter-dev python3-openpyxl poppler-utils
   locales-all dpkg-dev file
   clang libclang-rt-14-dev"

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "cli_context.h"
 #include "command_registry.h"
@@ -143,6 +144,8 @@ int addSurface(const qinglan::ProjectContext& project, const qinglan::ShownRoom&
     if (typed.boxes.count(std::string(qinglan::areaField))) texts.areaTicked = typed.areaTicked;
     auto rowid = qinglan::savePanel(project.paths, room.number, *panel, texts, std::nullopt, report);
     if (!rowid) return Stopped;
+    std::set<int64_t> warned;
+    qinglan::warnWithoutRoomRow(project.paths.facec, std::stoll(room.number), warned, report);
     std::cout << room.lines.size() + 1 << '\t'
               << qinglan::surfaceLineText(*qinglan::surfaceRow(project.paths.facec, *rowid)) << '\n';
     return Done;

@@ -52,7 +52,10 @@ grep -q "所选范围内没有房间" "$WORK/err" || fail "with its message"
 
 # The book: title page, results and breakdown, a page per room, the two heat results.
 pdfinfo "$WORK/book.pdf" | grep -q "^Pages: *6$" || fail "the book has six pages"
-pdftotext "$WORK/book.pdf" "$WORK/book.txt" || fail "pdftotext"
+# The text layer names a few ideographs by the Kangxi radicals that share their glyph (⼤ for 大);
+# compatibility normalisation, as search tools apply it, gives the ideographs back.
+pdftotext "$WORK/book.pdf" - | "$PY" -c 'import sys, unicodedata; sys.stdout.write(unicodedata.normalize("NFKC", sys.stdin.read()))' \
+  > "$WORK/book.txt" || fail "pdftotext"
 for text in 空调负荷计算书 办公楼 "房间 1001" "房间 2001" 最大冷负荷的构成 各房间采暖热负荷计算结果 各房间空调热负荷计算结果; do
   grep -q "$text" "$WORK/book.txt" || fail "the book holds $text"
 done
@@ -99,7 +102,7 @@ fresh = rows("hourly-fresh.xlsx")
 assert abs(fresh[1][1 + int(peak)] - cool[1001]["LoadMax_fresh"]) < 1e-6, "load plus fresh air at the peak"
 
 sheet = rows("heat.xlsx")
-assert sheet[0][:6] == ["房间编号", "房间名称", "房间总负荷(W)", "房间面积(m2)", "室内设计温度(°C)",
+assert sheet[0][:6] == ["房间编号", "房间名称", "房间总负荷(W)", "房间面积(m2)", "室内设计温度(℃)",
                         "单位面积热负荷(W/m2)"], sheet[0]
 assert abs(sheet[1][2] - heat[1001]["Totel"]) < 1e-9
 total = heat[1001]["Totel"] + heat[2001]["Totel"]

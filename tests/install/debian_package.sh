@@ -26,7 +26,7 @@ grep -q '^./usr/share/qinglan/QTDB/help/..*' "$WORK/files" || fail "package hold
 grep -v '^./usr/' "$WORK/files" | grep -qv '^./$' && fail "package installs outside /usr"
 
 depends=$(dpkg-deb -f "$DEB" Depends)
-for p in fonts-wqy-microhei qt6-translations-l10n libqt6widgets6 libsqlite3-0; do
+for p in fonts-noto-cjk qt6-translations-l10n libqt6widgets6 libsqlite3-0; do
   echo "$depends" | grep -q "\\b$p\\b" || fail "Depends lacks $p: $depends"
 done
 [ "$(dpkg-deb -f "$DEB" Package)" = qinglan ] || fail "package name"

@@ -18,6 +18,7 @@ public:
 
     std::vector<Entry> entries;
     bool answer = true;             // answer to every question
+    SaveChoice saveAnswer = SaveChoice::Save;  // answer to every save question
     std::string choice;             // answer to every choice; empty = take the initial text
     int busyDepth = 0;
 
@@ -41,6 +42,10 @@ protected:
     bool askYesNo(std::string_view m) override {
         entries.push_back({Entry::Question, std::string(m)});
         return answer;
+    }
+    SaveChoice askSave(std::string_view m) override {
+        entries.push_back({Entry::Question, std::string(m)});
+        return saveAnswer;
     }
 
 private:

@@ -10,6 +10,9 @@
 
 namespace qinglan {
 
+// The answer to "save the changes?": 保存, 不保存 or 取消.
+enum class SaveChoice { Save, Discard, Cancel };
+
 class Reporter {
 public:
     virtual ~Reporter() = default;
@@ -23,6 +26,8 @@ public:
     void warning(std::string_view message) { showWarning(message); }
     // A question with Yes and No; true for Yes.
     bool question(std::string_view message) { return askYesNo(message); }
+    // Whether typed work is saved before the user goes on, or the step is cancelled.
+    SaveChoice saveQuestion(std::string_view message) { return askSave(message); }
 
     // Picks one of the given choices, starting from `initial`; an empty
     // answer means the user cancelled.
@@ -37,6 +42,10 @@ protected:
     virtual void showError(std::string_view message) = 0;
     virtual void showWarning(std::string_view message) = 0;
     virtual bool askYesNo(std::string_view message) = 0;
+    // Where there is no third answer, Yes saves and No discards.
+    virtual SaveChoice askSave(std::string_view message) {
+        return askYesNo(message) ? SaveChoice::Save : SaveChoice::Discard;
+    }
 };
 
 // Shows the please-wait window for its lifetime, so it closes on every way out.

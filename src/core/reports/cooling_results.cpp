@@ -30,7 +30,7 @@ std::optional<CoolingResults> readOwnCoolingResults(const ProjectContext& projec
 
 std::string coolingUnit(const std::string& field) {
     static const std::map<std::string, std::string> units = {
-        {"RoomArea", "m2"},   {"RoomT", "°C"},    {"RoomRH", "%"},         {"FreshAir", "m3/h"},
+        {"RoomArea", "m2"},   {"RoomT", "℃"},    {"RoomRH", "%"},         {"FreshAir", "m3/h"},
         {"LoadAir", "W"},     {"LoadW", "g/h"},  {"LatentLoad", "W"},     {"SensibleLoad", "W"},
         {"LoadMaxTime", "时"}, {"LoadMax", "W"},  {"LoadperM", "W/m2"},    {"LoadMax_fresh", "W"},
         {"LoadPerM_fresh", "W/m2"},

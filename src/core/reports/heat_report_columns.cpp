@@ -6,7 +6,7 @@ namespace qinglan {
 
 std::string heatUnit(const std::string& field) {
     static const std::map<std::string, std::string> units = {
-        {"RoomNo", ""}, {"RoomName", ""}, {"Room_T", "°C"}, {"RoomArea", "m2"}, {"Wall_ladder", "m3/h"},
+        {"RoomNo", ""}, {"RoomName", ""}, {"Room_T", "℃"}, {"RoomArea", "m2"}, {"Wall_ladder", "m3/h"},
         {"LoadPerM", "W/m2"}};
     auto it = units.find(field);
     return it == units.end() ? "W" : it->second;

@@ -14,7 +14,7 @@ namespace qinglan {
 
 namespace {
 
-std::string degrees(const Row& climate, const char* field) { return formatFixed(climate.real(field), 1) + "°C"; }
+std::string degrees(const Row& climate, const char* field) { return formatFixed(climate.real(field), 1) + "℃"; }
 
 std::string conditionsText(const Row& climate, ReportConditions conditions) {
     switch (conditions) {
@@ -22,7 +22,9 @@ std::string conditionsText(const Row& climate, ReportConditions conditions) {
         return "夏季空调室外计算干球温度 " + degrees(climate, "Txk") + "，湿球温度 " + degrees(climate, "Twx") +
                "，日平均温度 " + degrees(climate, "Txd");
     case ReportConditions::SpaceHeating:
+        // The infiltration uses the prevailing direction's mean (Vdm), not the winter mean (Vd).
         return "冬季采暖室外计算温度 " + degrees(climate, "Tdn") + "，冬季室外平均风速 " +
+               formatFixed(climate.real("Vd"), 1) + " m/s，冬季最多风向平均风速 " +
                formatFixed(climate.real("Vdm"), 1) + " m/s";
     case ReportConditions::AcHeating:
         return "冬季空调室外计算温度 " + degrees(climate, "Tdk") + "，最冷月平均相对湿度 " +

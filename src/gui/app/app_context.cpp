@@ -7,6 +7,10 @@ AppContext& AppContext::instance() {
     return context;
 }
 
+std::string AppContext::projectIdentity() const {
+    return std::to_string(projectGeneration_) + '|' + project.projectFile.string();
+}
+
 void AppContext::setStatus(const QString& text) const {
     if (onStatus) onStatus(text);
 }

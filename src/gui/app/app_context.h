@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include <QString>
 
@@ -19,6 +20,13 @@ public:
 
     qinglan::ProjectContext project;
 
+    // New, Open, Save As or an import made another project current; dialogs
+    // that showed the previous one start afresh at their next showing.
+    void projectChanged() { ++projectGeneration_; }
+    // Which project the dialogs show: changes with every projectChanged and
+    // with the project file, so a caller that forgets the call is still seen.
+    std::string projectIdentity() const;
+
     // Panel 0 of the main window's status bar.
     void setStatus(const QString& text) const;
     static QString idleStatus() { return QStringLiteral(" 青岚空调负荷计算"); }
@@ -31,6 +39,9 @@ public:
     std::function<void(const QString&)> onStatus;
     std::function<void(int)> onHelp;
     std::function<void(RunState)> onReached;
+
+private:
+    int projectGeneration_ = 0;
 };
 
 }  // namespace gui

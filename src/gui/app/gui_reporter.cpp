@@ -57,4 +57,19 @@ bool GuiReporter::askYesNo(std::string_view message) {
     return m.clickedButton() == yes;
 }
 
+// The desktop's convention for unsaved work: 保存, 不保存, 取消; Esc cancels.
+qinglan::SaveChoice GuiReporter::askSave(std::string_view message) {
+    QMessageBox m(QMessageBox::Question, QStringLiteral("青岚空调负荷计算"), q(message), QMessageBox::NoButton,
+                  parent_);
+    auto* save = m.addButton(QStringLiteral("保存"), QMessageBox::AcceptRole);
+    auto* discard = m.addButton(QStringLiteral("不保存"), QMessageBox::DestructiveRole);
+    auto* cancel = m.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+    m.setDefaultButton(save);
+    m.setEscapeButton(cancel);
+    m.exec();
+    if (m.clickedButton() == save) return qinglan::SaveChoice::Save;
+    if (m.clickedButton() == discard) return qinglan::SaveChoice::Discard;
+    return qinglan::SaveChoice::Cancel;
+}
+
 }  // namespace gui

@@ -26,6 +26,7 @@ protected:
     void showError(std::string_view message) override;
     void showWarning(std::string_view message) override;
     bool askYesNo(std::string_view message) override;
+    qinglan::SaveChoice askSave(std::string_view message) override;
 
 private:
     QPointer<QWidget> parent_;

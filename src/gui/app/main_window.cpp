@@ -17,9 +17,11 @@
 #include "app/form_registry.h"
 #include "app/gui_reporter.h"
 #include "app/help_viewer.h"
+#include "app/qinglan_dialog.h"
 #include "app/recent_projects.h"
 #include "app/settings.h"
 #include "app/toolbar_pictures.h"
+#include "reports/report_font.h"
 #include "project/project_commands.h"
 #include "project/project_files.h"
 
@@ -29,8 +31,8 @@ namespace {
 
 QFont songTi(int pixels = 0) {
     QFont font;
-    // 宋体 is seldom installed on Linux; the fallbacks hold the same characters.
-    font.setFamilies({"宋体", "SimSun", "WenQuanYi Micro Hei", "Noto Sans CJK SC"});
+    // 宋体 is seldom installed on Linux; the program's own family holds the same characters.
+    font.setFamilies({"宋体", "SimSun", uiFamily});
     if (pixels > 0) font.setPixelSize(pixels);
     return font;
 }
@@ -204,9 +206,19 @@ void Form_Background::showEvent(QShowEvent* event) {
 }
 
 void Form_Background::closeEvent(QCloseEvent* event) {
-    // Everything is already in the files: the program ends at once.
+    // What is saved is in the files; a dialog with typed work asks first.
+    if (!dialogsMayLeave()) {
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
     QCoreApplication::quit();
+}
+
+bool Form_Background::dialogsMayLeave() {
+    for (auto* dialog : findChildren<QinglanDialog*>())
+        if (dialog->isVisible() && !dialog->mayLeave()) return false;
+    return true;
 }
 
 bool Form_Background::eventFilter(QObject* watched, QEvent* event) {
@@ -229,9 +241,9 @@ void Form_Background::run(const MenuItem& item) {
 
 void Form_Background::execute(const MenuItem& item) {
     switch (item.action) {
-        case Action::New: return projectCommandDone(newProjectCommand(this), true);
-        case Action::Open: return projectCommandDone(openProjectCommand(this), true);
-        case Action::SaveAs: return projectCommandDone(saveProjectAsCommand(this), false);
+        case Action::New: return projectCommandDone(dialogsMayLeave() && newProjectCommand(this), true);
+        case Action::Open: return projectCommandDone(dialogsMayLeave() && openProjectCommand(this), true);
+        case Action::SaveAs: return projectCommandDone(dialogsMayLeave() && saveProjectAsCommand(this), false);
         case Action::Exit: close(); return;
         case Action::HelpContents: return showHelp(0);
         case Action::HomePage: return openHomePage();
@@ -256,7 +268,7 @@ void Form_Background::openForm(const QString& name) {
 
 void Form_Background::openAtStart(const QString& path) {
     try {
-        projectCommandDone(openProjectFile(this, path), true);
+        projectCommandDone(dialogsMayLeave() && openProjectFile(this, path), true);
     } catch (const std::exception& e) {
         GuiReporter report(this);
         report.error(e.what());

@@ -60,6 +60,8 @@ private:
     void execute(const MenuItem& item);
     void openForm(const QString& name);
     void projectCommandDone(bool becameCurrent, bool entersProjectState);
+    // Every open dialog with typed work has asked and none was cancelled.
+    bool dialogsMayLeave();
     void reach(Rule rule);
     void updateCommands();
 

@@ -4,6 +4,7 @@
 #include <QLocale>
 
 #include "app/gui_reporter.h"
+#include "reports/report_font.h"
 #include "qinglan_version.h"
 
 namespace gui {
@@ -23,6 +24,7 @@ QinglanApplication::QinglanApplication(int& argc, char** argv) : QApplication(ar
     if (qtTexts_.load(chinese, QStringLiteral("qt"), QStringLiteral("_"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(&qtTexts_);
+    setFont(uiFont());
 }
 
 bool QinglanApplication::notify(QObject* receiver, QEvent* event) {

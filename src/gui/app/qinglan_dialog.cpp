@@ -12,6 +12,7 @@ QinglanDialog::QinglanDialog(const DialogInfo& info, QWidget* parent) : QDialog(
 }
 
 void QinglanDialog::leave(int result) {
+    if (!mayLeave()) return;
     AppContext::instance().setStatus(AppContext::idleStatus());
     done(result);
 }
@@ -23,8 +24,24 @@ void QinglanDialog::openHelp() { AppContext::instance().showHelp(info_.helpConte
 void QinglanDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;
+    startAfreshForAnotherProject();
     reload();
     if (!info_.status.isEmpty()) AppContext::instance().setStatus(info_.status);
+}
+
+// Boxes keep what they showed from one showing to the next within a project,
+// never into another project.
+void QinglanDialog::startAfreshForAnotherProject() {
+    const std::string current = AppContext::instance().projectIdentity();
+    if (!firstBoxes_) {
+        firstBoxes_ = std::make_unique<BoxSnapshot>(this);
+        projectShown_ = current;
+        return;
+    }
+    if (current == projectShown_) return;
+    projectShown_ = current;
+    firstBoxes_->restore();
+    resetForProject();
 }
 
 void QinglanDialog::keyPressEvent(QKeyEvent* event) {

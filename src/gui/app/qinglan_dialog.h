@@ -1,10 +1,16 @@
 // The pattern every dialog of the program follows: its status text in panel 0
 // while shown, the idle text when left by OK, Cancel or Quit, F1 and its help
-// button opening their help contexts, its data reloaded at each showing.
+// button opening their help contexts, its data reloaded at each showing, and
+// its boxes as at program start again once another project is current.
 #pragma once
+
+#include <memory>
+#include <string>
 
 #include <QDialog>
 #include <QString>
+
+#include "app/box_snapshot.h"
 
 namespace gui {
 
@@ -22,6 +28,10 @@ public:
 
     const DialogInfo& info() const { return info_; }
 
+    // Asked before the dialog is left and before the program or the project
+    // changes: false keeps the dialog as it is (the user cancelled).
+    virtual bool mayLeave() { return true; }
+
 public slots:
     // Closes the dialog through OK, Cancel or Quit: the status returns to idle.
     void leave(int result = QDialog::Rejected);
@@ -30,12 +40,19 @@ public slots:
 protected:
     // Reads what the dialog shows from the files; called each time it is shown.
     virtual void reload() {}
+    // Another project became current since the last showing: the boxes are
+    // already back to their first state; state held beside them goes here.
+    virtual void resetForProject() {}
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void reject() override;
 
 private:
+    void startAfreshForAnotherProject();
+
     DialogInfo info_;
+    std::unique_ptr<BoxSnapshot> firstBoxes_;
+    std::string projectShown_;
 };
 
 }  // namespace gui

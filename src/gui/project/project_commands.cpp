@@ -45,6 +45,13 @@ QString choose(QWidget* parent, FileChoice choice) {
 
 std::filesystem::path pathOf(const QString& path) { return std::filesystem::path(path.toStdString()); }
 
+// Every dialog learns of the switch at its next showing.
+bool becameCurrent(const qinglan::Result& done) {
+    if (!done.ok()) return false;
+    AppContext::instance().projectChanged();
+    return true;
+}
+
 }  // namespace
 
 FileDialogHook& fileDialogHook() {
@@ -56,7 +63,7 @@ bool newProjectCommand(QWidget* parent) {
     QString chosen = choose(parent, newChoice);
     if (chosen.isEmpty()) return false;
     GuiReporter report(parent);
-    return qinglan::newProject(AppContext::instance().project, pathOf(chosen), report).ok();
+    return becameCurrent(qinglan::newProject(AppContext::instance().project, pathOf(chosen), report));
 }
 
 bool openProjectCommand(QWidget* parent) {
@@ -67,14 +74,14 @@ bool openProjectCommand(QWidget* parent) {
 
 bool openProjectFile(QWidget* parent, const QString& path) {
     GuiReporter report(parent);
-    return qinglan::openProject(AppContext::instance().project, pathOf(path), report).ok();
+    return becameCurrent(qinglan::openProject(AppContext::instance().project, pathOf(path), report));
 }
 
 bool saveProjectAsCommand(QWidget* parent) {
     QString chosen = choose(parent, saveAsChoice);
     if (chosen.isEmpty()) return false;
     GuiReporter report(parent);
-    return qinglan::saveProjectAs(AppContext::instance().project, pathOf(chosen), report).ok();
+    return becameCurrent(qinglan::saveProjectAs(AppContext::instance().project, pathOf(chosen), report));
 }
 
 }  // namespace gui

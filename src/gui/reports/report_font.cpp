@@ -1,18 +1,20 @@
 #include "reports/report_font.h"
 
 #include <QFontDatabase>
-#include <QStringList>
+#include <QGuiApplication>
 
 namespace gui {
 
+QFont uiFont() {
+    QFont font = QGuiApplication::font();
+    font.setFamilies({QString::fromLatin1(uiFamily)});
+    return font;
+}
+
 QFont reportFont(int pixels) {
-    static const QString family = [] {
-        const QStringList installed = QFontDatabase::families();
-        for (const char* name : {"Noto Sans Mono CJK SC", "WenQuanYi Zen Hei Mono", "WenQuanYi Micro Hei Mono",
-                                 "Sarasa Mono SC", "AR PL UMing CN"})
-            if (installed.contains(QLatin1String(name))) return QString::fromLatin1(name);
-        return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
-    }();
+    static const QString family = QFontDatabase::families().contains(QLatin1String(reportFamily))
+                                      ? QString::fromLatin1(reportFamily)
+                                      : QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
     QFont font(family);
     font.setStyleHint(QFont::TypeWriter);
     font.setPixelSize(pixels);

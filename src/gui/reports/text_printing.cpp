@@ -24,17 +24,38 @@ std::optional<QStringList> readTextLines(const QString& file) {
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
 }
 
+namespace {
+
+double widestLine(const QStringList& lines, const QFont& font, QPrinter& printer) {
+    QFontMetricsF metrics(font, &printer);
+    double widest = 0;
+    for (const auto& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+double pageWidth(QPrinter& printer) { return printer.pageLayout().paintRectPixels(printer.resolution()).width(); }
+
+}  // namespace
+
+QFont fitToPage(const QStringList& lines, QFont font, QPrinter& printer, int smallestPoints) {
+    const int largest = font.pointSize() > 0 ? font.pointSize() : 12;
+    for (auto orientation : {QPageLayout::Portrait, QPageLayout::Landscape}) {
+        printer.setPageOrientation(orientation);
+        for (int points = largest; points >= std::min(smallestPoints, largest); --points) {
+            font.setPointSize(points);
+            if (widestLine(lines, font, printer) <= pageWidth(printer)) return font;
+        }
+    }
+    // Smaller still, in proportion, rather than a row broken inside a number.
+    const double widest = widestLine(lines, font, printer);
+    font.setPointSizeF(font.pointSizeF() * pageWidth(printer) / widest * 0.99);
+    return font;
+}
+
 QFont defaultPrintFont(const QStringList& lines, QPrinter& printer) {
     QFont font = reportFont(12);
-    const double width = printer.pageLayout().paintRectPixels(printer.resolution()).width();
-    for (int points = 12; points >= 7; --points) {
-        font.setPointSize(points);
-        QFontMetricsF metrics(font, &printer);
-        double widest = 0;
-        for (const auto& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
-        if (widest <= width) break;
-    }
-    return font;
+    font.setPointSize(12);
+    return fitToPage(lines, font, printer, 7);
 }
 
 namespace {
@@ -88,7 +109,8 @@ void printWithDialog(QWidget* parent, const QStringList& lines, const std::optio
     QPrintDialog dialog(&printer, parent);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     if (dialog.exec() != QDialog::Accepted) return;
-    printLines(lines, chosen ? *chosen : defaultPrintFont(lines, printer), printer);
+    printLines(lines, chosen ? fitToPage(lines, *chosen, printer, chosen->pointSize()) : defaultPrintFont(lines, printer),
+               printer);
 }
 
 std::optional<QFont> askPrintFont(QWidget* parent, const std::optional<QFont>& current) {

@@ -18,8 +18,11 @@ namespace gui {
 // The lines of a text file; nothing when it cannot be read.
 std::optional<QStringList> readTextLines(const QString& file);
 
-// The default print font: the report font at 12 points, made smaller (down
-// to 7 points) until the widest of the lines fits the page.
+// The font and page orientation at which the widest line fits the page: from
+// the font's size down to `smallestPoints` on portrait, then on landscape, and
+// then smaller in proportion, so that no row of a report is broken.
+QFont fitToPage(const QStringList& lines, QFont font, QPrinter& printer, int smallestPoints);
+// The report font at 12 points fitted to the page, down to 7 points before smaller.
 QFont defaultPrintFont(const QStringList& lines, QPrinter& printer);
 
 // Prints every line in order: a new page when the next line does not fit, a

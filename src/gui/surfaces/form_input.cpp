@@ -242,6 +242,59 @@ void Form_Input::reload() {
     for (const auto& n : qinglan::roomNameChoices(ctx.paths.sys, ctx.data(qinglan::files::roomNames)))
         ComboBox_RoomName->addItem(q(n));
     ComboBox_RoomName->setEditText(name);
+    takeRoomAsShown();
+}
+
+void Form_Input::resetForProject() { warnedWithoutRoomRow_.clear(); }
+
+qinglan::TypedInput Form_Input::typedInput() const {
+    qinglan::TypedInput input;
+    input.room = s(boxesRoom_);
+    input.shownRoom = shownBoxes_;
+    input.typedRoom = roomTexts();
+    if (KindPanel* panel = openPanel()) {
+        input.panel = &panel->layout();
+        input.shownPanel = shownPanel_;
+        input.typedPanel = panel->texts();
+        input.edited = edited_;
+    }
+    return input;
+}
+
+// 保存 writes the typed work, 不保存 puts back what was shown, 取消 stays.
+bool Form_Input::settleTyped() {
+    const auto input = typedInput();
+    switch (qinglan::settleTypedInput(project().paths, input, reporter_)) {
+        case qinglan::TypedOutcome::Unchanged: return true;
+        case qinglan::TypedOutcome::Kept: return false;
+        case qinglan::TypedOutcome::Discarded:
+            setRoomTexts(shownBoxes_);
+            closePanel();
+            return true;
+        case qinglan::TypedOutcome::Saved:
+            closePanel();
+            takeRoomAsShown();
+            listRooms();
+            return true;
+    }
+    return true;
+}
+
+bool Form_Input::mayLeave() { return settleTyped(); }
+
+void Form_Input::takeRoomAsShown() {
+    boxesRoom_ = shownRoom_.isEmpty() ? Edit_RoomNo->text() : shownRoom_;
+    shownBoxes_ = roomTexts();
+}
+
+void Form_Input::takePanelAsShown() {
+    if (KindPanel* panel = openPanel()) shownPanel_ = panel->texts();
+}
+
+// What the panel proposed on its own (a wall width, a library window's sizes) counts as shown.
+void Form_Input::takeProposed(const qinglan::PanelTexts& before, const qinglan::PanelTexts& after) {
+    for (const auto& [field, text] : after.boxes)
+        if (before.get(field) != text) shownPanel_.set(field, text);
 }
 
 void Form_Input::clearSurfaceList() {
@@ -254,25 +307,18 @@ void Form_Input::clearSurfaceList() {
 void Form_Input::listRooms() {
     QSignalBlocker block(List_room);
     List_room->clear();
-    for (int64_t number : qinglan::roomNumbers(project().paths.facec)) List_room->addItem(QString::number(number));
+    for (const auto& room : qinglan::roomList(project().paths.facec)) {
+        auto* item = new QListWidgetItem(q(qinglan::roomListText(room)), List_room);
+        item->setData(Qt::UserRole, QString::number(room.number));
+    }
+    selectRoom(shownRoom_);
 }
 
 void Form_Input::selectRoom(const QString& number) {
     QSignalBlocker block(List_room);
-    auto found = List_room->findItems(number, Qt::MatchExactly);
-    if (found.isEmpty())
-        List_room->clearSelection();
-    else
-        List_room->setCurrentItem(found.front());
-}
-
-// The room list stays ascending by number.
-void Form_Input::addRoomToList(const QString& number) {
-    if (!List_room->findItems(number, Qt::MatchExactly).isEmpty()) return;
-    int at = 0;
-    while (at < List_room->count() && List_room->item(at)->text().toLongLong() < number.toLongLong()) ++at;
-    QSignalBlocker block(List_room);
-    List_room->insertItem(at, number);
+    List_room->clearSelection();
+    for (int i = 0; i < List_room->count(); ++i)
+        if (List_room->item(i)->data(Qt::UserRole).toString() == number) List_room->setCurrentRow(i);
 }
 
 void Form_Input::showLines(const std::vector<qinglan::SurfaceLine>& lines) {
@@ -290,16 +336,25 @@ void Form_Input::showRoom() {
     setRoomTexts(shown->boxes);
     showLines(shown->lines);
     selectRoom(shownRoom_);
+    takeRoomAsShown();
+}
+
+void Form_Input::goToRoom() {
+    if (!settleTyped()) {
+        Edit_RoomNo->setText(boxesRoom_);
+        return;
+    }
+    showRoom();
 }
 
 void Form_Input::showRoomNumber(const QString& number) {
     Edit_RoomNo->setText(number);
-    showRoom();
+    goToRoom();
 }
 
 void Form_Input::onNumberLeft() {
     if (qinglan::leavingShowsRoom(s(Edit_RoomNo->text()), s(shownRoom_)))
-        showRoom();
+        goToRoom();
     else
         Edit_RoomNo->setText(shownRoom_);
 }
@@ -313,21 +368,23 @@ void Form_Input::onAdd() {
     auto next = qinglan::nextRoomNumber(s(Edit_RoomNo->text()), reporter_);
     if (!next) return;
     Edit_RoomNo->setText(q(*next));
-    showRoom();
+    goToRoom();
 }
 
 void Form_Input::onSaveRoom() {
     auto saved = qinglan::saveRoom(project().paths.facec, s(Edit_RoomNo->text()), roomTexts(), reporter_);
     if (!saved) return;
-    const QString number = QString::number(*saved);
-    addRoomToList(number);
-    selectRoom(number);
+    listRooms();
+    selectRoom(QString::number(*saved));
+    takeRoomAsShown();
 }
 
+// The room's inputs emptied on purpose are what the room group now shows.
 void Form_Input::onClearRoom() {
     auto boxes = roomTexts();
     qinglan::clearRoomInputs(boxes);
     setRoomTexts(boxes);
+    takeRoomAsShown();
 }
 
 void Form_Input::onAreaMode(bool ticked) {
@@ -338,8 +395,8 @@ void Form_Input::onAreaMode(bool ticked) {
 
 void Form_Input::onRoomChosen(QListWidgetItem* item) {
     if (!item) return;
-    Edit_RoomNo->setText(item->text());
-    showRoom();
+    Edit_RoomNo->setText(item->data(Qt::UserRole).toString());
+    goToRoom();
 }
 
 void Form_Input::closePanel() {
@@ -358,6 +415,7 @@ void Form_Input::openKindPanel(int64_t faceNo, bool forEdit) {
         qinglan::prefillPanel(panel->layout(), context, texts, reporter_);
         panel->setTexts(texts);
     }
+    takePanelAsShown();
     panel->focusFirstInput();
 }
 
@@ -372,18 +430,22 @@ void Form_Input::onEditEntry() {
     if (!layout) return;
     openKindPanel(layout->faceNo, true);
     panels_.at(layout->faceNo)->setTexts(qinglan::panelFromRow(*layout, *row));
+    takePanelAsShown();
     edited_ = row->rowid;
 }
 
+// The line's own row tells the room to list again, whatever the dialog showed before.
 void Form_Input::onDeleteEntry() {
     const int i = List_face->currentRow();
-    if (i < 0 || List_face->selectedItems().isEmpty() || shownRoom_.isEmpty()) return;
+    if (i < 0 || List_face->selectedItems().isEmpty()) return;
     const auto& paths = project().paths;
-    qinglan::deleteSurface(paths.facec, lines_[static_cast<size_t>(i)].rowid);
-    auto shown = qinglan::listRoomAgain(paths.facec, shownRoom_.toLongLong(), roomTexts());
+    auto roomNo = qinglan::deleteSurface(paths.facec, lines_[static_cast<size_t>(i)].rowid);
+    if (!roomNo) return;
+    auto shown = qinglan::listRoomAgain(paths.facec, *roomNo, roomTexts());
     setRoomTexts(shown.boxes);
     showLines(shown.lines);
     edited_.reset();
+    listRooms();
 }
 
 void Form_Input::onPanelSave() {
@@ -393,14 +455,22 @@ void Form_Input::onPanelSave() {
     const int64_t faceNo = panel->layout().faceNo;
     auto rowid = qinglan::savePanel(paths, s(Edit_RoomNo->text()), panel->layout(), panel->texts(), edited_, reporter_);
     if (!rowid) return;
+    auto row = qinglan::surfaceRow(paths.facec, *rowid);
+    const int64_t roomNo = row->integer("RoomNo");
+    if (shownRoom_.isEmpty()) shownRoom_ = QString::number(roomNo);
     if (qinglan::saveShowsRoomAgain(faceNo, edited_.has_value())) {
+        // The room group's typed boxes stay typed across the new listing.
+        const auto typedRoom = roomTexts();
+        const bool roomTyped = typedRoom != shownBoxes_;
         showRoom();
+        if (roomTyped) setRoomTexts(typedRoom);
     } else if (!edited_) {
-        auto row = qinglan::surfaceRow(paths.facec, *rowid);
         lines_.push_back({*rowid, faceNo, qinglan::surfaceLineText(*row)});
         List_face->addItem(q(lines_.back().text));
     }
     closePanel();
+    listRooms();
+    qinglan::warnWithoutRoomRow(paths.facec, roomNo, warnedWithoutRoomRow_, reporter_);
     kindButtons_.at(faceNo)->setFocus(Qt::OtherFocusReason);
 }
 
@@ -413,19 +483,24 @@ void Form_Input::onDirectionChanged(const QString& direction) {
         texts.areaTicked = panel->texts().areaTicked;
         texts.set("Width", *width);
         panel->setTexts(texts);
+        shownPanel_.set("Width", *width);
     }
 }
 
 void Form_Input::onWindowNameChanged(const QString& name) {
     KindPanel* panel = openPanel();
     if (!panel) return;
-    auto texts = panel->texts();
-    if (qinglan::takeLibraryWindow(qinglan::projectLibrary(project().paths.prg), s(name), texts))
+    const auto before = panel->texts();
+    auto texts = before;
+    if (qinglan::takeLibraryWindow(qinglan::projectLibrary(project().paths.prg), s(name), texts)) {
         panel->setTexts(texts);
+        takeProposed(before, texts);
+    }
 }
 
 // The copy and delete dialogs change the table: the list is cleared and the room list rebuilt.
 void Form_Input::afterEditingDialog(const QString& form) {
+    if (!settleTyped()) return;
     if (!execForm(form)) return;
     closePanel();
     clearSurfaceList();

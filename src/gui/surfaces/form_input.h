@@ -4,6 +4,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include <QCheckBox>
@@ -18,6 +19,7 @@
 #include "app/qinglan_dialog.h"
 #include "surfaces/kind_panel.h"
 #include "surfaces/input/room_input.h"
+#include "surfaces/input/typed_input.h"
 
 namespace gui {
 
@@ -30,6 +32,8 @@ public:
     KindPanel* openPanel() const;
     // Whether the open panel rewrites a row.
     bool editing() const { return edited_.has_value(); }
+    // Asks "房间数据已修改，是否保存？" when a box was typed since its room or panel was shown.
+    bool mayLeave() override;
 
 public slots:
     // The room number typed and shown, as leaving the box does.
@@ -37,6 +41,7 @@ public slots:
 
 protected:
     void reload() override;
+    void resetForProject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -59,11 +64,17 @@ private:
     qinglan::RoomTexts roomTexts() const;
     void setRoomTexts(const qinglan::RoomTexts& boxes);
     void showRoom();
+    // Show room at the user's request: typed work is settled first.
+    void goToRoom();
+    qinglan::TypedInput typedInput() const;
+    bool settleTyped();
+    void takeRoomAsShown();
+    void takePanelAsShown();
+    void takeProposed(const qinglan::PanelTexts& before, const qinglan::PanelTexts& after);
     void showLines(const std::vector<qinglan::SurfaceLine>& lines);
     void clearSurfaceList();
     void listRooms();
     void selectRoom(const QString& number);
-    void addRoomToList(const QString& number);
     void closePanel();
     void openKindPanel(int64_t faceNo, bool forEdit);
     void afterEditingDialog(const QString& form);
@@ -72,6 +83,11 @@ private:
     QString shownRoom_;                    // canonical number of the room whose data is shown
     std::vector<qinglan::SurfaceLine> lines_;
     std::optional<int64_t> edited_;        // rowid the open panel rewrites
+    // What the room group and the open panel showed before the user typed.
+    QString boxesRoom_;
+    qinglan::RoomTexts shownBoxes_;
+    qinglan::PanelTexts shownPanel_;
+    std::set<int64_t> warnedWithoutRoomRow_;
 
     QLineEdit* Edit_RoomNo;
     QComboBox* ComboBox_RoomName;

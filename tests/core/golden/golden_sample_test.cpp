@@ -15,13 +15,13 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "base/recording_reporter.h"
 #include "cooling/engine/cooling_run.h"
 #include "cooling/results/result_columns.h"
 #include "heating/heat_run.h"
 #include "project/interchange.h"
 #include "project/project_files.h"
 #include "store/data_dir.h"
-#include "base/recording_reporter.h"
 #include "support/temp_dir.h"
 
 using namespace qinglan;

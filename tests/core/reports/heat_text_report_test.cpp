@@ -9,7 +9,7 @@ namespace {
 struct HeatTextReport : ReportProject {
     HeatTextReport() {
         append(data.path() / files::climate, schemas::wea(),
-               {{{"Province", "北京"}, {"City", "北京"}, {"Tdn", -9.0}, {"Vdm", 2.8}}});
+               {{{"Province", "北京"}, {"City", "北京"}, {"Tdn", -9.0}, {"Vd", 2.6}, {"Vdm", 4.7}}});
         append(context.paths.h, schemas::Loading_H(),
                {{{"RoomNo", int64_t{2001}}, {"RoomName", "会议室"}, {"Room_T", 16.0}, {"RoomArea", 30.0},
                  {"Totel", 900.0}, {"LoadPerM", 30.0}},
@@ -27,7 +27,7 @@ TEST_F(HeatTextReport, BriefModeWithTotalsAndTheHeaderRepeatedOnTheNextPage) {
                                     {"2000-01-02", "青岚空调负荷计算 QTZ3.00"}));
     const std::string indent(23, ' ');
     const std::string titles = "房间编号  房间名称                  室温  房间面积      总计    热指标";
-    const std::string units = std::string(35, ' ') + "(°C)      (m2)       (W)    (W/m2)";
+    const std::string units = std::string(36, ' ') + "(℃)      (m2)       (W)    (W/m2)";
     const std::string rule(70, '-');
     EXPECT_EQ(bytesOf(work / "heat.txt"),
               asWritten({
@@ -36,7 +36,7 @@ TEST_F(HeatTextReport, BriefModeWithTotalsAndTheHeaderRepeatedOnTheNextPage) {
                   "工程文件：" + (work / "office.QTZ").string(),
                   "建筑物名称：办公楼",
                   "城市：北京 北京",
-                  "设计条件：冬季采暖室外计算温度 -9.0°C，冬季室外平均风速 2.8 m/s",
+                  "设计条件：冬季采暖室外计算温度 -9.0℃，冬季室外平均风速 2.6 m/s，冬季最多风向平均风速 4.7 m/s",
                   "安全系数：1.10",
                   "日期：2000-01-02    程序：青岚空调负荷计算 QTZ3.00",
                   "",

@@ -173,7 +173,7 @@ private slots:
         QStringList full;
         for (int i = 0; i < 200; ++i) full << QStringLiteral("行 %1").arg(i);
         for (const auto& c : {Case{{QStringLiteral("第一页"), QStringLiteral("\f第二页")}, 2},
-                              Case{{QStringLiteral("\f不空出第一页")}, 1}, Case{full, 4}, Case{{}, 1}}) {
+                              Case{{QStringLiteral("\f不空出第一页")}, 1}, Case{full, 5}, Case{{}, 1}}) {
             const QString pdf = QString::fromStdString((f.work / "print.pdf").string());
             QPrinter printer(QPrinter::HighResolution);
             printer.setOutputFormat(QPrinter::PdfFormat);
@@ -181,7 +181,7 @@ private slots:
             printer.setPageSize(QPageSize(QPageSize::A4));
             printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
             QFont font = gui::reportFont(12);
-            font.setPointSize(12);  // 12 pt lines: about 60 to a page of 257 mm
+            font.setPointSize(12);  // lines of 1.448 em at 12 pt: 41 to a page of 257 mm
             gui::printLines(c.lines, font, printer);
             QVERIFY2(pdfInfo(pdf, "pdfinfo").contains(QStringLiteral("Pages:           %1").arg(c.pages)),
                      qPrintable(c.lines.value(0)));
@@ -200,6 +200,39 @@ private slots:
         QVERIFY(text.trimmed().count(QLatin1Char('\n')) >= 1);
         text.remove(QLatin1Char('\n')).remove(QLatin1Char('\f')).remove(QLatin1Char(' '));
         QCOMPARE(text, wide);
+    }
+
+    // Rows of 203 columns: 247 mm at 7 pt (half an em a column), wider than A4
+    // portrait; the page turns to landscape and each row prints whole on one line.
+    void aReportTooWideForPortraitPrintsEveryRowWhole() {
+        DialogFixture f;
+        QStringList rows;
+        for (int i = 0; i < 5; ++i) {
+            QString row = QStringLiteral("%1  办公室Ⅴ").arg(1001 + i);
+            for (int c = 0; c < 17; ++c) row += QStringLiteral("%1").arg(12345.67 + c, 11, 'f', 2);
+            rows << row;
+        }
+        QCOMPARE(rows.front().size(), 197);
+        const QString pdf = QString::fromStdString((f.work / "rows.pdf").string());
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageOrientation(QPageLayout::Portrait);
+        const QFont font = gui::defaultPrintFont(rows, printer);
+        QVERIFY(printer.pageLayout().orientation() == QPageLayout::Landscape);
+        const QFontMetricsF metrics(font, &printer);
+        for (const auto& row : rows)
+            QVERIFY(metrics.horizontalAdvance(row) <= printer.pageLayout().paintRectPixels(printer.resolution()).width());
+        gui::printLines(rows, font, printer);
+        QVERIFY(pdfInfo(pdf, "pdfinfo").contains(QStringLiteral("Pages:           1")));
+        // The text layer orders the cells by column, so what is printed is compared character by character.
+        auto characters = [](QString text) {
+            text.remove(QRegularExpression(QStringLiteral("\\s")));
+            std::sort(text.begin(), text.end());
+            return text;
+        };
+        QCOMPARE(characters(pdfInfo(pdf, "pdftotext")), characters(rows.join(QString())));
     }
 };
 

@@ -39,6 +39,8 @@ struct InputProject : DialogFixture {
         s.Orientation = "南";
         s.write(paths().sys);
         form = DialogFixture::form<gui::Form_Input>("Form_Input");
+        // Each case starts from a closed dialog, whatever the one before left typed.
+        form->hide();
     }
 
     std::vector<Row> rows() const { return Table(paths().facec, schemas::AC_Face()).rows(); }
@@ -219,7 +221,9 @@ private slots:
         p.type({{"Width", "4"}, {"Height", "3"}, {"K", "2.5"}});
         p.messages.clear();
         p.acknowledging([&] { p.savePanel(); });
-        QCOMPARE(p.messages, QStringList{QStringLiteral("传热系数可能太大或太小！")});
+        // Room 1002 has no room row yet: its first surface says so.
+        QCOMPARE(p.messages, (QStringList{QStringLiteral("传热系数可能太大或太小！"),
+                                          QStringLiteral("该房间尚未保存房间数据，计算时其传热面不计入。")}));
         QCOMPARE(p.rows().size(), size_t(1));
         p.kind(1);
         p.type({{"K", "0"}});
@@ -239,7 +243,9 @@ private slots:
         QCOMPARE(p.shown("Width"), QStringLiteral("1"));
         QCOMPARE(p.shown("K1"), QStringLiteral("18"));
         auto* last = p.form->openPanel()->findChild<QLineEdit*>("Edit_K1");
-        QTest::keyClick(last, Qt::Key_Return);
+        // The room has no room row: a warning box comes and goes, and the desktop gives the dialog back its focus.
+        p.acknowledging([&] { QTest::keyClick(last, Qt::Key_Return); });
+        QApplication::setActiveWindow(p.form);
         QVERIFY(!p.form->openPanel());
         QCOMPARE(p.rows().size(), size_t(1));
         QCOMPARE(p.rows()[0].real("K"), 8.0);
@@ -260,7 +266,7 @@ private slots:
         p.typeRoomNumber("1004");
         p.kind(8);
         p.type({{"Width", "500"}, {"Height", "8"}, {"K", "17"}});
-        p.savePanel();
+        p.acknowledging([&] { p.savePanel(); });
         p.selectLine(0);
         p.button("Button_EditFace")->click();
         p.typeRoomNumber("1004");
@@ -294,7 +300,7 @@ private slots:
         QCOMPARE(p.shown("area"), QStringLiteral("30"));
         QVERIFY(!p.form->openPanel()->findChild<QLineEdit*>("Edit_Height")->isEnabled());
         p.type({{"K", "0.8"}});
-        p.savePanel();
+        p.acknowledging([&] { p.savePanel(); });
         QCOMPARE(p.rows().back().real("K4"), 30.0);
         p.selectLine(0);
         p.button("Button_EditFace")->click();

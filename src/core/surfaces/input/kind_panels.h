@@ -60,6 +60,7 @@ struct PanelTexts {
 
     std::string get(std::string_view field) const;
     void set(std::string_view field, std::string text) { boxes[std::string(field)] = std::move(text); }
+    bool operator==(const PanelTexts&) const = default;
 };
 
 // The initial texts of a panel, as the dialog shows it when first created.

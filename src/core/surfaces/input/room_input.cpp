@@ -1,5 +1,7 @@
 #include "surfaces/input/room_input.h"
 
+#include <map>
+
 #include <fmt/format.h>
 
 #include "base/numbers.h"
@@ -172,6 +174,41 @@ std::vector<std::string> roomNameChoices(const fs::path& sys, const fs::path& ro
     return roomNamesOf(roomNameFile, SystemRecord::read(sys).BuildingType);
 }
 
-void deleteSurface(const fs::path& facec, int64_t rowid) { Table(facec, schemas::AC_Face()).remove(rowid); }
+std::vector<RoomListEntry> roomList(const fs::path& facec) {
+    std::map<int64_t, RoomListEntry> rooms;
+    Table(facec, schemas::AC_Face()).forEachRow([&](Row& row) {
+        const int64_t number = row.integer("RoomNo");
+        auto& room = rooms.try_emplace(number, RoomListEntry{number, {}, false}).first->second;
+        if (isRoomRow(row) && !room.hasRoomRow) {
+            room.hasRoomRow = true;
+            room.name = row.text("RoomName");
+        }
+    });
+    std::vector<RoomListEntry> list;
+    for (auto& [number, room] : rooms) list.push_back(std::move(room));
+    return list;
+}
+
+std::string roomListText(const RoomListEntry& room) {
+    if (!room.hasRoomRow) return std::to_string(room.number) + noRoomRowMark;
+    if (trim(room.name).empty()) return std::to_string(room.number);
+    return std::to_string(room.number) + " " + room.name;
+}
+
+void warnWithoutRoomRow(const fs::path& facec, int64_t roomNo, std::set<int64_t>& warned, Reporter& report) {
+    if (warned.count(roomNo)) return;
+    for (const auto& row : Table(facec, schemas::AC_Face()).rowsWhere("RoomNo", roomNo))
+        if (isRoomRow(row)) return;
+    warned.insert(roomNo);
+    report.warning(noRoomRowWarning);
+}
+
+std::optional<int64_t> deleteSurface(const fs::path& facec, int64_t rowid) {
+    Table surfaces(facec, schemas::AC_Face());
+    auto row = surfaces.row(rowid);
+    if (!row) return std::nullopt;
+    surfaces.remove(rowid);
+    return row->integer("RoomNo");
+}
 
 }  // namespace qinglan

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ struct RoomTexts {
     std::string temperature, humidity, freshAir;
     std::string area;
     bool areaMode = false;  // the area check box
+    bool operator==(const RoomTexts&) const = default;
 };
 
 struct SurfaceLine {
@@ -71,10 +73,30 @@ void clearRoomInputs(RoomTexts& boxes);
 // Every room number of the table, once each, ascending as numbers.
 std::vector<int64_t> roomNumbers(const std::filesystem::path& facec);
 
+// A line of the input dialog's room list. Surfaces may be saved before their
+// room's own row; such a room is listed too, marked, since the runs skip it.
+struct RoomListEntry {
+    int64_t number = 0;
+    std::string name;
+    bool hasRoomRow = false;
+};
+inline constexpr const char* noRoomRowMark = "（无房间数据）";
+inline constexpr const char* noRoomRowWarning = "该房间尚未保存房间数据，计算时其传热面不计入。";
+
+// Every room of the table ascending by number, named by its room row.
+std::vector<RoomListEntry> roomList(const std::filesystem::path& facec);
+// "1001 办公室"; "1005（无房间数据）" for a room without a room row.
+std::string roomListText(const RoomListEntry& room);
+// After a panel's save: the first save for a room without a room row warns,
+// later ones for the same room do not; `warned` holds the rooms told so far.
+void warnWithoutRoomRow(const std::filesystem::path& facec, int64_t roomNo, std::set<int64_t>& warned,
+                        Reporter& report);
+
 // The room names offered for the project's building type.
 std::vector<std::string> roomNameChoices(const std::filesystem::path& sys, const std::filesystem::path& roomNameFile);
 
-// Delete entry: the row of a list line, without asking.
-void deleteSurface(const std::filesystem::path& facec, int64_t rowid);
+// Delete entry: the row of a list line, without asking. The room number of
+// the row deleted, none when no row had that rowid.
+std::optional<int64_t> deleteSurface(const std::filesystem::path& facec, int64_t rowid);
 
 }  // namespace qinglan
