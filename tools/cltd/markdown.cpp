@@ -1,18 +1,17 @@
 #include "markdown.h"
 
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include <fmt/format.h>
 
-#include "cooling/outdoor_temperature.h"
 #include "refdb/thermal/approximate.h"
 #include "refdb/thermal/harmonic.h"
 #include "surfaces/directions.h"
-#include "table_basis.h"
 #include "printed_tables.h"
+#include "table_basis.h"
 #include "type_constructions.h"
 
 namespace qinglan::cltd {

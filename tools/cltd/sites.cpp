@@ -12,6 +12,7 @@
 
 #include "cooling/cltd/place_names.h"
 #include "cooling/engine/run_inputs.h"
+#include "refdb/climate/station_position.h"
 
 namespace qinglan::cltd {
 
@@ -33,14 +34,8 @@ const std::map<std::string, Position> ownPosition{
     {"库车", {41 + 43 / 60.0, 82 + 57 / 60.0}},
 };
 
-constexpr double earthRadiusKm = 6371.0;
-
 double greatCircleKm(Position a, Position b) {
-    const double r = std::numbers::pi / 180;
-    const double dLat = (b.latitude - a.latitude) * r, dLon = (b.longitude - a.longitude) * r;
-    const double h = std::pow(std::sin(dLat / 2), 2) +
-                     std::cos(a.latitude * r) * std::cos(b.latitude * r) * std::pow(std::sin(dLon / 2), 2);
-    return 2 * earthRadiusKm * std::asin(std::sqrt(h));
+    return qinglan::greatCircleKm(a.latitude, a.longitude, b.latitude, b.longitude);
 }
 
 std::optional<double> number(const std::string& cell) {

@@ -10,11 +10,9 @@
 #include "base/overloaded.h"
 #include "params/default_record.h"
 #include "params/system_record.h"
-#include "project/project_files.h"
-#include "project/project_replacement.h"
+#include "project/project_build.h"
 #include "store/record_file.h"
 #include "store/schema.h"
-#include "store/store_error.h"
 #include "store/table.h"
 
 namespace qinglan {
@@ -189,10 +187,8 @@ const std::set<std::string>& sections() {
     return keys;
 }
 
-// Every file of the project, built in `folder` under the names they take beside `projectFile`.
-void buildProject(const ProjectContext& context, const fs::path& folder, const fs::path& projectFile,
-                  const json& doc, Reporter& report) {
-    const ProjectPaths paths = writeNewProjectFiles(context, folder, projectFile);
+// The project's own files over the staged templates.
+void fillProject(const ProjectPaths& paths, const json& doc, Reporter& report) {
     if (doc.contains("system")) {
         auto record = SystemRecord::read(paths.sys);
         applyRecord(record, doc["system"], SystemRecord::layout(), "system", report);
@@ -259,16 +255,11 @@ Result importProject(const ProjectContext& context, const fs::path& projectFile,
     if (!doc.contains("surfaces")) return report.error("交换文件缺少键 surfaces");
 
     try {
-        const fs::path target = fs::absolute(projectFile);
-        ProjectReplacement replacement(target, report);
-        buildProject(context, replacement.staging(), target, doc, report);
-        replacement.commit();
+        return buildNewProject(context, projectFile, [&](const ProjectPaths& staged, Reporter& r) { fillProject(staged, doc, r); },
+                               report);
     } catch (const Refused& r) {
         return report.error(r.message);
-    } catch (const StoreError& e) {
-        return report.error(e.what());
     }
-    return Result::done();
 }
 
 }  // namespace qinglan

@@ -37,4 +37,18 @@ std::vector<SurfaceRow> readSurfaceRows(const std::filesystem::path& facec) {
     return rows;
 }
 
+void replaceSurfaceRows(const std::filesystem::path& facec, const std::vector<SurfaceRow>& rows) {
+    const Schema& s = schemas::AC_Face();
+    std::vector<Row> stored;
+    stored.reserve(rows.size());
+    for (const auto& r : rows) {
+        Row& row = stored.emplace_back(s);
+        row.set("RoomNo", r.RoomNo).set("FaceNo", r.FaceNo);
+        for (const auto& [column, member] : surfaceNumberColumns) row.set(column, r.*member);
+        for (const auto& [column, member] : surfaceTextColumns)
+            if (!(r.*member).empty()) row.set(column, r.*member);
+    }
+    Table(facec, s).replaceAll(stored);
+}
+
 }  // namespace qinglan

@@ -64,4 +64,7 @@ std::string kindName(int64_t faceNo);
 // Every row of the table in table order; throws StoreError.
 std::vector<SurfaceRow> readSurfaceRows(const std::filesystem::path& facec);
 
+// Replaces every row of the table by `rows`, in their order, in one transaction; throws StoreError.
+void replaceSurfaceRows(const std::filesystem::path& facec, const std::vector<SurfaceRow>& rows);
+
 }  // namespace qinglan

@@ -29,7 +29,8 @@ const std::vector<MenuItem>& menuItems() {
     using R = Rule;
     static const std::vector<MenuItem> items = {
         command("项目管理(&F)", "新建(&N)    ", Action::New, R::Always),
-        command("项目管理(&F)", "打开(&O)", Action::Open, R::Always, sep),
+        command("项目管理(&F)", "打开(&O)", Action::Open, R::Always),
+        command("项目管理(&F)", "导入gbXML建筑模型…", Action::ImportGbxml, R::Always, sep),
         command("项目管理(&F)", "另存为(&S)", Action::SaveAs, R::Project, sep),
         command("项目管理(&F)", "退出(&X)", Action::Exit, R::Always),
 

@@ -13,7 +13,7 @@ namespace gui {
 enum class Rule { Always, Project, CoolingRun, AcHeatRun, HeatingRun };
 
 // Commands that are not a dialog of their own.
-enum class Action { OpenForm, New, Open, SaveAs, Exit, HelpContents, HomePage };
+enum class Action { OpenForm, New, Open, ImportGbxml, SaveAs, Exit, HelpContents, HomePage };
 
 struct MenuItem {
     QString menu;      // caption of the menu that holds the item

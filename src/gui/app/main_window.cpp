@@ -243,6 +243,7 @@ void Form_Background::execute(const MenuItem& item) {
     switch (item.action) {
         case Action::New: return projectCommandDone(dialogsMayLeave() && newProjectCommand(this), true);
         case Action::Open: return projectCommandDone(dialogsMayLeave() && openProjectCommand(this), true);
+        case Action::ImportGbxml: return projectCommandDone(dialogsMayLeave() && importGbxmlCommand(this), true);
         case Action::SaveAs: return projectCommandDone(dialogsMayLeave() && saveProjectAsCommand(this), false);
         case Action::Exit: close(); return;
         case Action::HelpContents: return showHelp(0);

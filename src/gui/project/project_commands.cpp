@@ -19,11 +19,13 @@ const FileChoice newChoice{QStringLiteral("新建工程项目文件"), QStringLi
 const FileChoice openChoice{QStringLiteral("打开工程项目文件"), QStringLiteral("空调冷负荷 (*.QTZ *.qtz)"), false};
 const FileChoice saveAsChoice{QStringLiteral("另存为"), QStringLiteral("空调冷负荷(*.QTZ)"), true};
 
-QString ask(QWidget* parent, const FileChoice& choice) {
+}  // namespace
+
+QString askForFile(QWidget* parent, const FileChoice& choice) {
     if (fileDialogHook()) return fileDialogHook()(choice);
     QFileDialog dialog(parent, choice.title, choice.folder, choice.filter);
-    dialog.setDefaultSuffix(QStringLiteral("QTZ"));
     if (choice.save) {
+        dialog.setDefaultSuffix(QStringLiteral("QTZ"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         // The project operation asks its own question, once.
@@ -36,9 +38,11 @@ QString ask(QWidget* parent, const FileChoice& choice) {
     return dialog.selectedFiles().first();
 }
 
+namespace {
+
 QString choose(QWidget* parent, FileChoice choice) {
     choice.folder = projectDialogFolder();
-    QString chosen = ask(parent, choice);
+    QString chosen = askForFile(parent, choice);
     if (!chosen.isEmpty()) rememberProjectDialogFolder(chosen);
     return chosen;
 }

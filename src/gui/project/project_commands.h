@@ -21,11 +21,16 @@ struct FileChoice {
 using FileDialogHook = std::function<QString(const FileChoice&)>;
 FileDialogHook& fileDialogHook();
 
+// The file dialog of a choice (or the hook that replaces it); empty when cancelled.
+QString askForFile(QWidget* parent, const FileChoice& choice);
+
 // Each returns true when the project it names has become current.
 bool newProjectCommand(QWidget* parent);
 bool openProjectCommand(QWidget* parent);
 bool saveProjectAsCommand(QWidget* parent);
 // Open of a given project file, as Open does after its dialog.
 bool openProjectFile(QWidget* parent, const QString& path);
+// The gbXML import dialog; true when it imported a building and opened the new project.
+bool importGbxmlCommand(QWidget* parent);
 
 }  // namespace gui

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "cooling/outdoor_temperature.h"
 #include "cooling/solar/glass_gain.h"
 #include "cooling/solar/glass_optics.h"
 #include "cooling/solar/solar_on_surface.h"
@@ -146,6 +147,32 @@ TEST(GlassGain, NightHoursAreConductionThroughTheSurfaceResistances) {
         EXPECT_EQ(g.solar[0], 0);
         EXPECT_GT(g.solar[11], 0);
         EXPECT_GT(g.conduction[11], g.conduction[0]) << "absorbed sun adds to the conduction by day";
+    }
+}
+
+TEST(GlassGain, DaytimeGainOfADoubleSouthWindowInBeijingWorkedByHand) {
+    // 3 mm double glazing facing south, clearness 4, grass, Beijing's design
+    // day (29.6 + 3.9·β/0.52 °C), room 26 °C. Worked from the formulas:
+    // solar time h − 0.3354; sun altitude β and azimuth As; on a vertical south
+    // pane cos θ = cos β·cos As; IDN = 1.085·e^(−0.207/sin β); direct
+    // 1000·IDN·cos θ; diffuse 1000·IDN·(0.136/2 + 0.32·(sin β + 0.136)/2)
+    // (ground reflectance 0.32 from θ 70° on). Panes: Fresnel r, a =
+    // e^(−0.04574·3 / cos θ'), τ1 = (1−r)²a/(1−r²a²), ρ1 = r + r·a·τ1,
+    // α1 = 1 − τ1 − ρ1; two panes τ = τ1²/(1−ρ1²), α = (1−ρ1²+τ1ρ1)α1/(1−ρ1²),
+    // α' = τ1α1/(1−ρ1²); diffuse at 45°: τ 0.59824, α 0.15220, α' 0.11070.
+    //   hour  β       As       θ       direct   diffuse  τ(θ)     α(θ)     α'(θ)    t_w
+    //   10    54.549  67.810   77.346  184.343  185.221  0.22056  0.18624  0.07917  30.8
+    //   12    70.401  14.160   71.020  283.274  209.459  0.34928  0.18174  0.09552  32.6
+    //   14    61.361  −55.484  74.242  232.754  197.277  0.28670  0.18497  0.08821  33.5
+    // solar = τ(θ)·direct + τ(45°)·diffuse; conduction, R = 1/8.7 + 1/18.6 + 0.12:
+    // (1/18.6)/R·(absorbed outer) + (1/18.6 + 0.12)/R·(absorbed inner) + (t_w − 26)/R.
+    const HourlySeries tOut = outdoorTemperatures(33.5, 29.6);
+    auto g = *GlassGain(3, 2, 4, 3, tOut, 0.04574, 1.515, 26, 8.7, 18.6, 90, 0, beijingLatitude, beijingLongitude);
+    struct Case { int hour; double solar, conduction; };
+    for (auto [hour, solar, conduction] : {Case{10, 151.465, 49.394}, Case{12, 224.249, 68.626},
+                                           Case{14, 184.750, 65.088}}) {
+        EXPECT_NEAR(g.solar[hour - 1], solar, 0.01) << hour;
+        EXPECT_NEAR(g.conduction[hour - 1], conduction, 0.01) << hour;
     }
 }
 

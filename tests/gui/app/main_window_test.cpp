@@ -126,7 +126,7 @@ private slots:
                                      "热负荷计算", "基础数据库(&D)", "帮助(&H)"}));
         for (QAction* item : window.menuBar()->actions().first()->menu()->actions())
             fileMenu << (item->isSeparator() ? QString("-") : item->text());
-        QCOMPARE(fileMenu, QStringList({"新建(&N)    ", "打开(&O)", "-", "另存为(&S)", "最近打开的工程", "-", "退出(&X)"}));
+        QCOMPARE(fileMenu, QStringList({"新建(&N)    ", "打开(&O)", "导入gbXML建筑模型…", "-", "另存为(&S)", "最近打开的工程", "-", "退出(&X)"}));
     }
 
     void dataEditingIsRefusedUntilAProjectIsCurrent() {

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "refdb/climate/station_position.h"
 #include "store/table.h"
 
 namespace qinglan {
@@ -55,9 +56,5 @@ std::optional<ClimateValues> findClimate(const std::filesystem::path& wea, const
     return std::nullopt;
 }
 
-double decimalDegrees(double degreesMinutes) {
-    const double whole = std::trunc(degreesMinutes);
-    return whole + (degreesMinutes - whole) / 0.6;
-}
 
 }  // namespace qinglan

@@ -33,7 +33,4 @@ struct ClimateValues {
 std::optional<ClimateValues> findClimate(const std::filesystem::path& wea, const std::string& city,
                                          Reporter& report);
 
-// Degrees-minutes form (39.48 = 39°48′) to decimal degrees.
-double decimalDegrees(double degreesMinutes);
-
 }  // namespace qinglan

@@ -1,0 +1,22 @@
+#include "project/project_build.h"
+
+#include "project/project_files.h"
+#include "project/project_replacement.h"
+#include "store/store_error.h"
+
+namespace qinglan {
+
+Result buildNewProject(const ProjectContext& context, const std::filesystem::path& projectFile, const ProjectFill& fill,
+                       Reporter& report) {
+    try {
+        const std::filesystem::path target = std::filesystem::absolute(projectFile);
+        ProjectReplacement replacement(target, report);
+        fill(writeNewProjectFiles(context, replacement.staging(), target), report);
+        replacement.commit();
+    } catch (const StoreError& e) {
+        return report.error(e.what());
+    }
+    return Result::done();
+}
+
+}  // namespace qinglan
