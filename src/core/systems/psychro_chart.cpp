@@ -173,19 +173,30 @@ std::string chartSvg(const PsychroChart& c, int width, int height) {
         svg += fmt::format("<polyline fill=\"none\" stroke=\"{}\" stroke-width=\"{}\" points=\"{}\"/>\n", colour(l.kind),
                            process ? 2 : (l.kind == ChartLineKind::Saturation ? 1.5 : 0.6), points);
         if (!l.label.empty() && !l.points.empty()) {
-            auto [x, y] = px(l.kind == ChartLineKind::Moisture || l.kind == ChartLineKind::Enthalpy ? l.points.back()
-                                                                                                   : l.points.front());
+            auto [x, y] = px(l.kind == ChartLineKind::Moisture ? l.points.back() : l.points.front());
             if (l.kind == ChartLineKind::RelativeHumidity || l.kind == ChartLineKind::Saturation)
                 std::tie(x, y) = px(l.points.back());
             svg += fmt::format("<text x=\"{:.1f}\" y=\"{:.1f}\" fill=\"{}\" font-size=\"9\">{}</text>\n", x + 2, y - 2,
                                colour(l.kind), xmlEscaped(l.label));
         }
     }
+    // A label that would cover an earlier one goes to the left of its point,
+    // or else down below the others; labels are about 13 px high and 260 px wide.
+    std::vector<std::pair<double, double>> labels;  // left end and baseline of each label
+    auto covers = [&](double x, double baseline) {
+        return std::any_of(labels.begin(), labels.end(), [&](const auto& l) {
+            return std::fabs(l.first - x) < 260 && std::fabs(l.second - baseline) < 13;
+        });
+    };
     for (const auto& m : c.marks) {
         auto [x, y] = px(m.at);
+        double left = x + 6, baseline = y + 4;  // level with its point
+        if (covers(left, baseline) && !covers(x - 266, baseline)) left = x - 266;
+        while (covers(left, baseline)) baseline += 13;
+        labels.push_back({left, baseline});
         svg += fmt::format("<circle cx=\"{:.1f}\" cy=\"{:.1f}\" r=\"3.5\" fill=\"#d00000\"/>\n"
                            "<text x=\"{:.1f}\" y=\"{:.1f}\" fill=\"#000000\">{}</text>\n",
-                           x, y, x + 6, y - 6, xmlEscaped(m.label));
+                           x, y, left, baseline, xmlEscaped(m.label));
     }
     svg += fmt::format("<text x=\"{}\" y=\"{}\">d (g/kg)</text>\n</svg>\n", width - right - 50, height - 10);
     return svg;

@@ -163,4 +163,13 @@ Result deleteSystem(const ProjectContext& project, const std::string& name, Repo
     });
 }
 
+std::vector<int64_t> roomsInNoSystem(const ProjectContext& project) {
+    std::set<int64_t> listed;
+    for (const auto& s : readAirSystems(project.paths.airSystems)) listed.insert(s.roomList.begin(), s.roomList.end());
+    std::set<int64_t> rooms;
+    for (const auto& row : readSurfaceRows(project.paths.facec))
+        if (row.FaceNo == face::RoomRow && !listed.count(row.RoomNo)) rooms.insert(row.RoomNo);
+    return {rooms.begin(), rooms.end()};
+}
+
 }  // namespace qinglan

@@ -30,4 +30,7 @@ Result addSystem(const ProjectContext& project, const SystemTexts& texts, Report
 Result editSystem(const ProjectContext& project, const std::string& name, const SystemTexts& texts, Reporter& report);
 Result deleteSystem(const ProjectContext& project, const std::string& name, Reporter& report);
 
+// The rooms of the surfaces table that no system lists, ascending. Throws StoreError.
+std::vector<int64_t> roomsInNoSystem(const ProjectContext& project);
+
 }  // namespace qinglan
