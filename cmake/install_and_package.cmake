@@ -1,6 +1,9 @@
 # Installing under the usual prefixes and the Debian package built from that
 # install tree (cpack -G DEB from the build directory).
 install(TARGETS qtz RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(TARGET qtz-book)
+  install(TARGETS qtz-book RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
 if(QINGLAN_GUI)
   install(TARGETS qinglan RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()

@@ -8,7 +8,7 @@ PACKAGES="build-essential cmake pkg-config git
   fonts-noto-cjk qt6-translations-l10n xvfb xauth
   libxlsxwriter-dev python3-openpyxl poppler-utils
   locales-all dpkg-dev file
-  clang libclang-rt-14-dev"
+  clang libclang-rt-14-dev ccache"
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -30,8 +30,16 @@ qinglan::ProjectContext dataContextIfAny(TerminalReporter& report) {
 }  // namespace
 
 std::optional<qinglan::ProjectContext> openedProject(const std::filesystem::path& projectFile, TerminalReporter& report,
-                                                     DataUse use) {
+                                                     std::optional<qinglan::ProjectLock>& lock,
+                                                     qinglan::ProjectAccess access, DataUse use) {
     auto context = use == DataUse::Needed ? dataContext() : dataContextIfAny(report);
+    try {
+        // Locking finishes what a killed command left, so the file is looked for only then.
+        lock.emplace(context, projectFile, access, report);
+    } catch (const qinglan::StoreError& e) {
+        report.error(e.what());
+        return std::nullopt;
+    }
     if (!std::filesystem::exists(projectFile)) {
         report.error("项目文件 " + projectFile.string() + " 不存在");
         return std::nullopt;
@@ -40,18 +48,20 @@ std::optional<qinglan::ProjectContext> openedProject(const std::filesystem::path
     return context;
 }
 
-CLI::App* addProjectCommand(CLI::App& app, int& exitCode, const char* name, const char* help, ProjectWork work) {
-    return addProjectCommand(app, exitCode, name, help, DataUse::Needed, std::move(work));
+CLI::App* addProjectCommand(CLI::App& app, int& exitCode, const char* name, const char* help,
+                            qinglan::ProjectAccess access, ProjectWork work) {
+    return addProjectCommand(app, exitCode, name, help, access, DataUse::Needed, std::move(work));
 }
 
-CLI::App* addProjectCommand(CLI::App& app, int& exitCode, const char* name, const char* help, DataUse use,
-                            ProjectWork work) {
+CLI::App* addProjectCommand(CLI::App& app, int& exitCode, const char* name, const char* help,
+                            qinglan::ProjectAccess access, DataUse use, ProjectWork work) {
     auto projectFile = std::make_shared<std::string>();
     auto* cmd = app.add_subcommand(name, help);
     cmd->add_option("project", *projectFile, "工程项目文件 (.QTZ)")->required();
-    cmd->callback([&exitCode, projectFile, use, work = std::move(work)] {
+    cmd->callback([&exitCode, projectFile, access, use, work = std::move(work)] {
         TerminalReporter report;
-        auto context = openedProject(*projectFile, report, use);
+        std::optional<qinglan::ProjectLock> lock;
+        auto context = openedProject(*projectFile, report, lock, access, use);
         exitCode = context ? work(*context, report) : Stopped;
     });
     return cmd;
@@ -65,12 +75,20 @@ CLI::App* addNewProjectCommand(CLI::App& app, int& exitCode, const char* name, c
     cmd->add_flag("--force", *force, "覆盖已有的工程项目文件");
     cmd->callback([&exitCode, projectFile, force, work = std::move(work)] {
         TerminalReporter report;
+        auto data = dataContext();
+        std::optional<qinglan::ProjectLock> lock;
+        try {
+            lock.emplace(data, *projectFile, qinglan::ProjectAccess::Write, report);
+        } catch (const qinglan::StoreError& e) {
+            report.error(e.what());
+            exitCode = Stopped;
+            return;
+        }
         if (std::filesystem::exists(*projectFile) && !*force) {
             report.error("项目文件 " + *projectFile + " 已经存在；用 --force 覆盖");
             exitCode = Stopped;
             return;
         }
-        auto data = dataContext();
         exitCode = work(data, *projectFile, report);
     });
     return cmd;

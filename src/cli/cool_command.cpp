@@ -75,7 +75,7 @@ int run(const qinglan::ProjectContext& project, const CoolArguments& args, Termi
 
 void setupCool(CLI::App& app, int& exitCode) {
     static CoolArguments args;
-    auto* cmd = addProjectCommand(app, exitCode, "cool", "计算各房间空调冷负荷（结果写入工程的 fac.dat、rom.dat 和 ACLoading）",
+    auto* cmd = addProjectCommand(app, exitCode, "cool", "计算各房间空调冷负荷（结果写入工程的 fac.dat、rom.dat 和 ACLoading）", qinglan::ProjectAccess::Write,
                                   [](const auto& project, auto& report) { return run(project, args, report); });
     cmd->add_flag("--hourly-fresh-air", args.hourlyFreshAir, "逐时计算新风负荷");
     cmd->add_option("--place", args.place, "城市没有冷负荷计算温度修正值时所取的最近城市（缺省为北京）")

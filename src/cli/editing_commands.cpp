@@ -220,7 +220,7 @@ void oneOf(CLI::App* cmd, CLI::Option* a, CLI::Option* b) {
 
 void setupCopy(CLI::App& app, int& exitCode) {
     static CopyArguments args;
-    auto* cmd = addProjectCommand(app, exitCode, "copy", "复制一个房间或一层的全部数据到一段房间号或楼层",
+    auto* cmd = addProjectCommand(app, exitCode, "copy", "复制一个房间或一层的全部数据到一段房间号或楼层", qinglan::ProjectAccess::Write,
                                   [](const auto& project, auto& report) { return copy(args, project, report); });
     args.byRoom = cmd->add_option("--room", args.room, "被复制的房间号");
     oneOf(cmd, args.byRoom, cmd->add_option("--floor", args.floor, "被复制的楼层号"));
@@ -230,7 +230,7 @@ void setupCopy(CLI::App& app, int& exitCode) {
 
 void setupDelete(CLI::App& app, int& exitCode) {
     static DeleteArguments args;
-    auto* cmd = addProjectCommand(app, exitCode, "delete", "删除一段房间号或楼层的全部数据",
+    auto* cmd = addProjectCommand(app, exitCode, "delete", "删除一段房间号或楼层的全部数据", qinglan::ProjectAccess::Write,
                                   [](const auto& project, auto& report) { return remove(args, project, report); });
     oneOf(cmd, cmd->add_option("--rooms", args.rooms, "被删除的房间号 A-B")->check(rangeForm),
           cmd->add_option("--floors", args.floors, "被删除的楼层 A-B")->check(rangeForm));
@@ -241,7 +241,7 @@ void setupChange(CLI::App& app, int& exitCode) {
     static ChangeArguments args;
     std::vector<std::string> kinds;
     for (const auto& k : qinglan::changeKinds()) kinds.push_back(k.name);
-    auto* cmd = addProjectCommand(app, exitCode, "change", "成批修改一类传热面的数据（覆盖，或给出 --replace 时替代）",
+    auto* cmd = addProjectCommand(app, exitCode, "change", "成批修改一类传热面的数据（覆盖，或给出 --replace 时替代）", qinglan::ProjectAccess::Write,
                                   [](const auto& project, auto& report) { return change(args, project, report); });
     cmd->add_option("kind", args.kind, "wall、roof、window、room、people、light 或 equipment")
         ->required()
@@ -255,14 +255,14 @@ void setupChange(CLI::App& app, int& exitCode) {
 
 void setupRotate(CLI::App& app, int& exitCode) {
     static RotateArguments args;
-    auto* cmd = addProjectCommand(app, exitCode, "rotate", "把全部外墙和外窗的朝向顺时针旋转 STEPS 个 45°",
+    auto* cmd = addProjectCommand(app, exitCode, "rotate", "把全部外墙和外窗的朝向顺时针旋转 STEPS 个 45°", qinglan::ProjectAccess::Write,
                                   [](const auto& project, auto& report) { return rotate(args, project, report); });
     cmd->add_option("steps", args.steps, "45° 的步数，负数为逆时针")->required();
 }
 
 void setupFloorHeight(CLI::App& app, int& exitCode) {
     static FloorHeightArguments args;
-    auto* cmd = addProjectCommand(app, exitCode, "floor-height", "修改层高：传热面、楼层表和标准层高",
+    auto* cmd = addProjectCommand(app, exitCode, "floor-height", "修改层高：传热面、楼层表和标准层高", qinglan::ProjectAccess::Write,
                                   [](const auto& project, auto& report) { return floorHeight(args, project, report); });
     cmd->add_option("height", args.height, "新层高 (m)")->required();
     cmd->add_option("--floors", args.floors, "修改范围：楼层 A-B")->check(rangeForm);

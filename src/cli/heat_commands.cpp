@@ -92,7 +92,7 @@ int run(const qinglan::ProjectContext& project, HeatRunKind kind, const HeatArgu
 
 void setupHeat(CLI::App& app, int& exitCode) {
     static HeatArguments args;
-    auto* cmd = addProjectCommand(app, exitCode, "heat", "计算各房间采暖热负荷（结果写入工程的 H.DB）",
+    auto* cmd = addProjectCommand(app, exitCode, "heat", "计算各房间采暖热负荷（结果写入工程的 H.DB）", qinglan::ProjectAccess::Write,
                                   [](const auto& project, auto& report) {
                                       return run(project, HeatRunKind::SpaceHeating, args, report);
                                   });
@@ -102,7 +102,7 @@ void setupHeat(CLI::App& app, int& exitCode) {
 
 void setupAcHeat(CLI::App& app, int& exitCode) {
     static HeatArguments args;
-    auto* cmd = addProjectCommand(app, exitCode, "acheat", "计算各房间空调热负荷（结果写入工程的 HAC.DB）",
+    auto* cmd = addProjectCommand(app, exitCode, "acheat", "计算各房间空调热负荷（结果写入工程的 HAC.DB）", qinglan::ProjectAccess::Write,
                                   [](const auto& project, auto& report) {
                                       return run(project, HeatRunKind::AcHeating, args, report);
                                   });

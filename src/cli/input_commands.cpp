@@ -76,7 +76,7 @@ struct Arguments {
 Arguments args;
 
 void setupRooms(CLI::App& app, int& exitCode) {
-    addProjectCommand(app, exitCode, "rooms", "列出工程的全部房间编号", [](const auto& project, auto&) {
+    addProjectCommand(app, exitCode, "rooms", "列出工程的全部房间编号", qinglan::ProjectAccess::Read, [](const auto& project, auto&) {
         for (int64_t n : qinglan::roomNumbers(project.paths.facec)) std::cout << n << '\n';
         return Done;
     });
@@ -85,8 +85,9 @@ void setupRooms(CLI::App& app, int& exitCode) {
 // A command on one room of the project: the room is shown first, as the dialog shows it.
 using RoomWork = std::function<int(const qinglan::ProjectContext&, qinglan::ShownRoom&, TerminalReporter&)>;
 
-CLI::App* addRoomCommand(CLI::App& app, int& exitCode, const char* name, const char* help, RoomWork work) {
-    auto* cmd = addProjectCommand(app, exitCode, name, help,
+CLI::App* addRoomCommand(CLI::App& app, int& exitCode, const char* name, const char* help,
+                         qinglan::ProjectAccess access, RoomWork work) {
+    auto* cmd = addProjectCommand(app, exitCode, name, help, access,
                                   [work = std::move(work)](const auto& project, auto& report) {
                                       auto room = shownRoom(project, args.room, report);
                                       return room ? work(project, *room, report) : Stopped;
@@ -96,14 +97,14 @@ CLI::App* addRoomCommand(CLI::App& app, int& exitCode, const char* name, const c
 }
 
 void setupRoom(CLI::App& app, int& exitCode) {
-    addRoomCommand(app, exitCode, "room", "显示一个房间的基本参数和传热面列表", [](const auto&, auto& room, auto&) {
+    addRoomCommand(app, exitCode, "room", "显示一个房间的基本参数和传热面列表", qinglan::ProjectAccess::Read, [](const auto&, auto& room, auto&) {
         printRoom(room);
         return Done;
     });
 }
 
 void setupRoomSave(CLI::App& app, int& exitCode) {
-    auto* cmd = addRoomCommand(app, exitCode, "room-save", "保存房间基本参数（未给出的取当前显示的值）",
+    auto* cmd = addRoomCommand(app, exitCode, "room-save", "保存房间基本参数（未给出的取当前显示的值）", qinglan::ProjectAccess::Write,
                                [](const auto& project, auto& room, auto& report) {
         auto& b = room.boxes;
         const std::pair<std::optional<std::string>*, std::string*> given[] = {
@@ -152,14 +153,14 @@ int addSurface(const qinglan::ProjectContext& project, const qinglan::ShownRoom&
 }
 
 void setupSurfaceAdd(CLI::App& app, int& exitCode) {
-    auto* cmd = addRoomCommand(app, exitCode, "surface-add", "按传热面类型的默认值增加一个传热面，字段=值 改写其中的输入",
+    auto* cmd = addRoomCommand(app, exitCode, "surface-add", "按传热面类型的默认值增加一个传热面，字段=值 改写其中的输入", qinglan::ProjectAccess::Write,
                                addSurface);
     cmd->add_option("kind", args.kind, "传热面类型：外墙 外窗 屋面 内墙 天窗 人员 灯光 设备 水槽 其它")->required();
     cmd->add_option("assignments", args.assignments, "字段=值，如 Direction=南 Width=4 K4=20");
 }
 
 void setupSurfaceEdit(CLI::App& app, int& exitCode) {
-    auto* cmd = addRoomCommand(app, exitCode, "surface-edit", "改写房间传热面列表中的第 LINE 个传热面",
+    auto* cmd = addRoomCommand(app, exitCode, "surface-edit", "改写房间传热面列表中的第 LINE 个传热面", qinglan::ProjectAccess::Write,
                                [](const auto& project, auto& room, auto& report) {
         auto line = lineOf(room, args.line, report);
         if (!line) return Stopped;
@@ -177,7 +178,7 @@ void setupSurfaceEdit(CLI::App& app, int& exitCode) {
 }
 
 void setupSurfaceDelete(CLI::App& app, int& exitCode) {
-    auto* cmd = addRoomCommand(app, exitCode, "surface-delete", "删除房间传热面列表中的第 LINE 个传热面",
+    auto* cmd = addRoomCommand(app, exitCode, "surface-delete", "删除房间传热面列表中的第 LINE 个传热面", qinglan::ProjectAccess::Write,
                                [](const auto& project, auto& room, auto& report) {
         auto line = lineOf(room, args.line, report);
         if (!line) return Stopped;

@@ -34,7 +34,7 @@ void setupImport(CLI::App& app, int& exitCode) {
 }
 
 void setupExport(CLI::App& app, int& exitCode) {
-    addProjectCommand(app, exitCode, "export", "把工程的数据输出为交换文件(JSON)", DataUse::NotNeeded, [](const auto& project, auto&) {
+    addProjectCommand(app, exitCode, "export", "把工程的数据输出为交换文件(JSON)", qinglan::ProjectAccess::Read, DataUse::NotNeeded, [](const auto& project, auto&) {
         std::cout << qinglan::exportProject(project);
         return Done;
     });

@@ -19,7 +19,7 @@ void setupNew(CLI::App& app, int& exitCode) {
 }
 
 void setupInfo(CLI::App& app, int& exitCode) {
-    addProjectCommand(app, exitCode, "info", "显示工程的基本名称和各数据文件", DataUse::NotNeeded, [](const auto& project, auto&) {
+    addProjectCommand(app, exitCode, "info", "显示工程的基本名称和各数据文件", qinglan::ProjectAccess::Read, DataUse::NotNeeded, [](const auto& project, auto&) {
         std::cout << "工程项目文件: " << project.projectFile.string() << '\n';
         std::cout << "基本路径: " << project.paths.base.string() << '\n';
         for (const auto& s : qinglan::siblings()) {

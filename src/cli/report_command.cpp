@@ -1,16 +1,18 @@
 // qtz report: the files of the output dialogs, from the same core code.
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <map>
 #include <optional>
 #include <set>
 
-#include <QGuiApplication>
-
 #include "cli_context.h"
 #include "command_registry.h"
-#include "reports/calculation_book.h"
+#include "report_range.h"
 #include "reports/cooling_spreadsheets.h"
 #include "reports/cooling_text_report.h"
 #include "reports/heat_report_columns.h"
@@ -48,15 +50,6 @@ std::vector<std::string> kindNames() {
     return names;
 }
 
-// "A-B" into the two boxes of a range.
-bool splitRange(const std::string& text, std::string& from, std::string& to) {
-    const auto dash = text.find('-', 1);
-    if (dash == std::string::npos) return false;
-    from = text.substr(0, dash);
-    to = text.substr(dash + 1);
-    return true;
-}
-
 std::vector<std::string> allColumns(const std::string& kind) {
     std::vector<std::string> names;
     if (kind == "cool")
@@ -68,15 +61,24 @@ std::vector<std::string> allColumns(const std::string& kind) {
     return names;
 }
 
-// The book is painted with Qt, which wants its application object, without a screen.
-qinglan::Result writeBook(const qinglan::ProjectContext& context, const qinglan::ReportRequest& request,
-                          TerminalReporter& report) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "qtz";
-    static char* argv[] = {name, nullptr};
-    QGuiApplication application(argc, argv);
-    return gui::writeCalculationBook(context, request, report);
+// The book is painted with Qt, which only the program qtz-book beside qtz
+// loads: it takes over this process with the same arguments.
+int runBookProgram(const ReportArguments& args) {
+    std::error_code error;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+    const auto program = (error ? std::filesystem::path() : self.parent_path()) / "qtz-book";
+    std::vector<std::string> words{program.string(), args.project, "-o", args.output};
+    if (!args.rooms.empty()) words.insert(words.end(), {"--rooms", args.rooms});
+    if (!args.floors.empty()) words.insert(words.end(), {"--floors", args.floors});
+    if (args.descending) words.push_back("--descending");
+    if (args.force) words.push_back("--force");
+    std::vector<char*> argv;
+    for (auto& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    std::cout.flush();
+    ::execv(argv[0], argv.data());
+    std::cerr << "错误: 无法运行计算书程序 " << program.string() << ": " << std::strerror(errno) << '\n';
+    return Stopped;
 }
 
 qinglan::Result write(const ReportArguments& args, const std::string& format, const qinglan::ProjectContext& context,
@@ -84,7 +86,6 @@ qinglan::Result write(const ReportArguments& args, const std::string& format, co
                       TerminalReporter& report) {
     const bool text = format == "txt";
     if (args.kind == "input") return qinglan::writeInputListing(context, request, report);
-    if (args.kind == "book") return writeBook(context, request, report);
     if (args.kind == "systems")
         return text ? qinglan::writeSystemsTextReport(context, request.file, report)
                     : qinglan::writeSystemsSheet(context, request.file, report);
@@ -110,27 +111,9 @@ int run(const ReportArguments& args) {
         std::cerr << "错误: " << args.kind << " 不能输出为 " << (format.empty() ? "(无扩展名)" : format) << " 格式\n";
         return Usage;
     }
-    qinglan::ReportRequest request;
-    request.file = args.output;
-    request.descending = args.descending;
-    if (!args.rooms.empty() && !args.floors.empty()) {
-        std::cerr << "错误: --rooms 和 --floors 只能选一个\n";
-        return Usage;
-    }
-    if (!args.rooms.empty()) {
-        request.range.range = qinglan::ChartRange::Rooms;
-        if (!splitRange(args.rooms, request.range.roomFrom, request.range.roomTo)) {
-            std::cerr << "错误: --rooms 应写为 A-B\n";
-            return Usage;
-        }
-    }
-    if (!args.floors.empty()) {
-        request.range.range = qinglan::ChartRange::Floors;
-        if (!splitRange(args.floors, request.range.floorFrom, request.range.floorTo)) {
-            std::cerr << "错误: --floors 应写为 A-B\n";
-            return Usage;
-        }
-    }
+    const auto request = reportRequest(args.output, args.rooms, args.floors, args.descending);
+    if (!request) return Usage;
+    if (args.kind == "book") return runBookProgram(args);
     std::vector<std::string> columns;
     if (format == "xlsx" && (args.kind == "cool" || args.kind == "heat" || args.kind == "acheat")) {
         const auto known = allColumns(args.kind);
@@ -143,9 +126,10 @@ int run(const ReportArguments& args) {
     }
     TerminalReporter report;
     report.assumeYes = args.force;
-    auto context = openedProject(args.project, report);
+    std::optional<qinglan::ProjectLock> lock;
+    auto context = openedProject(args.project, report, lock, qinglan::ProjectAccess::Read);
     if (!context) return Stopped;
-    return write(args, format, *context, request, columns, report) ? Done : Stopped;
+    return write(args, format, *context, *request, columns, report) ? Done : Stopped;
 }
 
 void setupReport(CLI::App& app, int& exitCode) {

@@ -61,6 +61,12 @@ for text in 空调负荷计算书 办公楼 "房间 1001" "房间 2001" 最大�
 done
 "$QTZ" report "$A" book -o "$WORK/book.txt" 2>/dev/null
 [ $? -eq 2 ] || fail "the book is pdf only"
+# Only the book program beside qtz paints with Qt; qtz starts without it.
+ldd "$QTZ" | grep -q libQt && fail "qtz links Qt"
+"$QTZ" report "$A" book -o "$WORK/book.pdf" 2>"$WORK/err"
+[ $? -eq 1 ] && grep -q "已经存在" "$WORK/err" || fail "the book program refuses an existing file like the other kinds"
+"$QTZ" report "$A" book -o "$WORK/book-1.pdf" --rooms 1001 2>"$WORK/err"
+[ $? -eq 2 ] || fail "a wrong range of the book is a usage error"
 
 iconv -f GB2312 -t UTF-8 "$WORK/heat-full.txt" > "$WORK/heat-full.utf8" || fail "the text report is GB2312"
 grep -q "外窗传热" "$WORK/heat-full.utf8" || fail "完整 lists every grid column"
@@ -135,8 +141,9 @@ PY
 
 # Results of another project are never exported under this one's name.
 "$QTZ" cool "$WORK/b.QTZ" >/dev/null 2>&1 || fail "cool b"
-"$QTZ" report "$A" cool -o "$WORK/foreign.txt" 2>/dev/null
-[ $? -eq 0 ] || fail "b has the same rooms and peaks, so they match"
+"$QTZ" report "$A" cool -o "$WORK/foreign.txt" 2>"$WORK/err"
+[ $? -eq 1 ] || fail "b's results, though its rooms and peaks are a's, are not a's"
+grep -q "冷负荷计算结果不属于本工程，请重新计算！" "$WORK/err" || fail "with the message"
 sed 's/"K": 0.6/"K": 1.6/' "$WORK/in.json" > "$WORK/c.json"
 "$QTZ" import "$WORK/c.QTZ" "$WORK/c.json" >/dev/null || fail "import c"
 "$QTZ" cool "$WORK/c.QTZ" >/dev/null 2>&1 || fail "cool c"

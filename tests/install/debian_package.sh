@@ -14,7 +14,7 @@ DEB=$(ls "$WORK"/qinglan_*.deb 2>/dev/null | head -n 1)
 [ -n "$DEB" ] || fail "no qinglan_*.deb"
 
 dpkg-deb -c "$DEB" | awk '{print $6}' > "$WORK/files"
-for f in ./usr/bin/qinglan ./usr/bin/qtz \
+for f in ./usr/bin/qinglan ./usr/bin/qtz ./usr/bin/qtz-book \
          ./usr/share/applications/qinglan.desktop ./usr/share/icons/hicolor/scalable/apps/qinglan.svg \
          ./usr/share/mime/packages/qinglan.xml \
          ./usr/share/qinglan/QTDB/wall_t.dat ./usr/share/qinglan/QTDB/Place_t.dat \

@@ -8,7 +8,7 @@ trap 'rm -rf "$WORK"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
 cmake --install "$BUILD" --prefix "$WORK/usr" >/dev/null || fail "cmake --install"
-for f in bin/qtz bin/qinglan share/qinglan/QTDB/wall_t.dat share/qinglan/QTDB/Place_t.dat \
+for f in bin/qtz bin/qtz-book bin/qinglan share/qinglan/QTDB/wall_t.dat share/qinglan/QTDB/Place_t.dat \
          share/qinglan/QTDB/CommonDB/wea.DB share/qinglan/QTDB/help share/applications/qinglan.desktop \
          share/icons/hicolor/scalable/apps/qinglan.svg share/mime/packages/qinglan.xml; do
   [ -e "$WORK/usr/$f" ] || fail "not installed: $f"
@@ -30,4 +30,7 @@ grep -q "^房间编号" "$WORK/cool.txt" || fail "cool printed no result table"
 # One line per room row of the sample, each of which has surfaces.
 rooms=$(grep -o '"FaceNo": *0\b' "$SOURCE/samples/office.json" | wc -l)
 [ "$(grep -c '^[0-9]' "$WORK/cool.txt")" -eq "$rooms" ] || fail "cool printed not the sample's $rooms rooms"
+# The book comes from the program installed beside qtz.
+"$WORK/usr/bin/qtz" report "$WORK/p/office.QTZ" book -o "$WORK/book.pdf" || fail "installed qtz report book"
+[ -s "$WORK/book.pdf" ] || fail "the installed qtz wrote no book"
 echo ok

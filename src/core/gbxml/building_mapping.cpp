@@ -114,6 +114,11 @@ std::optional<std::string> fieldText(const std::string& utf8, size_t bytes, bool
 
 double rounded(double v, double step) { return std::round(v / step) * step; }
 
+// What the rows keep of a converted value: feet and inches leave digits no drawing meant.
+double metres(double v) { return rounded(v, 0.001); }
+double squareMetres(double v) { return rounded(v, 0.01); }
+double uValueOf(double v) { return rounded(v, 0.001); }
+
 struct WallGroup {
     double area = 0, width = 0, kArea = 0;
     std::map<std::string, double> classArea;
@@ -557,14 +562,14 @@ private:
         auto& sum = out_.summary;
         RoomInput room;
         room.name = roomName(roomNo, space);
-        room.height = height;
+        room.height = metres(height);
         room.temperature = d_.DesignTemp;
         room.humidity = d_.DesignRH;
         room.freshAirRate = d_.FreshAirRate;
-        room.areaOverride = area;
+        room.areaOverride = squareMetres(area);
         add(roomNo, room);
         ++sum.rooms;
-        sum.roomArea += area;
+        sum.roomArea += room.areaOverride;
 
         for (const auto& d : directions) {
             auto w = parts.walls.find(d.compassStep);
@@ -573,14 +578,14 @@ private:
             if (g.constructions.size() > 1)
                 sum.guess("同一房间同一朝向的外墙构造不同，合为一行：面积加权的传热系数，类型取面积最大者", fmt::format("{}{}", roomNo, d.name));
             WallInput wall;
-            wall.width = g.width;
-            wall.height = g.width > 0 ? g.area / g.width : 0;
-            wall.u = g.K();
-            wall.areaOverride = g.area;
+            wall.areaOverride = squareMetres(g.area);
+            wall.width = metres(g.width);
+            wall.height = wall.width > 0 ? metres(wall.areaOverride / wall.width) : 0;
+            wall.u = uValueOf(g.K());
             wall.direction = std::string(d.name);
             wall.type = g.typeClass();
             add(roomNo, wall);
-            tally(face::ExternalWall, static_cast<int>(g.ids.size()), g.area);
+            tally(face::ExternalWall, static_cast<int>(g.ids.size()), wall.areaOverride);
         }
         for (const auto& w : parts.windows) {
             WindowInput window;
@@ -588,7 +593,7 @@ private:
             window.height = w.height;
             window.glassMm = w.glass;
             window.count = w.count;
-            window.winterU = w.K;
+            window.winterU = uValueOf(w.K);
             window.jointLength = windowJointLength(w.width, w.height);
             window.direction = std::string(directionAtStep(w.step).name);
             window.type = w.type;
@@ -603,31 +608,31 @@ private:
             if (g.constructions.size() > 1)
                 sum.guess("同一房间的屋面构造不同，合为一行：面积加权的传热系数，类型取面积最大者", std::to_string(roomNo));
             RoofInput roof;
-            roof.width = g.width;
-            roof.length = g.width > 0 ? g.area / g.width : 0;
-            roof.u = g.K();
-            roof.areaOverride = g.area;
+            roof.areaOverride = squareMetres(g.area);
+            roof.width = metres(g.width);
+            roof.length = roof.width > 0 ? metres(roof.areaOverride / roof.width) : 0;
+            roof.u = uValueOf(g.K());
             roof.type = g.typeClass();
             add(roomNo, roof);
-            tally(face::Roof, static_cast<int>(g.ids.size()), g.area);
+            tally(face::Roof, static_cast<int>(g.ids.size()), roof.areaOverride);
         }
         for (const auto& [K, group] : parts.internal) {
             InternalWallInput wall;
-            wall.height = height;
-            wall.width = group.first / height;
-            wall.u = K;
+            wall.height = metres(height);
+            wall.width = metres(group.first / wall.height);
+            wall.u = uValueOf(K);
             wall.neighbourTemperature = s_.adjacentTemperature;
             add(roomNo, wall);
             tally(face::InternalWall, static_cast<int>(group.second.size()), group.first);
         }
         for (const auto& sky : parts.skylights) {
             SkylightInput skylight;
-            skylight.length = sky.length;
-            skylight.width = sky.area / sky.length;
+            skylight.length = metres(sky.length);
+            skylight.width = metres(sky.area / skylight.length);
             skylight.glassMm = sky.glass;
             skylight.panes = sky.layers;
             add(roomNo, skylight);
-            tally(face::Skylight, 1, sky.area);
+            tally(face::Skylight, 1, skylight.area());
         }
         writeLoads(roomNo, space, area);
     }
@@ -702,7 +707,7 @@ private:
         if (!name) sum.guess("建筑名称含GB2312不能表示的字符，未导入", "Building");
         out_.name = name.value_or("");
         sum.building = out_.name;
-        out_.totalArea = m_.buildingArea && *m_.buildingArea > 0 ? *m_.buildingArea : sum.roomArea;
+        out_.totalArea = squareMetres(m_.buildingArea && *m_.buildingArea > 0 ? *m_.buildingArea : sum.roomArea);
         if (!(m_.buildingArea && *m_.buildingArea > 0)) sum.guess("建筑没有总面积（Area），取房间面积之和", "Building");
         // The standard height is the one most floors have; of equally many, the lower floor's.
         std::map<double, int> counts;

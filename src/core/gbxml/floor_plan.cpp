@@ -1,6 +1,7 @@
 #include "gbxml/floor_plan.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -76,7 +77,7 @@ FloorPlan planFloors(const Model& model, const std::map<std::string, SpaceExtent
             height = 3.0;
             summary.guess("楼层高度无法从标高或空间高度得出，取3.0m", levels[f].id);
         }
-        plan.heights.push_back(height);
+        plan.heights.push_back(std::round(height * 1000) / 1000);  // to the millimetre
         if (levels[f].level < -0.1 && levels.size() > 1)
             summary.guess("地下楼层：楼层自最低一层起编为第1层，地下室不能编为地上层以下的层号", levels[f].id);
     }

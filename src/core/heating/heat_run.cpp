@@ -5,16 +5,17 @@
 #include "project/run_digest.h"
 #include "heating/surface_walk.h"
 #include "store/catalogue.h"
+#include "store/store_error.h"
 #include "surfaces/surface_index.h"
 
 namespace qinglan {
 
-std::optional<HeatRunSummary> runHeatLoad(const ProjectContext& project, HeatRunKind kind,
-                                          const HeatRunOptions& options, Reporter& report) {
-    BusyScope busy(report, "正在计算，请稍候...");
+namespace {
+
+std::optional<HeatRunSummary> calculate(const ProjectContext& project, HeatRunKind kind,
+                                        const HeatRunOptions& options, Reporter& report) {
     auto in = readHeatInputs(project, kind, options, report);
     if (!in) return std::nullopt;
-
     auto surfaces = readSurfaceRows(project.paths.facec);
     SurfaceIndex index(surfaces);
     SurfaceWalk walk(*in, index, report);
@@ -33,6 +34,14 @@ std::optional<HeatRunSummary> runHeatLoad(const ProjectContext& project, HeatRun
     storeRunDigest(project.paths, kind == HeatRunKind::SpaceHeating ? CalculationKind::SpaceHeating
                                                                     : CalculationKind::AcHeat);
     return summarise(in->system, std::move(rooms));
+}
+
+}  // namespace
+
+std::optional<HeatRunSummary> runHeatLoad(const ProjectContext& project, HeatRunKind kind,
+                                          const HeatRunOptions& options, Reporter& report) {
+    BusyScope busy(report, "正在计算，请稍候...");
+    return stopOnStoreError(report, [&] { return calculate(project, kind, options, report); });
 }
 
 }  // namespace qinglan

@@ -12,7 +12,8 @@
 namespace qinglan {
 
 // Checks everything first, computes every surface row, and only then replaces
-// Load_Cal and the result table; a run that stops leaves both as they were.
+// Load_Cal and the result table; a run that stops, on a check or on a failed
+// read or write (reported), leaves both as they were.
 std::optional<HeatRunSummary> runHeatLoad(const ProjectContext& project, HeatRunKind kind,
                                           const HeatRunOptions& options, Reporter& report);
 

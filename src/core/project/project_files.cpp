@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "base/gb2312.h"
+#include "project/project_lock.h"
 #include "project/project_replacement.h"
 #include "project/run_digest.h"
 #include "store/file_helpers.h"
@@ -73,11 +74,16 @@ void makeCurrent(ProjectContext& context, const fs::path& projectFile, const fs:
     indexSurfaces(context.paths.facec);
 }
 
-// The digests of an older project of the same name describe data that is gone.
-void forgetRunDigests(const ProjectPaths& paths) {
-    std::error_code ignored;
-    fs::remove(runDigestFile(paths), ignored);
+}  // namespace
+
+void forgetRunRecords(const ProjectPaths& paths) {
+    for (const auto& suffix : {runDigestSuffix, coolingRunSuffix}) {
+        std::error_code ignored;
+        fs::remove(paths.base.string() + suffix, ignored);
+    }
 }
+
+namespace {
 
 template <class Work>
 Result reportingStoreErrors(Reporter& report, Work&& work) {
@@ -92,14 +98,16 @@ Result reportingStoreErrors(Reporter& report, Work&& work) {
 
 Result newProject(ProjectContext& context, const fs::path& chosen, Reporter& report, bool confirmed) {
     fs::path projectFile = fs::absolute(chosen);
-    if (!confirmed && fs::exists(projectFile) && !report.question("该文件已经存在，确实要覆盖该文件码?"))
-        return Result::stopped();
     fs::path base = basePathOf(projectFile, CutAtFirstDot(projectFile.filename().string()));
     return reportingStoreErrors(report, [&] {
+        // Locked first: finishing a killed replacement may bring back the file asked about.
+        ProjectLock lock(context, projectFile, ProjectAccess::Write, report);
+        if (!confirmed && fs::exists(projectFile) && !report.question("该文件已经存在，确实要覆盖该文件码?"))
+            return Result::stopped();
         ProjectReplacement replacement(projectFile, report);
         writeNewProjectFiles(context, replacement.staging(), projectFile);
         replacement.commit();
-        forgetRunDigests(ProjectPaths::fromBase(base));
+        forgetRunRecords(ProjectPaths::fromBase(base));
         makeCurrent(context, projectFile, base);
         return Result::done();
     });
@@ -116,7 +124,7 @@ ProjectPaths writeNewProjectFiles(const ProjectContext& context, const fs::path&
 Result openProject(ProjectContext& context, const fs::path& chosen, Reporter& report) {
     fs::path projectFile = fs::absolute(chosen);
     return reportingStoreErrors(report, [&] {
-        recoverProjectReplacement(projectFile, report);
+        ProjectLock lock(context, projectFile, ProjectAccess::Read, report);
         auto baseName = readProjectLine(projectFile);
         if (!baseName) return report.error(baseName.error());
         const fs::path base = basePathOf(projectFile, *baseName);
@@ -136,6 +144,8 @@ Result saveProjectAs(ProjectContext& context, const fs::path& chosen, Reporter& 
                                         projectFile.filename().string()));
     ProjectPaths target = ProjectPaths::fromBase(base);
     return reportingStoreErrors(report, [&] {
+        ProjectLock source(context, context.projectFile, ProjectAccess::Read, report);
+        ProjectLock lock(context, projectFile, ProjectAccess::Write, report);
         ProjectReplacement replacement(projectFile, report);
         writeProjectLine(replacement.staging() / projectFile.filename(), baseName);
         for (const auto& s : siblings()) {
@@ -145,10 +155,13 @@ Result saveProjectAs(ProjectContext& context, const fs::path& chosen, Reporter& 
             if (s.addedLater && !fs::exists(from)) from = context.data(s.templateFile);
             CopyWholeFile(from, replacement.staging() / target.bySuffix(s.suffix).filename());
         }
+        for (const auto& suffix : {runDigestSuffix, coolingRunSuffix}) {
+            const fs::path record = context.paths.base.string() + suffix;
+            if (fs::exists(record)) CopyWholeFile(record, replacement.staging() / (baseName + suffix));
+        }
         const bool digested = fs::exists(runDigestFile(context.paths));
-        if (digested) CopyWholeFile(runDigestFile(context.paths), replacement.staging() / runDigestFile(target).filename());
         replacement.commit();
-        if (!digested) forgetRunDigests(target);
+        if (!digested) forgetRunRecords(target);
         makeCurrent(context, projectFile, base);
         return Result::done();
     });

@@ -27,6 +27,9 @@ Result newProject(ProjectContext& context, const std::filesystem::path& chosen, 
 // under the names they take beside `projectFile`; their paths there.
 ProjectPaths writeNewProjectFiles(const ProjectContext& context, const std::filesystem::path& folder,
                                   const std::filesystem::path& projectFile);
+// The run records of an older project of the same name describe data that is
+// gone: New and import remove them once the new files are in place.
+void forgetRunRecords(const ProjectPaths& paths);
 // Open: finishes a replacement a killed command left behind, reads the base name and makes the project current; sibling files are not looked for.
 Result openProject(ProjectContext& context, const std::filesystem::path& chosen, Reporter& report);
 // Save As: copies the current sibling files under the new base path and makes the copy current; a

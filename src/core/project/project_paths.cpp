@@ -25,6 +25,14 @@ const std::array<Sibling, 11>& siblings() {
     return list;
 }
 
+std::vector<std::string> projectFileSuffixes() {
+    std::vector<std::string> suffixes;
+    for (const auto& s : siblings()) suffixes.push_back(s.suffix);
+    suffixes.push_back(runDigestSuffix);
+    suffixes.push_back(coolingRunSuffix);
+    return suffixes;
+}
+
 ProjectPaths ProjectPaths::fromBase(const fs::path& base) {
     auto sibling = [&](const char* suffix) {
         fs::path p = base;

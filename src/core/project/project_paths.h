@@ -5,6 +5,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace qinglan {
 
@@ -17,6 +18,16 @@ struct Sibling {
 
 // The project's file set, in the order New creates them.
 const std::array<Sibling, 11>& siblings();
+
+// The records a run leaves beside the siblings: the digests of the heat runs
+// and the cooling run's record of its results. New has no template for them.
+inline constexpr const char* runDigestSuffix = "digest.txt";
+inline constexpr const char* coolingRunSuffix = "run.txt";
+
+// Every file of a project beside its .QTZ file, by suffix: the siblings, then
+// the run records. Replacing a project, its journal and Save As go by this
+// one list, so a file added to the project joins all of them.
+std::vector<std::string> projectFileSuffixes();
 
 struct ProjectPaths {
     std::filesystem::path base;  // project folder + base name

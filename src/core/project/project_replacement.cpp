@@ -1,11 +1,14 @@
 #include "project/project_replacement.h"
 
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include <fmt/format.h>
 
+#include "project/project_paths.h"
+#include "store/file_helpers.h"
 #include "store/store_error.h"
 
 namespace qinglan {
@@ -39,12 +42,33 @@ void writeManifest(const fs::path& journal, const std::vector<Entry>& entries) {
     fs::rename(temporary, journal / "files");
 }
 
-std::vector<Entry> readManifest(const fs::path& journal) {
+// The names a replacement of this project file may move: the file itself and
+// its project files. The journal comes from a folder anyone may have put
+// together (a project received as an archive): a name outside this set, a
+// path or "..", must never make recovery move or delete a file.
+std::set<std::string> replaceableNames(const fs::path& projectFile) {
+    const std::string name = projectFile.filename().string();
+    std::set<std::string> names = {name};
+    for (const auto& suffix : projectFileSuffixes()) names.insert(CutAtFirstDot(name) + suffix);
+    return names;
+}
+
+std::string invalidJournal(const fs::path& journal) {
+    return fmt::format("{} 中的替换记录无效，未作任何改动，请检查该文件夹。", journal.string());
+}
+
+// Throws StoreError, with nothing touched, when an entry is not a project file's name.
+std::vector<Entry> readManifest(const fs::path& projectFile, const fs::path& journal) {
     std::ifstream in(journal / "files", std::ios::binary);
+    if (!in) throw StoreError(invalidJournal(journal));
+    const auto allowed = replaceableNames(projectFile);
     std::vector<Entry> entries;
     std::string item;
-    while (std::getline(in, item, '\0'))
-        if (item.size() > 1) entries.push_back({item.substr(1), item[0] == '1'});
+    while (std::getline(in, item, '\0')) {
+        if (item.size() < 2 || (item[0] != '0' && item[0] != '1') || !allowed.count(item.substr(1)))
+            throw StoreError(invalidJournal(journal));
+        entries.push_back({item.substr(1), item[0] == '1'});
+    }
     return entries;
 }
 
@@ -52,8 +76,9 @@ bool present(const fs::path& p) { return fs::exists(fs::symlink_status(p)); }
 
 // Puts the old files back and removes the new ones that had no old namesake.
 // Safe to repeat after being interrupted itself.
-void rollBack(const fs::path& folder, const fs::path& journal) {
-    for (const auto& e : readManifest(journal)) {
+void rollBack(const fs::path& projectFile, const fs::path& journal, const std::vector<Entry>& entries) {
+    const fs::path folder = projectFile.parent_path();
+    for (const auto& e : entries) {
         const fs::path target = folder / e.name;
         if (e.existed) {
             if (present(journal / "old" / e.name)) fs::rename(journal / "old" / e.name, target);
@@ -82,10 +107,11 @@ void recoverProjectReplacement(const fs::path& projectFile, Reporter& report) {
         throw StoreError(fmt::format("{} 不是文件夹，无法检查上次未完成的工程替换。", journal.string()));
     try {
         if (present(journal / "complete")) {
+            readManifest(projectFile, journal);
             fs::remove_all(journal);
             report.warning(fmt::format("上次中断的工程替换已完成：{} 是新的版本。", projectFile.string()));
         } else if (present(journal / "files")) {
-            rollBack(projectFile.parent_path(), journal);
+            rollBack(projectFile, journal, readManifest(projectFile, journal));
             report.warning(fmt::format("上次中断的工程替换已撤销：{} 恢复为原来的版本。", projectFile.string()));
         } else {
             fs::remove_all(journal);
@@ -97,7 +123,7 @@ void recoverProjectReplacement(const fs::path& projectFile, Reporter& report) {
 }
 
 ProjectReplacement::ProjectReplacement(const fs::path& projectFile, Reporter& report)
-    : folder_(projectFile.parent_path()), journal_(journalOf(projectFile)), staging_(journal_ / "new") {
+    : projectFile_(projectFile), folder_(projectFile.parent_path()), journal_(journalOf(projectFile)), staging_(journal_ / "new") {
     recoverProjectReplacement(projectFile, report);
     std::error_code ec;
     fs::create_directories(staging_, ec);
@@ -130,7 +156,7 @@ void ProjectReplacement::commit() {
             throw fs::filesystem_error("write", journal_ / "complete", std::make_error_code(std::errc::io_error));
     } catch (const fs::filesystem_error& e) {
         try {
-            rollBack(folder_, journal_);
+            rollBack(projectFile_, journal_, entries);
         } catch (const fs::filesystem_error&) {
             throw StoreError(fmt::format("无法替换工程文件 {}：{}；原来的文件留在 {}，下次打开工程时恢复。",
                                          e.path1().string(), e.code().message(), journal_.string()));

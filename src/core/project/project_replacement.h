@@ -30,7 +30,7 @@ public:
     void commit();
 
 private:
-    std::filesystem::path folder_, journal_, staging_;
+    std::filesystem::path projectFile_, folder_, journal_, staging_;
     bool committed_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "store/file_helpers.h"
+#include "store/staged_file.h"
 #include "store/schema.h"
 #include "store/store_error.h"
 #include "store/table.h"
@@ -75,15 +76,25 @@ const char* keyOf(CalculationKind kind) {
     return "";
 }
 
-// Written beside and moved into place, so that a failed write leaves the old lines.
+void writeWhole(const fs::path& file, const std::string& text, const fs::path& named) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out.flush()) throw StoreError(fmt::format("无法写入文件 {}", named.string()));
+}
+
+// Written beside, synced and moved into place, so that a failed write or a
+// power cut leaves the old lines.
 void writeText(const fs::path& file, const std::string& text) {
     fs::path temporary = temporaryBeside(file);
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        if (!out.flush()) throw StoreError(fmt::format("无法写入文件 {}", file.string()));
+    try {
+        writeWhole(temporary, text, file);
+        syncFile(temporary);
+        moveIntoPlace(temporary, file);
+    } catch (const StoreError&) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        throw;
     }
-    moveIntoPlace(temporary, file);
 }
 
 std::map<std::string, std::string> readDigests(const fs::path& file) {
@@ -96,7 +107,7 @@ std::map<std::string, std::string> readDigests(const fs::path& file) {
 
 }  // namespace
 
-fs::path runDigestFile(const ProjectPaths& paths) { return fs::path(paths.base.string() + "digest.txt"); }
+fs::path runDigestFile(const ProjectPaths& paths) { return fs::path(paths.base.string() + runDigestSuffix); }
 
 std::string currentDigest(const ProjectPaths& paths, CalculationKind kind) {
     Digest digest;
@@ -109,13 +120,26 @@ std::string currentDigest(const ProjectPaths& paths, CalculationKind kind) {
     return digest.hex();
 }
 
-void storeRunDigest(const ProjectPaths& paths, CalculationKind kind) {
-    fs::path file = runDigestFile(paths);
-    auto digests = readDigests(file);
+namespace {
+
+std::string digestLines(const ProjectPaths& paths, CalculationKind kind) {
+    auto digests = readDigests(runDigestFile(paths));
     digests[keyOf(kind)] = currentDigest(paths, kind);
     std::string text;
     for (const auto& [key, value] : digests) text += key + ' ' + value + '\n';
-    writeText(file, text);
+    return text;
+}
+
+}  // namespace
+
+void storeRunDigest(const ProjectPaths& paths, CalculationKind kind) {
+    writeText(runDigestFile(paths), digestLines(paths, kind));
+}
+
+void stageRunDigest(const ProjectPaths& paths, CalculationKind kind) {
+    const fs::path staged = stagingFileOf(runDigestFile(paths));
+    refuseLink(staged);
+    writeWhole(staged, digestLines(paths, kind), runDigestFile(paths));
 }
 
 std::optional<std::string> storedRunDigest(const ProjectPaths& paths, CalculationKind kind) {

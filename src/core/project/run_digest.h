@@ -26,6 +26,9 @@ std::string currentDigest(const ProjectPaths& paths, CalculationKind kind);
 
 // Stores the current digest as that of the run just done. Throws StoreError.
 void storeRunDigest(const ProjectPaths& paths, CalculationKind kind);
+// The same lines written into the digest file's staging file, for a run that
+// commits them with its results (project/result_commit.h). Throws StoreError.
+void stageRunDigest(const ProjectPaths& paths, CalculationKind kind);
 
 // The digest stored by the last run of this kind; empty when none was stored.
 std::optional<std::string> storedRunDigest(const ProjectPaths& paths, CalculationKind kind);

@@ -4,28 +4,32 @@
 
 #include "reports/cooling_ownership.h"
 #include "store/catalogue.h"
-#include "store/store_error.h"
 
 namespace qinglan {
 
 std::optional<CoolingResults> readOwnCoolingResults(const ProjectContext& project, Reporter& report) {
     CoolingResults results;
-    try {
-        if (std::filesystem::exists(project.paths.rom)) results.rooms = readRoomRecords(project.paths.rom);
-        if (results.rooms.empty()) {
-            report.error("没有冷负荷计算结果，请先进行空调冷负荷计算！");
-            return std::nullopt;
-        }
-        results.rows = Table(project.data(files::coolingResults), schemas::ACLoading()).rows();
-    } catch (const StoreError& e) {
-        report.error(e.what());
+    if (std::filesystem::exists(project.paths.rom)) results.rooms = readRoomRecords(project.paths.rom);
+    if (results.rooms.empty()) {
+        report.error("没有冷负荷计算结果，请先进行空调冷负荷计算！");
         return std::nullopt;
     }
-    if (!coolingResultsMatch(results.rows, results.rooms)) {
-        report.error(foreignCoolingResults);
-        return std::nullopt;
+    results.rows = Table(project.data(files::coolingResults), schemas::ACLoading()).rows();
+    switch (coolingResultsOf(project, results.rows, results.rooms)) {
+        case CoolingResultsState::Own: return results;
+        case CoolingResultsState::None: report.error("没有冷负荷计算结果，请先进行空调冷负荷计算！"); break;
+        case CoolingResultsState::Incomplete: report.error(incompleteCoolingResults); break;
+        case CoolingResultsState::Foreign: report.error(foreignCoolingResults); break;
     }
-    return results;
+    return std::nullopt;
+}
+
+CoolingReportSteps coolingReportSteps(const ProjectContext& project, Reporter& report) {
+    CoolingReportSteps steps;
+    steps.read = [&project, &report] { return readOwnCoolingResults(project, report); };
+    steps.rooms = [](const CoolingResults& results) -> const std::vector<RoomRecord>& { return results.rooms; };
+    steps.roomNo = [](const RoomRecord& r) { return int64_t{r.RoomNo}; };
+    return steps;
 }
 
 std::string coolingUnit(const std::string& field) {

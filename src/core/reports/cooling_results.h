@@ -9,6 +9,7 @@
 #include "base/reporter.h"
 #include "cooling/results/room_record.h"
 #include "project/project_paths.h"
+#include "reports/report_run.h"
 #include "store/table.h"
 
 namespace qinglan {
@@ -19,8 +20,13 @@ struct CoolingResults {
 };
 
 // Nothing (reported) before a run has left results or when ACLoading holds
-// another project's rooms.
+// another project's rooms; a StoreError when a file cannot be read.
 std::optional<CoolingResults> readOwnCoolingResults(const ProjectContext& project, Reporter& report);
+
+using CoolingReportSteps = ReportSteps<CoolingResults, RoomRecord>;
+// The steps of a cooling report up to its body: the own results as above, the
+// rooms of rom.dat among them.
+CoolingReportSteps coolingReportSteps(const ProjectContext& project, Reporter& report);
 
 // The unit of a column of ACLoading; "" for none.
 std::string coolingUnit(const std::string& field);

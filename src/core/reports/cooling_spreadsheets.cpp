@@ -7,7 +7,6 @@
 #include "reports/load_breakdown.h"
 #include "reports/spreadsheet.h"
 #include "reports/text_report_file.h"
-#include "store/store_error.h"
 
 namespace qinglan {
 
@@ -24,23 +23,6 @@ std::string header(const std::string& caption, const std::string& unit) {
 
 double widthOf(const std::string& header, int decimals) {
     return std::max<double>(decimals < 0 ? 20 : 10, displayWidth(header) + 2);
-}
-
-// The rooms of the range after the checks every cooling spreadsheet makes
-// before it writes; they point into `results`.
-std::optional<std::vector<const RoomRecord*>> chooseRooms(const ProjectContext& project,
-                                                           const ReportRequest& request, CoolingResults& results,
-                                                           Reporter& report) {
-    auto range = checkRequest(request, report);
-    if (!range) return std::nullopt;
-    auto read = readOwnCoolingResults(project, report);
-    if (!read) return std::nullopt;
-    results = std::move(*read);
-    auto rooms = selectRooms(results.rooms, *range, request.descending,
-                             [](const RoomRecord& r) { return int64_t{r.RoomNo}; }, report);
-    if (!rooms) return std::nullopt;
-    if (!confirmOverwrite(request.file, report)) return std::nullopt;
-    return rooms;
 }
 
 }  // namespace
@@ -71,49 +53,46 @@ Result writeCoolingSheet(const ProjectContext& project, const ReportRequest& req
     std::vector<const CoolingSheetColumn*> ticked;
     for (const auto& c : coolingSheetColumns())
         if (std::find(fields.begin(), fields.end(), c.field) != fields.end()) ticked.push_back(&c);
-    if (ticked.empty()) return report.error(noColumnsTicked);
-    auto chosen = chooseBreakdowns(project, request, report);
-    if (!chosen) return Result::stopped();
-    try {
-        std::vector<SheetColumn> columns;
-        for (const auto* c : ticked) {
-            const std::string field = c->field;
-            // Room numbers and hours are whole numbers; the rest keep the grid's decimals.
-            const int decimals = field == "RoomName" ? -1 : std::max(gridColumn(field).decimals, 0);
-            const std::string h = header(c->title, coolingUnit(field));
-            columns.push_back({h, decimals, widthOf(h, decimals)});
-        }
-        Spreadsheet book(request.file);
-        book.addSheet("冷负荷", columns);
-        for (size_t i : chosen->chosen) {
-            const Row& row = chosen->results.rows[i];
-            std::vector<SheetCell> cells;
+    const auto check = [&] { return !ticked.empty() || report.error(noColumnsTicked); };
+    return runBreakdownReport(
+        project, request, report,
+        [&](const BreakdownSelection& chosen) {
+            std::vector<SheetColumn> columns;
             for (const auto* c : ticked) {
-                if (std::string_view(c->field) == "RoomName") cells.emplace_back(row.text(c->field));
-                else cells.emplace_back(row.real(c->field));
+                const std::string field = c->field;
+                // Room numbers and hours are whole numbers; the rest keep the grid's decimals.
+                const int decimals = field == "RoomName" ? -1 : std::max(gridColumn(field).decimals, 0);
+                const std::string h = header(c->title, coolingUnit(field));
+                columns.push_back({h, decimals, widthOf(h, decimals)});
             }
-            book.row(cells);
-        }
-        addBreakdownSheet(book, chosen->breakdowns);
-        book.commit();
-        return Result::done();
-    } catch (const StoreError& e) {
-        return report.error(e.what());
-    }
+            Spreadsheet book(request.file);
+            book.addSheet("冷负荷", columns);
+            for (size_t i : chosen.chosen) {
+                const Row& row = chosen.results.rows[i];
+                std::vector<SheetCell> cells;
+                for (const auto* c : ticked) {
+                    if (std::string_view(c->field) == "RoomName") cells.emplace_back(row.text(c->field));
+                    else cells.emplace_back(row.real(c->field));
+                }
+                book.row(cells);
+            }
+            addBreakdownSheet(book, chosen.breakdowns);
+            book.commit();
+            return Result::done();
+        },
+        check);
 }
 
 Result writeHourlySheet(const ProjectContext& project, const ReportRequest& request, bool withFreshAir,
                         Reporter& report) {
-    CoolingResults results;
-    auto chosen = chooseRooms(project, request, results, report);
-    if (!chosen) return Result::stopped();
-    try {
+    auto steps = coolingReportSteps(project, report);
+    steps.write = [&](const CoolingResults&, const std::vector<const RoomRecord*>& chosen) {
         std::vector<SheetColumn> columns{{"房间编号", 0, 10}, {"房间名称", -1, 20}};
         for (int h = 1; h <= 24; ++h) columns.push_back({std::to_string(h) + "时(W)", 1, 10});
         Spreadsheet book(request.file);
         book.addSheet(withFreshAir ? "逐时冷负荷(含新风)" : "逐时冷负荷", columns);
         HourlySeries sums{};
-        for (const RoomRecord* room : *chosen) {
+        for (const RoomRecord* room : chosen) {
             std::vector<SheetCell> cells{double(room->RoomNo), room->RoomName};
             for (size_t h = 0; h < 24; ++h) {
                 const double load = room->Total[h] + (withFreshAir ? room->FreshAirLoad[h] : 0);
@@ -127,9 +106,8 @@ Result writeHourlySheet(const ProjectContext& project, const ReportRequest& requ
         book.totalsRow(totals);
         book.commit();
         return Result::done();
-    } catch (const StoreError& e) {
-        return report.error(e.what());
-    }
+    };
+    return runReport(request, report, steps);
 }
 
 }  // namespace qinglan

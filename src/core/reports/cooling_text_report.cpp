@@ -9,7 +9,6 @@
 #include "reports/cooling_results.h"
 #include "reports/text_report_file.h"
 #include "reports/text_table.h"
-#include "store/store_error.h"
 
 namespace qinglan {
 
@@ -105,17 +104,10 @@ void writeHourly(PagedText& page, const std::vector<const RoomRecord*>& rooms, b
 
 Result writeCoolingTextReport(const ProjectContext& project, const ReportRequest& request,
                               const CoolingTextOptions& options, Reporter& report, const ReportStamp& stamp) {
-    auto range = checkRequest(request, report);
-    if (!range) return Result::stopped();
-    auto pageLines = checkPageLines(options.pageLines, report);
-    if (!pageLines) return Result::stopped();
-    auto results = readOwnCoolingResults(project, report);
-    if (!results) return Result::stopped();
-    auto chosen = selectRooms(results->rooms, *range, request.descending,
-                              [](const RoomRecord& r) { return int64_t{r.RoomNo}; }, report);
-    if (!chosen) return Result::stopped();
-    if (!confirmOverwrite(request.file, report)) return Result::stopped();
-    try {
+    std::optional<size_t> pageLines;
+    auto steps = coolingReportSteps(project, report);
+    steps.check = [&] { return (pageLines = checkPageLines(options.pageLines, report)).has_value(); };
+    steps.write = [&](const CoolingResults& results, const std::vector<const RoomRecord*>& chosen) {
         const auto system = SystemRecord::read(project.paths.sys);
         TextReportFile file(request.file);
         PagedText page(file, *pageLines);
@@ -124,12 +116,12 @@ Result writeCoolingTextReport(const ProjectContext& project, const ReportRequest
         for (const auto& line : reportHeader(project, title, ReportConditions::Cooling, stamp, width))
             page.line(line);
         if (options.hourly) {
-            writeHourly(page, *chosen, options.withFreshAir);
+            writeHourly(page, chosen, options.withFreshAir);
         } else {
             std::vector<const Row*> rows;
             std::vector<RoomRecord> selected;
-            for (const RoomRecord* room : *chosen) {
-                rows.push_back(&results->rows[static_cast<size_t>(room - results->rooms.data())]);
+            for (const RoomRecord* room : chosen) {
+                rows.push_back(&results.rows[static_cast<size_t>(room - results.rooms.data())]);
                 selected.push_back(*room);
             }
             writeRoomTotals(page, rows);
@@ -137,9 +129,8 @@ Result writeCoolingTextReport(const ProjectContext& project, const ReportRequest
         }
         file.commit();
         return Result::done();
-    } catch (const StoreError& e) {
-        return report.error(e.what());
-    }
+    };
+    return runReport(request, report, steps);
 }
 
 }  // namespace qinglan

@@ -7,7 +7,6 @@
 #include "reports/heat_text_report.h"
 #include "reports/spreadsheet.h"
 #include "reports/text_report_file.h"
-#include "store/store_error.h"
 
 namespace qinglan {
 
@@ -16,16 +15,9 @@ Result writeHeatSheet(const ProjectContext& project, HeatRunKind kind, const Rep
     std::vector<const HeatSheetColumn*> ticked;
     for (const auto& c : heatSheetColumns(kind))
         if (std::find(keys.begin(), keys.end(), c.key) != keys.end()) ticked.push_back(&c);
-    if (ticked.empty()) return report.error(noColumnsTicked);
-    auto range = checkRequest(request, report);
-    if (!range) return Result::stopped();
-    auto rows = readOwnHeatResults(project, kind, report);
-    if (!rows) return Result::stopped();
-    auto chosen = selectRooms(*rows, *range, request.descending, [](const Row& r) { return r.integer("RoomNo"); },
-                              report);
-    if (!chosen) return Result::stopped();
-    if (!confirmOverwrite(request.file, report)) return Result::stopped();
-    try {
+    auto steps = heatReportSteps(project, kind, report);
+    steps.check = [&] { return !ticked.empty() || report.error(noColumnsTicked); };
+    steps.write = [&](const std::vector<Row>&, const std::vector<const Row*>& chosen) {
         std::vector<SheetColumn> columns;
         for (const auto* c : ticked) {
             const std::string unit = heatUnit(c->fields.front());
@@ -36,7 +28,7 @@ Result writeHeatSheet(const ProjectContext& project, HeatRunKind kind, const Rep
         Spreadsheet book(request.file);
         book.addSheet(kind == HeatRunKind::SpaceHeating ? "采暖热负荷" : "空调热负荷", columns);
         double area = 0, total = 0;
-        for (const Row* row : *chosen) {
+        for (const Row* row : chosen) {
             std::vector<SheetCell> cells;
             for (const auto* c : ticked) {
                 if (c->key == "RoomName") cells.emplace_back(row->text("RoomName"));
@@ -60,9 +52,8 @@ Result writeHeatSheet(const ProjectContext& project, HeatRunKind kind, const Rep
         book.totalsRow(totals);
         book.commit();
         return Result::done();
-    } catch (const StoreError& e) {
-        return report.error(e.what());
-    }
+    };
+    return runReport(request, report, steps);
 }
 
 }  // namespace qinglan

@@ -7,7 +7,6 @@
 #include "reports/heat_report_columns.h"
 #include "reports/text_report_file.h"
 #include "reports/text_table.h"
-#include "store/store_error.h"
 
 namespace qinglan {
 
@@ -40,37 +39,34 @@ std::string cell(const Row& row, const TableColumn& c) {
     return formatFixed(row.real(c.field), heatDecimals(c));
 }
 
-}  // namespace
-
+// The project's result rows of a kind of run; nothing (reported) before a run.
 std::optional<std::vector<Row>> readOwnHeatResults(const ProjectContext& project, HeatRunKind kind,
                                                    Reporter& report) {
-    try {
-        auto rows = readHeatResults(project, kind);
-        if (rows.empty()) {
-            report.error(kind == HeatRunKind::SpaceHeating ? "没有采暖热负荷计算结果，请先进行采暖热负荷计算！"
-                                                           : "没有空调热负荷计算结果，请先进行空调热负荷计算！");
-            return std::nullopt;
-        }
-        return rows;
-    } catch (const StoreError& e) {
-        report.error(e.what());
+    auto rows = readHeatResults(project, kind);
+    if (rows.empty()) {
+        report.error(kind == HeatRunKind::SpaceHeating ? "没有采暖热负荷计算结果，请先进行采暖热负荷计算！"
+                                                       : "没有空调热负荷计算结果，请先进行空调热负荷计算！");
         return std::nullopt;
     }
+    return rows;
+}
+
+}  // namespace
+
+HeatReportSteps heatReportSteps(const ProjectContext& project, HeatRunKind kind, Reporter& report) {
+    HeatReportSteps steps;
+    steps.read = [&project, kind, &report] { return readOwnHeatResults(project, kind, report); };
+    steps.rooms = [](const std::vector<Row>& rows) -> const std::vector<Row>& { return rows; };
+    steps.roomNo = [](const Row& r) { return r.integer("RoomNo"); };
+    return steps;
 }
 
 Result writeHeatTextReport(const ProjectContext& project, HeatRunKind kind, const ReportRequest& request,
                            const HeatTextOptions& options, Reporter& report, const ReportStamp& stamp) {
-    auto range = checkRequest(request, report);
-    if (!range) return Result::stopped();
-    auto pageLines = checkPageLines(options.pageLines, report);
-    if (!pageLines) return Result::stopped();
-    auto rows = readOwnHeatResults(project, kind, report);
-    if (!rows) return Result::stopped();
-    auto chosen = selectRooms(*rows, *range, request.descending, [](const Row& r) { return r.integer("RoomNo"); },
-                              report);
-    if (!chosen) return Result::stopped();
-    if (!confirmOverwrite(request.file, report)) return Result::stopped();
-    try {
+    std::optional<size_t> pageLines;
+    auto steps = heatReportSteps(project, kind, report);
+    steps.check = [&] { return (pageLines = checkPageLines(options.pageLines, report)).has_value(); };
+    steps.write = [&](const std::vector<Row>&, const std::vector<const Row*>& chosen) {
         const auto columns = reportColumns(kind, options.full);
         const auto text = textColumns(columns);
         TextReportFile file(request.file);
@@ -83,7 +79,7 @@ Result writeHeatTextReport(const ProjectContext& project, HeatRunKind kind, cons
             page.line(line);
         page.startTable(tableHeader(text));
         double area = 0, total = 0;
-        for (const Row* row : *chosen) {
+        for (const Row* row : chosen) {
             std::vector<std::string> cells;
             for (const auto& c : columns) cells.push_back(cell(*row, c));
             page.line(tableLine(text, cells));
@@ -106,9 +102,8 @@ Result writeHeatTextReport(const ProjectContext& project, HeatRunKind kind, cons
         page.line(tableLine(text, totals));
         file.commit();
         return Result::done();
-    } catch (const StoreError& e) {
-        return report.error(e.what());
-    }
+    };
+    return runReport(request, report, steps);
 }
 
 }  // namespace qinglan

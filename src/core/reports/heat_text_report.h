@@ -11,6 +11,7 @@
 #include "project/project_paths.h"
 #include "reports/report_header.h"
 #include "reports/report_request.h"
+#include "reports/report_run.h"
 #include "store/table.h"
 
 namespace qinglan {
@@ -24,8 +25,9 @@ Result writeHeatTextReport(const ProjectContext& project, HeatRunKind kind, cons
                            const HeatTextOptions& options, Reporter& report,
                            const ReportStamp& stamp = currentStamp());
 
-// The project's result rows of a kind of run; nothing (reported) before a run.
-std::optional<std::vector<Row>> readOwnHeatResults(const ProjectContext& project, HeatRunKind kind,
-                                                   Reporter& report);
+using HeatReportSteps = ReportSteps<std::vector<Row>, Row>;
+// The steps of a report of a kind of run up to its body: the project's result
+// rows, none before a run (reported), the rooms among them.
+HeatReportSteps heatReportSteps(const ProjectContext& project, HeatRunKind kind, Reporter& report);
 
 }  // namespace qinglan

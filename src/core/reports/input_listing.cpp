@@ -4,8 +4,8 @@
 #include <unordered_set>
 
 #include "base/numbers.h"
+#include "reports/report_run.h"
 #include "reports/text_report_file.h"
-#include "store/store_error.h"
 #include "surfaces/surface_rows.h"
 
 namespace qinglan {
@@ -69,43 +69,47 @@ std::string rowLine(const SurfaceRow& row) {
     return line;
 }
 
+// Room rows name the rooms (each once); every row of a room is listed under it.
+struct ListedRooms {
+    std::vector<SurfaceRow> rows;
+    std::vector<int64_t> rooms;
+    std::unordered_map<int64_t, std::vector<const SurfaceRow*>> rowsOf;
+
+    explicit ListedRooms(std::vector<SurfaceRow> all) : rows(std::move(all)) {
+        std::unordered_set<int64_t> named;
+        for (const auto& row : rows) {
+            rowsOf[row.RoomNo].push_back(&row);
+            if (row.FaceNo == 0 && named.insert(row.RoomNo).second) rooms.push_back(row.RoomNo);
+        }
+    }
+    ListedRooms(ListedRooms&&) = default;
+};
+
 bool listedKind(int64_t faceNo) { return faceNo >= 0 && faceNo < static_cast<int64_t>(kindLines().size()); }
 
 }  // namespace
 
 Result writeInputListing(const ProjectContext& project, const ReportRequest& request, Reporter& report) {
-    auto range = checkRequest(request, report);
-    if (!range) return Result::stopped();
-    try {
-        const auto rows = readSurfaceRows(project.paths.facec);
-        // Room rows name the rooms (each once); every row of a room is listed under it.
-        std::vector<int64_t> rooms;
-        std::unordered_set<int64_t> named;
-        std::unordered_map<int64_t, std::vector<const SurfaceRow*>> rowsOf;
-        for (const auto& row : rows) {
-            rowsOf[row.RoomNo].push_back(&row);
-            if (row.FaceNo == 0 && named.insert(row.RoomNo).second) rooms.push_back(row.RoomNo);
-        }
-        auto chosen = selectRooms(rooms, *range, request.descending, [](int64_t n) { return n; }, report);
-        if (!chosen) return Result::stopped();
-        if (!confirmOverwrite(request.file, report)) return Result::stopped();
-
+    ReportSteps<ListedRooms, int64_t> steps;
+    steps.read = [&] { return std::optional(ListedRooms(readSurfaceRows(project.paths.facec))); };
+    steps.rooms = [](const ListedRooms& listed) -> const std::vector<int64_t>& { return listed.rooms; };
+    steps.roomNo = [](int64_t roomNo) { return roomNo; };
+    steps.write = [&](const ListedRooms& listed, const std::vector<const int64_t*>& chosen) {
         TextReportFile file(request.file);
         file.line(std::string(32, ' ') + "传热面原始输入数据");
         file.line(std::string(32, ' ') + "==================");
         file.line(" ");
-        for (const int64_t* room : *chosen) {
+        for (const int64_t* room : chosen) {
             file.line(" ");
             file.line("  房间编号： " + std::to_string(*room));
             file.line("  ----------------");
-            for (const SurfaceRow* row : rowsOf[*room])
+            for (const SurfaceRow* row : listed.rowsOf.at(*room))
                 if (listedKind(row->FaceNo)) file.line(rowLine(*row));
         }
         file.commit();
         return Result::done();
-    } catch (const StoreError& e) {
-        return report.error(e.what());
-    }
+    };
+    return runReport(request, report, steps);
 }
 
 }  // namespace qinglan

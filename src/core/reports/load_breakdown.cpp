@@ -94,6 +94,10 @@ std::optional<std::array<HourlySeries, sourceCount>> hourlyLoadsBySource(const P
             report.error(noRoomsInRange);
             return std::nullopt;
         }
+        if (!faceResultsOfRun(project.paths)) {
+            report.error(incompleteCoolingResults);
+            return std::nullopt;
+        }
         for (const auto& face : readFaceRecords(project.paths.fac)) {
             if (!range->contains(face.RoomNo) || face.FaceNo < 1 || face.FaceNo > int32_t(sourceCount)) continue;
             for (size_t h = 0; h < 24; ++h) bySource[size_t(face.FaceNo - 1)][h] += face.Load[h];
@@ -115,31 +119,32 @@ std::optional<std::array<HourlySeries, sourceCount>> hourlyLoadsBySource(const P
     return bySource;
 }
 
-std::optional<BreakdownSelection> chooseBreakdowns(const ProjectContext& project, const ReportRequest& request,
-                                                   Reporter& report) {
-    auto range = checkRequest(request, report);
-    if (!range) return std::nullopt;
-    BreakdownSelection selection;
-    auto results = readOwnCoolingResults(project, report);
-    if (!results) return std::nullopt;
-    selection.results = std::move(*results);
-    const auto& all = selection.results.rooms;
-    auto rooms = selectRooms(all, *range, request.descending, [](const RoomRecord& r) { return int64_t{r.RoomNo}; },
-                             report);
-    if (!rooms) return std::nullopt;
-    for (const RoomRecord* room : *rooms) selection.chosen.push_back(static_cast<size_t>(room - all.data()));
-    std::vector<FaceRecord> faces;
-    try {
-        faces = readFaceRecords(project.paths.fac);
-    } catch (const StoreError& e) {
-        report.error(e.what());
-        return std::nullopt;
-    }
-    auto breakdowns = breakDownLoads(*rooms, faces, report);
-    if (!breakdowns) return std::nullopt;
-    selection.breakdowns = std::move(*breakdowns);
-    if (!confirmOverwrite(request.file, report)) return std::nullopt;
-    return selection;
+Result runBreakdownReport(const ProjectContext& project, const ReportRequest& request, Reporter& report,
+                          const std::function<Result(const BreakdownSelection&)>& write,
+                          const std::function<bool()>& check) {
+    ReportSteps<BreakdownSelection, RoomRecord> steps;
+    steps.check = check;
+    steps.read = [&]() -> std::optional<BreakdownSelection> {
+        auto results = readOwnCoolingResults(project, report);
+        if (!results) return std::nullopt;
+        return BreakdownSelection{std::move(*results), {}, {}};
+    };
+    steps.rooms = [](const BreakdownSelection& s) -> const std::vector<RoomRecord>& { return s.results.rooms; };
+    steps.roomNo = [](const RoomRecord& r) { return int64_t{r.RoomNo}; };
+    steps.prepare = [&](BreakdownSelection& s, const std::vector<const RoomRecord*>& rooms) {
+        for (const RoomRecord* room : rooms)
+            s.chosen.push_back(static_cast<size_t>(room - s.results.rooms.data()));
+        if (!faceResultsOfRun(project.paths)) {
+            report.error(incompleteCoolingResults);
+            return false;
+        }
+        auto breakdowns = breakDownLoads(rooms, readFaceRecords(project.paths.fac), report);
+        if (!breakdowns) return false;
+        s.breakdowns = std::move(*breakdowns);
+        return true;
+    };
+    steps.write = [&](const BreakdownSelection& s, const std::vector<const RoomRecord*>&) { return write(s); };
+    return runReport(request, report, steps);
 }
 
 namespace {
@@ -170,35 +175,34 @@ std::pair<std::string, std::string> breakdownLines(const std::vector<TextColumn>
 
 Result writeBreakdownText(const ProjectContext& project, const ReportRequest& request, std::string_view pageLines,
                           Reporter& report, const ReportStamp& stamp) {
-    auto lines = checkPageLines(pageLines, report);
-    if (!lines) return Result::stopped();
-    auto chosen = chooseBreakdowns(project, request, report);
-    if (!chosen) return Result::stopped();
-    try {
-        const auto columns = breakdownColumns();
-        TextReportFile file(request.file);
-        PagedText page(file, *lines);
-        for (const auto& line : reportHeader(project, "各房间最大冷负荷的构成", ReportConditions::Cooling, stamp,
-                                             tableWidth(columns)))
-            page.line(line);
-        page.startTable(tableHeader(columns));
-        for (const auto& room : chosen->breakdowns.rooms) {
-            auto [watts, shares] = breakdownLines(columns, room);
-            page.keepTogether(2);
+    std::optional<size_t> lines;
+    const auto check = [&] { return (lines = checkPageLines(pageLines, report)).has_value(); };
+    return runBreakdownReport(
+        project, request, report,
+        [&](const BreakdownSelection& chosen) {
+            const auto columns = breakdownColumns();
+            TextReportFile file(request.file);
+            PagedText page(file, *lines);
+            for (const auto& line : reportHeader(project, "各房间最大冷负荷的构成", ReportConditions::Cooling, stamp,
+                                                 tableWidth(columns)))
+                page.line(line);
+            page.startTable(tableHeader(columns));
+            for (const auto& room : chosen.breakdowns.rooms) {
+                auto [watts, shares] = breakdownLines(columns, room);
+                page.keepTogether(2);
+                page.line(watts);
+                page.line(shares);
+            }
+            page.endTable();
+            auto [watts, shares] = breakdownLines(columns, chosen.breakdowns.building);
+            page.keepTogether(3);
+            page.line(std::string(tableWidth(columns), '-'));
             page.line(watts);
             page.line(shares);
-        }
-        page.endTable();
-        auto [watts, shares] = breakdownLines(columns, chosen->breakdowns.building);
-        page.keepTogether(3);
-        page.line(std::string(tableWidth(columns), '-'));
-        page.line(watts);
-        page.line(shares);
-        file.commit();
-        return Result::done();
-    } catch (const StoreError& e) {
-        return report.error(e.what());
-    }
+            file.commit();
+            return Result::done();
+        },
+        check);
 }
 
 void addBreakdownSheet(Spreadsheet& book, const Breakdowns& breakdowns) {
@@ -225,16 +229,12 @@ void addBreakdownSheet(Spreadsheet& book, const Breakdowns& breakdowns) {
 }
 
 Result writeBreakdownSheet(const ProjectContext& project, const ReportRequest& request, Reporter& report) {
-    auto chosen = chooseBreakdowns(project, request, report);
-    if (!chosen) return Result::stopped();
-    try {
+    return runBreakdownReport(project, request, report, [&](const BreakdownSelection& chosen) {
         Spreadsheet book(request.file);
-        addBreakdownSheet(book, chosen->breakdowns);
+        addBreakdownSheet(book, chosen.breakdowns);
         book.commit();
         return Result::done();
-    } catch (const StoreError& e) {
-        return report.error(e.what());
-    }
+    });
 }
 
 }  // namespace qinglan

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "cooling/results/face_record.h"
 #include "cooling/results/room_record.h"
 #include "project/project_paths.h"
+#include "project/result_commit.h"
 #include "reports/cooling_results.h"
 #include "reports/report_header.h"
 #include "reports/report_request.h"
@@ -36,7 +38,6 @@ struct Breakdowns {
     LoadBreakdown building;            // the rooms given, at the hour of their largest hourly sum
 };
 
-inline constexpr const char* incompleteCoolingResults = "冷负荷计算结果不完整，请重新计算！";
 
 // Each room split at its peak hour (hour 1 for a room never above 0); nothing
 // (reported) when the surface records do not add up to the room records,
@@ -50,15 +51,18 @@ std::optional<Breakdowns> breakDownLoads(const std::vector<const RoomRecord*>& r
 std::optional<std::array<HourlySeries, sourceCount>> hourlyLoadsBySource(const ProjectContext& project,
                                                                         const ChartChoice& choice, Reporter& report);
 
-// The cooling results of the rooms of the range with their breakdowns, after
-// every check an export makes and the overwrite question.
+// The cooling results of the rooms of the range with their breakdowns.
 struct BreakdownSelection {
     CoolingResults results;
     std::vector<size_t> chosen;  // positions in `results` of the rooms, in report order
     Breakdowns breakdowns;       // of the chosen rooms, in the same order
 };
-std::optional<BreakdownSelection> chooseBreakdowns(const ProjectContext& project, const ReportRequest& request,
-                                                   Reporter& report);
+// The run of a report of the rooms' breakdowns: the shared steps of a report,
+// the breakdowns worked out (an incomplete fac.dat stops it) before the
+// overwrite question; then `write`. `check` holds the report's own boxes.
+Result runBreakdownReport(const ProjectContext& project, const ReportRequest& request, Reporter& report,
+                          const std::function<Result(const BreakdownSelection&)>& write,
+                          const std::function<bool()>& check = [] { return true; });
 
 // The breakdown of the rooms of the range as a text report or a spreadsheet.
 Result writeBreakdownText(const ProjectContext& project, const ReportRequest& request, std::string_view pageLines,

@@ -19,7 +19,7 @@ std::optional<RoomResults> storedCoolingResults(const ProjectContext& project) {
     RoomResults results;
     results.rooms = readRoomRecords(project.paths.rom);
     results.rows = Table(project.data(files::coolingResults), schemas::ACLoading()).rows();
-    if (!coolingResultsMatch(results.rows, results.rooms)) return std::nullopt;
+    if (coolingResultsOf(project, results.rows, results.rooms) != CoolingResultsState::Own) return std::nullopt;
     const auto sys = SystemRecord::read(project.paths.sys);
     results.summary = summariseBuilding(sys.BuildingName, sys.TotalArea, results.rooms);
     return results;

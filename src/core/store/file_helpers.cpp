@@ -1,10 +1,13 @@
 #include "store/file_helpers.h"
 
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
 #include <fmt/format.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "store/store_error.h"
@@ -51,6 +54,25 @@ void moveIntoPlace(const fs::path& temporary, const fs::path& destination) {
     std::error_code ec;
     fs::rename(temporary, destination, ec);
     if (ec) throw StoreError(fmt::format("无法创建文件 {}：{}", destination.string(), ec.message()));
+}
+
+namespace {
+
+void syncPath(const fs::path& path, int flags, int (*sync)(int)) {
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+    if (fd < 0) throw StoreError(fmt::format("无法打开文件 {}：{}", path.string(), std::strerror(errno)));
+    const int failed = sync(fd);
+    const int error = errno;
+    ::close(fd);
+    if (failed) throw StoreError(fmt::format("无法写入文件 {}：{}", path.string(), std::strerror(error)));
+}
+
+}  // namespace
+
+void syncFile(const fs::path& file) { syncPath(file, O_RDONLY | O_NOFOLLOW, ::fdatasync); }
+
+void syncFolder(const fs::path& folder) {
+    syncPath(folder.empty() ? fs::path(".") : folder, O_RDONLY | O_DIRECTORY, ::fsync);
 }
 
 bool sameFileContent(const fs::path& a, const fs::path& b) {

@@ -23,6 +23,13 @@ std::filesystem::path temporaryBeside(const std::filesystem::path& destination);
 // Renames `temporary` onto `destination`, replacing it; throws StoreError on failure.
 void moveIntoPlace(const std::filesystem::path& temporary, const std::filesystem::path& destination);
 
+// Flushes a file's data to the disk (fdatasync) before a step that depends on
+// it, so that a power cut cannot commit a name whose content is lost.
+// Throws StoreError naming the file.
+void syncFile(const std::filesystem::path& file);
+// Flushes a folder's entries (creations, renames) to the disk. Throws StoreError.
+void syncFolder(const std::filesystem::path& folder);
+
 bool sameFileContent(const std::filesystem::path& a, const std::filesystem::path& b);
 
 }  // namespace qinglan

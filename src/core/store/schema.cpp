@@ -84,7 +84,16 @@ const Schema& Loading_H() { static const Schema s{"Loading_H", heatingFields(21)
 const Schema& Loading_HAC() { static const Schema s{"Loading_HAC", heatingFields(21)}; return s; }
 const Schema& Load_Cal() { static const Schema s{"Load_Cal", heatingFields(19)}; return s; }
 const Schema& Loading_ex() { static const Schema s{"Loading_ex", heatingFields(21)}; return s; }
-const Schema& ACLoading() { static const Schema s{"ACLoading", coolingResultFields()}; return s; }
+// RunId: the run that wrote the row, against the run record of the project
+// whose results they are (a table of an older program gains it, empty).
+const Schema& ACLoading() {
+    static const Schema s{"ACLoading", [] {
+                              auto fields = coolingResultFields();
+                              fields.push_back({"RunId", T, true});
+                              return fields;
+                          }()};
+    return s;
+}
 const Schema& ACLoading_ex() { static const Schema s{"ACLoading_ex", coolingResultFields()}; return s; }
 const Schema& AC_analyse() { static const Schema s{"AC_analyse", {{"Name", I}, {"ACLoad", R}}}; return s; }
 

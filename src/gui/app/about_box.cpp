@@ -10,7 +10,7 @@
 
 #include "app/form_registry.h"
 #include "app/settings.h"
-#include "reports/report_font.h"
+#include "book/report_font.h"
 
 namespace gui {
 
@@ -59,7 +59,7 @@ void paintPicture(QPainter& p, const QRect& area) {
 
 HomePageLine::HomePageLine(QWidget* parent) : QLabel(parent) {
     setCursor(Qt::PointingHandCursor);
-    setFont(makeFont({"宋体", "SimSun", uiFamily}, 13));
+    setFont(makeFont({"宋体", "SimSun", book::uiFamily}, 13));
     setHovered(false);
 }
 
@@ -103,7 +103,7 @@ void Form_about::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     paintPicture(p, rect());
 
-    QFont brand = makeFont({"华文行楷", "STXingkai", "楷体", "KaiTi", "AR PL UKai CN", uiFamily}, 72, true);
+    QFont brand = makeFont({"华文行楷", "STXingkai", "楷体", "KaiTi", "AR PL UKai CN", book::uiFamily}, 72, true);
     p.setFont(brand);
     QRect brandArea(40, 28, 220, 100);
     p.setPen(brandBlue);
@@ -111,11 +111,11 @@ void Form_about::paintEvent(QPaintEvent*) {
     p.setPen(Qt::white);
     p.drawText(brandArea, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("青岚"));
 
-    p.setFont(makeFont({"宋体", "SimSun", uiFamily}, 22, true));
+    p.setFont(makeFont({"宋体", "SimSun", book::uiFamily}, 22, true));
     p.setPen(brandBlue);
     p.drawText(QRect(60, 132, 380, 34), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("空调负荷计算 QTZ3.00"));
 
-    p.setFont(makeFont({"宋体", "SimSun", uiFamily}, 12));
+    p.setFont(makeFont({"宋体", "SimSun", book::uiFamily}, 12));
     p.setPen(QColor(30, 60, 90));
     p.drawText(QRect(60, 168, 380, 20), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("夏季逐时冷负荷 · 冬季空调热负荷 · 采暖热负荷"));

@@ -21,7 +21,7 @@
 #include "app/recent_projects.h"
 #include "app/settings.h"
 #include "app/toolbar_pictures.h"
-#include "reports/report_font.h"
+#include "book/report_font.h"
 #include "project/project_commands.h"
 #include "project/project_files.h"
 
@@ -32,7 +32,7 @@ namespace {
 QFont songTi(int pixels = 0) {
     QFont font;
     // 宋体 is seldom installed on Linux; the program's own family holds the same characters.
-    font.setFamilies({"宋体", "SimSun", uiFamily});
+    font.setFamilies({"宋体", "SimSun", book::uiFamily});
     if (pixels > 0) font.setPixelSize(pixels);
     return font;
 }

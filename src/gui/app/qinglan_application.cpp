@@ -4,7 +4,7 @@
 #include <QLocale>
 
 #include "app/gui_reporter.h"
-#include "reports/report_font.h"
+#include "book/report_font.h"
 #include "qinglan_version.h"
 
 namespace gui {
@@ -24,7 +24,7 @@ QinglanApplication::QinglanApplication(int& argc, char** argv) : QApplication(ar
     if (qtTexts_.load(chinese, QStringLiteral("qt"), QStringLiteral("_"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(&qtTexts_);
-    setFont(uiFont());
+    setFont(book::uiFont());
 }
 
 bool QinglanApplication::notify(QObject* receiver, QEvent* event) {

@@ -4,6 +4,7 @@
 #include <QShowEvent>
 
 #include "app/app_context.h"
+#include "app/project_lock_scope.h"
 
 namespace gui {
 
@@ -25,6 +26,7 @@ void QinglanDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;
     startAfreshForAnotherProject();
+    rememberShownProject();
     reload();
     if (!info_.status.isEmpty()) AppContext::instance().setStatus(info_.status);
 }

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/app_context.h"
+#include "app/project_lock_scope.h"
 #include "app/form_registry.h"
 #include "cooling/engine/cooling_run.h"
 #include "cooling/results/result_columns.h"
@@ -112,8 +113,11 @@ void Form_calculation::reload() {
 
 void Form_calculation::calculate() {
     AppContext::instance().reached(RunState::CoolingRun);
-    auto results = qinglan::runCoolingCalculation(project(), {CheckBox_fresh->isChecked()}, place_, reporter_);
-    if (!results) return;
+    std::optional<qinglan::RoomResults> results;
+    if (!whileLocked(qinglan::ProjectAccess::Write, reporter_, [&] {
+            return results = qinglan::runCoolingCalculation(project(), {CheckBox_fresh->isChecked()}, place_, reporter_);
+        }))
+        return;
     showResults(std::move(*results));
 }
 

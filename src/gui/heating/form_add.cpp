@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/app_context.h"
+#include "app/project_lock_scope.h"
 #include "app/form_registry.h"
 #include "app/gui_reporter.h"
 #include "app/named_button.h"
@@ -72,7 +73,9 @@ private:
         AppContext::instance().setStatus(AppContext::idleStatus());
         qinglan::AdditionTexts typed;
         for (size_t i = 0; i < boxes_.size(); ++i) typed[i] = boxes_[i]->text().toStdString();
-        if (qinglan::saveAdditions(AppContext::instance().project, typed, reporter_)) leave(QDialog::Accepted);
+        if (whileLocked(qinglan::ProjectAccess::SaveShown, reporter_,
+                        [&] { return qinglan::saveAdditions(AppContext::instance().project, typed, reporter_); }))
+            leave(QDialog::Accepted);
     }
 
     std::array<QLineEdit*, 8> boxes_{};

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/app_context.h"
+#include "app/project_lock_scope.h"
 #include "app/form_registry.h"
 #include "app/gui_reporter.h"
 #include "app/named_button.h"
@@ -84,7 +85,9 @@ private:
     void onOk() {
         qinglan::InfiltrationTexts typed{ComboBox_fj->currentText().toStdString(), Edit_b->text().toStdString(),
                                          Edit_tsj->text().toStdString(), Edit_cr->text().toStdString()};
-        if (qinglan::saveInfiltration(AppContext::instance().project, typed, reporter_)) leave(QDialog::Accepted);
+        if (whileLocked(qinglan::ProjectAccess::SaveShown, reporter_,
+                        [&] { return qinglan::saveInfiltration(AppContext::instance().project, typed, reporter_); }))
+            leave(QDialog::Accepted);
     }
 
     QComboBox* ComboBox_fj;

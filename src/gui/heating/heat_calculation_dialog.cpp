@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/app_context.h"
+#include "app/project_lock_scope.h"
 #include "app/form_registry.h"
 #include "base/numbers.h"
 #include "heating/form_k_ground.h"
@@ -55,7 +56,8 @@ HeatCalculationDialog::HeatCalculationDialog(qinglan::HeatRunKind kind, const Di
     auto* rows = new TableRowsModel(
         qinglan::heatResultColumns(kind), this,
         [this](int64_t rowid, const qinglan::TableColumn& column, const std::string& typed) {
-            qinglan::editHeatResult(project(), kind_, rowid, column.field, typed, reporter_);
+            whileLocked(qinglan::ProjectAccess::SaveShown, reporter_,
+                        [&] { return qinglan::editHeatResult(project(), kind_, rowid, column.field, typed, reporter_); });
         },
         [this] { return qinglan::readHeatResults(project(), kind_); });
     Grid = new TableGrid(rows, "Grid", this);
@@ -126,8 +128,9 @@ void HeatCalculationDialog::calculate() {
     options.groundCoefficient = Form_K_ground::currentCoefficient().toStdString();
     options.infiltration = !CheckBox_infiltration || CheckBox_infiltration->isChecked();
     options.internalGains = CheckBox_gains && CheckBox_gains->isChecked();
-    auto summary = qinglan::runHeatLoad(project(), kind_, options, reporter_);
-    if (!summary) return;
+    std::optional<qinglan::HeatRunSummary> summary;
+    if (!whileLocked(qinglan::ProjectAccess::Write, reporter_, [&] { return summary = qinglan::runHeatLoad(project(), kind_, options, reporter_); }))
+        return;
     fillGrid();
     note_->clear();
     showSummary(*summary);

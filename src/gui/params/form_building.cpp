@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/app_context.h"
+#include "app/project_lock_scope.h"
 #include "app/form_registry.h"
 #include "app/gui_reporter.h"
 #include "app/named_button.h"
@@ -104,7 +105,9 @@ Form_Building::Form_Building(QWidget* parent)
         qinglan::floorColumns(), this,
         [this](int64_t rowid, const qinglan::TableColumn& column, const std::string& typed) {
             GuiReporter report(this);
-            qinglan::editFloorCell(project().paths.la, rowid, column.field, typed, report);
+            whileLocked(qinglan::ProjectAccess::SaveShown, report, [&] {
+                return qinglan::editFloorCell(project().paths.la, rowid, column.field, typed, report);
+            });
         },
         [] { return qinglan::readFloorTable(project().paths.la); });
     Grid_layer = new TableGrid(floors, "Grid_layer", this);
@@ -197,9 +200,11 @@ bool Form_Building::eventFilter(QObject* watched, QEvent* event) {
 
 void Form_Building::rebuildFloors() {
     GuiReporter report(this);
-    if (qinglan::rebuildFloorTableIfChanged(project().paths.la, floorBasis_,
-                                            {Edit_floors->text().toStdString(), Edit_height->text().toStdString()},
-                                            report))
+    if (whileLocked(qinglan::ProjectAccess::SaveShown, report, [&] {
+            return qinglan::rebuildFloorTableIfChanged(
+                project().paths.la, floorBasis_, {Edit_floors->text().toStdString(), Edit_height->text().toStdString()},
+                report);
+        }))
         showFloors();
     AppContext::instance().setStatus(AppContext::idleStatus());
 }
@@ -217,7 +222,10 @@ void Form_Building::onOk() {
                                  ComboBox_orientation->currentText().toStdString(),
                                  Edit_height->text().toStdString()};
     GuiReporter report(this);
-    if (qinglan::saveBuildingOverview({paths.sys, paths.la, paths.facec}, typed, CheckBox_height->isChecked(), report))
+    if (whileLocked(qinglan::ProjectAccess::SaveShown, report, [&] {
+            return qinglan::saveBuildingOverview({paths.sys, paths.la, paths.facec}, typed, CheckBox_height->isChecked(),
+                                                 report);
+        }))
         leave(QDialog::Accepted);
 }
 

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/app_context.h"
+#include "app/project_lock_scope.h"
 #include "app/form_registry.h"
 #include "app/gui_reporter.h"
 #include "app/named_button.h"
@@ -209,7 +210,10 @@ qinglan::DefaultTexts Form_defValue::typed() const {
 
 void Form_defValue::onOk() {
     GuiReporter report(this);
-    if (qinglan::saveDefaultTexts(AppContext::instance().project.paths.def, typed(), report)) leave(QDialog::Accepted);
+    if (whileLocked(qinglan::ProjectAccess::SaveShown, report, [&] {
+            return qinglan::saveDefaultTexts(AppContext::instance().project.paths.def, typed(), report);
+        }))
+        leave(QDialog::Accepted);
 }
 
 }  // namespace gui

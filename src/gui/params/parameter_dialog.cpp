@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/app_context.h"
+#include "app/project_lock_scope.h"
 #include "app/gui_reporter.h"
 
 namespace gui {
@@ -74,7 +75,10 @@ void ParameterDialog::onOk() {
     for (const auto& [field, group] : choices_)
         if (group->checkedId() > 0) typed.choices[field] = group->checkedId();
     GuiReporter report(this);
-    if (qinglan::saveParameters(form_, AppContext::instance().project.paths.sys, typed, report)) leave(QDialog::Accepted);
+    if (whileLocked(qinglan::ProjectAccess::SaveShown, report, [&] {
+            return qinglan::saveParameters(form_, AppContext::instance().project.paths.sys, typed, report);
+        }))
+        leave(QDialog::Accepted);
 }
 
 }  // namespace gui

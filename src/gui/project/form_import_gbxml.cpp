@@ -42,7 +42,7 @@ Form_import_gbxml::Form_import_gbxml(QWidget* parent)
     north_->setToolTip(QStringLiteral("模型Y轴自真北顺时针转过的角度，单位：度"));
     place_->setPlaceholderText(QStringLiteral("空：距文件经纬度最近的气象台站"));
     summary_->setReadOnly(true);
-    summary_->setMinimumSize(560, 260);
+    summary_->setMinimumSize(640, 360);
 
     auto* boxes = new QFormLayout;
     boxes->addRow(QStringLiteral("gbXML文件:"), withButton(model_, browseModelButton));

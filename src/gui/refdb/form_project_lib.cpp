@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/app_context.h"
+#include "app/project_lock_scope.h"
 #include "app/form_registry.h"
 #include "app/gui_reporter.h"
 #include "app/named_button.h"
@@ -120,12 +121,16 @@ void Form_project_Lib::listShared(const Page& page) { fill(page.shared, qinglan:
 
 void Form_project_Lib::take(const Page& page) {
     GuiReporter report(this);
-    if (qinglan::takeIntoProject(shared(), project(), page.kind, selected(page.shared), report)) listProject(page);
+    if (whileLocked(qinglan::ProjectAccess::SaveShown, report,
+                    [&] { return qinglan::takeIntoProject(shared(), project(), page.kind, selected(page.shared), report); }))
+        listProject(page);
 }
 
 void Form_project_Lib::remove(const Page& page) {
     GuiReporter report(this);
-    if (qinglan::removeFromProject(project(), page.kind, selected(page.project), report)) listProject(page);
+    if (whileLocked(qinglan::ProjectAccess::SaveShown, report,
+                    [&] { return qinglan::removeFromProject(project(), page.kind, selected(page.project), report); }))
+        listProject(page);
 }
 
 void Form_project_Lib::openLibrary(const Page& page) {

@@ -23,7 +23,7 @@ Form_Display::Form_Display(QWidget* parent)
     Memo->setObjectName(QStringLiteral("Memo"));
     Memo->setReadOnly(true);
     Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo->setFont(reportFont(15));
+    Memo->setFont(book::reportFont(15));
     Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 

@@ -12,7 +12,7 @@
 
 #include "app/app_context.h"
 #include "app/form_registry.h"
-#include "reports/calculation_book.h"
+#include "book/calculation_book.h"
 #include "reports/cooling_text_report.h"
 #include "reports/output_dialog.h"
 
@@ -78,7 +78,7 @@ private:
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
         auto r = request();
         r.file = dialog.selectedFiles().first().toStdString();
-        if (writeCalculationBook(project, r, reporter_))
+        if (book::writeCalculationBook(project, r, reporter_))
             QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(r.file)));
     }
 

@@ -53,7 +53,7 @@ QFont fitToPage(const QStringList& lines, QFont font, QPrinter& printer, int sma
 }
 
 QFont defaultPrintFont(const QStringList& lines, QPrinter& printer) {
-    QFont font = reportFont(12);
+    QFont font = book::reportFont(12);
     font.setPointSize(12);
     return fitToPage(lines, font, printer, 7);
 }
@@ -115,7 +115,7 @@ void printWithDialog(QWidget* parent, const QStringList& lines, const std::optio
 
 std::optional<QFont> askPrintFont(QWidget* parent, const std::optional<QFont>& current) {
     bool accepted = false;
-    const QFont font = QFontDialog::getFont(&accepted, current ? *current : reportFont(16), parent);
+    const QFont font = QFontDialog::getFont(&accepted, current ? *current : book::reportFont(16), parent);
     if (!accepted) return std::nullopt;
     return font;
 }

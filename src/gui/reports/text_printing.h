@@ -8,7 +8,7 @@
 #include <QFont>
 #include <QWidget>
 
-#include "reports/report_font.h"
+#include "book/report_font.h"
 #include <QPrinter>
 #include <QString>
 #include <QStringList>

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/app_context.h"
+#include "app/project_lock_scope.h"
 #include "app/form_registry.h"
 #include "app/named_button.h"
 #include "params/number_box.h"
@@ -328,6 +329,7 @@ void Form_Input::showLines(const std::vector<qinglan::SurfaceLine>& lines) {
 }
 
 void Form_Input::showRoom() {
+    rememberShownProject();
     auto shown = qinglan::showRoom(project().paths, s(Edit_RoomNo->text()), roomTexts(), reporter_);
     if (!shown) return;
     closePanel();
@@ -372,8 +374,11 @@ void Form_Input::onAdd() {
 }
 
 void Form_Input::onSaveRoom() {
-    auto saved = qinglan::saveRoom(project().paths.facec, s(Edit_RoomNo->text()), roomTexts(), reporter_);
-    if (!saved) return;
+    std::optional<int64_t> saved;
+    if (!whileLocked(qinglan::ProjectAccess::SaveShown, reporter_, [&] {
+            return saved = qinglan::saveRoom(project().paths.facec, s(Edit_RoomNo->text()), roomTexts(), reporter_);
+        }))
+        return;
     listRooms();
     selectRoom(QString::number(*saved));
     takeRoomAsShown();
@@ -439,8 +444,11 @@ void Form_Input::onDeleteEntry() {
     const int i = List_face->currentRow();
     if (i < 0 || List_face->selectedItems().isEmpty()) return;
     const auto& paths = project().paths;
-    auto roomNo = qinglan::deleteSurface(paths.facec, lines_[static_cast<size_t>(i)].rowid);
-    if (!roomNo) return;
+    std::optional<int64_t> roomNo;
+    if (!whileLocked(qinglan::ProjectAccess::SaveShown, reporter_, [&] {
+            return roomNo = qinglan::deleteSurface(paths.facec, lines_[static_cast<size_t>(i)].rowid);
+        }))
+        return;
     auto shown = qinglan::listRoomAgain(paths.facec, *roomNo, roomTexts());
     setRoomTexts(shown.boxes);
     showLines(shown.lines);
@@ -453,8 +461,12 @@ void Form_Input::onPanelSave() {
     if (!panel) return;
     const auto& paths = project().paths;
     const int64_t faceNo = panel->layout().faceNo;
-    auto rowid = qinglan::savePanel(paths, s(Edit_RoomNo->text()), panel->layout(), panel->texts(), edited_, reporter_);
-    if (!rowid) return;
+    std::optional<int64_t> rowid;
+    if (!whileLocked(qinglan::ProjectAccess::SaveShown, reporter_, [&] {
+            return rowid = qinglan::savePanel(paths, s(Edit_RoomNo->text()), panel->layout(), panel->texts(), edited_,
+                                              reporter_);
+        }))
+        return;
     auto row = qinglan::surfaceRow(paths.facec, *rowid);
     const int64_t roomNo = row->integer("RoomNo");
     if (shownRoom_.isEmpty()) shownRoom_ = QString::number(roomNo);

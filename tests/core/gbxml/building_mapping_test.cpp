@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/overloaded.h"
 #include "gbxml/building_mapping.h"
 #include "gbxml/gbxml_reader.h"
 #include "gbxml_test_files.h"
@@ -51,6 +52,21 @@ std::vector<std::string> directionsOf(const MappedBuilding& b, int64_t roomNo, i
 
 const KindTotals& kind(const MappedBuilding& b, const std::string& name) {
     return *std::find_if(b.summary.kinds.begin(), b.summary.kinds.end(), [&](const KindTotals& k) { return k.kind == name; });
+}
+
+// The area the rows of a kind hold, as the runs take it.
+double rowsArea(const MappedBuilding& b, const std::string& kindName) {
+    double area = 0;
+    for (const auto& r : b.rows) {
+        if (qinglan::kindName(r.FaceNo) != kindName) continue;
+        std::visit(Overloaded{[&](const WallInput& w) { area += w.grossArea(); },
+                              [&](const WindowInput& w) { area += w.glazedArea(); },
+                              [&](const RoofInput& w) { area += w.grossArea(); },
+                              [&](const InternalWallInput& w) { area += w.area(); },
+                              [&](const SkylightInput& w) { area += w.area(); }, [](const auto&) {}},
+                   inputOf(r));
+    }
+    return area;
 }
 
 bool listed(const std::vector<SummaryNote>& notes, const std::string& id) {
@@ -171,10 +187,10 @@ TEST(BuildingMapping, LayeredConstructionsGiveUValueAndTypeClassWorkedByHand) {
     ASSERT_EQ(walls.size(), 4u);
     // 240 mm brick (λ 0.81, ρ 1800, c 1.05) and 20 mm plaster (λ 0.87, ρ 1700, c 1.05) between αw 18.6 and αn 8.7:
     // U = 1 / (1/18.6 + 0.24/0.81 + 0.02/0.87 + 1/8.7) = 2.0492;
-    // D = 0.2963 × 10.551 + 0.02299 × 10.627 = 3.371, type Ⅳ (2.5 ≤ D < 3.5).
+    // D = 0.2963 × 10.551 + 0.02299 × 10.627 = 3.371, type Ⅳ (2.5 ≤ D < 3.5). Rows keep U to 0.001.
     const WallInput south = walls[1];  // 东, 南, 西, 北: the order of the direction list
     ASSERT_EQ(south.direction, "南");
-    EXPECT_NEAR(south.u, 2.0492, 1e-4);
+    EXPECT_NEAR(south.u, 2.049, 1e-12);
     EXPECT_EQ(south.type, "Ⅳ");
     // The east wall's panel has no mass: its class is the library's nearest in U (1.5 is nearer 1.2 than 2.0).
     ASSERT_EQ(walls[0].direction, "东");
@@ -209,6 +225,7 @@ TEST(BuildingMapping, EverySurfaceTypeGoesWhereTheTableSays) {
                           Expected{"内墙", 2, 18 + 8 + 18}}) {        // office|store; exposed floor and ceiling over the store
         EXPECT_EQ(kind(b, e.kind).rows, e.rows) << e.kind;
         EXPECT_NEAR(kind(b, e.kind).area, e.area, 1e-9) << e.kind;
+        EXPECT_NEAR(rowsArea(b, e.kind), e.area, 0.01) << e.kind << ": the rows keep millimetres";
     }
     const auto internal = inputsOf<InternalWallInput>(b, 1001).at(0);
     EXPECT_NEAR(internal.area(), 18, 1e-9);

@@ -302,7 +302,8 @@ TEST_F(SpaceHeating, OneRowPerRoomInTheOrderOfItsFirstSurface) {
     EXPECT_TRUE(rows[0].isEmpty("Outdoor"));  // not written by the space-heating run
 }
 
-// Another program holding the result table: neither it nor the scratch rows change.
+// Another program holding the result table: the run stops and says why;
+// neither the table nor the scratch rows change.
 TEST_F(SpaceHeating, AResultTableInUseStopsTheRunBeforeTheScratchRowsAreReplaced) {
     room(1001, "办公室", 3, 3, 3);
     roof(1001, 3, 3, 1);
@@ -313,14 +314,10 @@ TEST_F(SpaceHeating, AResultTableInUseStopsTheRunBeforeTheScratchRowsAreReplaced
 
     SQLite::Database other(context.paths.h.string(), SQLite::OPEN_READWRITE);
     other.exec("BEGIN EXCLUSIVE");
-    try {
-        heat();
-        ADD_FAILURE() << "ran";
-    } catch (const StoreError& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "表文件 " + context.paths.h.string() + " 正被其他程序使用，请关闭该程序后再试。");
-    }
+    EXPECT_FALSE(heat());
     other.exec("ROLLBACK");
+    EXPECT_EQ(report.errors(),
+              std::vector<std::string>{"表文件 " + context.paths.h.string() + " 正被其他程序使用，请关闭该程序后再试。"});
     EXPECT_EQ(results().size(), 1u);
     EXPECT_EQ(loadCal().size(), scratchBefore);
 }

@@ -96,33 +96,70 @@ TEST_F(ReplacementFixture, ALeftOverReplacementIsRolledBackUnlessMarkedComplete)
     ASSERT_TRUE(importProject(fresh, built / "p.QTZ", R"({"system": {"City": "北京"}, "surfaces": []})", report).ok());
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(built.path())) names.push_back(e.path().filename().string());
-    names.push_back("pextra.dat");  // a new file with no old namesake
-    std::ofstream(built / "pextra.dat") << "x";
+    names.push_back("pdigest.txt");  // a new file with no old namesake
+    std::ofstream(built / "pdigest.txt") << "x";
     const auto oldFiles = folderContents(work.path());
 
     const size_t steps = 2 * names.size() + 1;
     for (size_t cut = 0; cut <= steps; ++cut) {
         fs::remove_all(journal);
         for (const auto& [name, bytes] : oldFiles) std::ofstream(work / name, std::ios::binary) << bytes;
-        fs::remove(work / "pextra.dat");
+        fs::remove(work / "pdigest.txt");
         fs::create_directories(journal / "old");
         fs::copy(built.path(), journal / "new");
         std::ofstream manifest(journal / "files", std::ios::binary);
-        for (const auto& n : names) manifest << (n == "pextra.dat" ? '0' : '1') << n << '\0';
+        for (const auto& n : names) manifest << (n == "pdigest.txt" ? '0' : '1') << n << '\0';
         manifest.close();
         size_t step = 0;
         for (const auto& n : names)
-            if (step++ < cut && n != "pextra.dat") fs::rename(work / n, journal / "old" / n);
+            if (step++ < cut && n != "pdigest.txt") fs::rename(work / n, journal / "old" / n);
         for (const auto& n : names)
             if (step++ < cut) fs::rename(journal / "new" / n, work / n);
         if (step < cut) std::ofstream(journal / "complete").close();
 
         report.entries.clear();
         EXPECT_EQ(cityAfterOpen(), cut == steps ? "北京" : "上海") << "cut after step " << cut;
-        EXPECT_EQ(fs::exists(work / "pextra.dat"), cut == steps) << "cut after step " << cut;
+        EXPECT_EQ(fs::exists(work / "pdigest.txt"), cut == steps) << "cut after step " << cut;
         if (cut < steps) EXPECT_EQ(folderContents(work.path()), oldFiles) << "cut after step " << cut;
         EXPECT_FALSE(fs::exists(journal));
         ASSERT_EQ(report.warnings().size(), 1u);
+    }
+}
+
+// A journal is a folder anyone can put beside a project (one received as an
+// archive): an entry that is not one of this project's own file names moves
+// and deletes nothing, marked complete or not, and the journal stays to be looked at.
+TEST_F(ReplacementFixture, AJournalNamingAnythingButThisProjectsFilesChangesNothing) {
+    TempDir elsewhere;
+    std::ofstream(elsewhere / "victim.txt") << "mine";
+    const fs::path journal = work / "p.QTZ.replacing";
+    const std::string victim = fs::relative(elsewhere / "victim.txt", work.path()).string();
+    struct Case { std::string entry; bool planted; bool complete; };
+    for (const auto& c : {Case{"0" + victim, false, false}, Case{"1" + victim, true, false},
+                          Case{"0" + (elsewhere / "victim.txt").string(), false, false},
+                          Case{"0pextra.dat", false, false}, Case{"1sub/psys.dat", true, false},
+                          Case{"0..", false, true}, Case{"x" + std::string("psys.dat"), false, false},
+                          Case{"0q.QTZ", false, false}}) {
+        fs::remove_all(journal);
+        fs::create_directories(journal / "new");
+        fs::create_directories(journal / "old");
+        if (c.planted) std::ofstream(journal / "old" / "planted") << "theirs";
+        std::ofstream(journal / "files", std::ios::binary) << "1psys.dat" << '\0' << c.entry << '\0';
+        if (c.complete) std::ofstream(journal / "complete").close();
+        const auto before = folderContents(work.path());
+
+        report.entries.clear();
+        ProjectContext opened;
+        opened.dataDir = data.path();
+        EXPECT_FALSE(openProject(opened, project, report).ok()) << c.entry;
+        EXPECT_EQ(report.errors(), std::vector<std::string>{journal.string() +
+                                                            " 中的替换记录无效，未作任何改动，请检查该文件夹。"})
+            << c.entry;
+        EXPECT_EQ(folderContents(work.path()), before) << c.entry;
+        EXPECT_EQ(folderContents(elsewhere.path()), (std::map<std::string, std::string>{{"victim.txt", "mine"}}))
+            << c.entry;
+        EXPECT_FALSE(importProject(context, project, R"({"surfaces": []})", report).ok()) << c.entry;
+        EXPECT_EQ(folderContents(work.path()), before) << c.entry;
     }
 }
 

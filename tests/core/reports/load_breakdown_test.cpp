@@ -5,6 +5,7 @@
 #include "base/recording_reporter.h"
 #include "cooling/results/room_pass.h"
 #include "report_fixture.h"
+#include "support/committed_results.h"
 
 namespace qinglan::testing {
 
@@ -72,8 +73,7 @@ struct StackedChart : ReportProject {
     StackedChart() {
         std::vector<FaceRecord> faces{face(1001, 1, 100), face(1001, 7, 50), face(2001, 1, 200)};
         faces[0].Load[14] = 300;
-        writeFaceRecords(context.paths.fac, faces);
-        writeRoomRecords(context.paths.rom, sumRooms(faces));
+        commitResults(context, sumRooms(faces), {}, faces);
     }
     ChartChoice floors(const char* from, const char* to) { return {ChartRange::Floors, "", "", from, to}; }
 };

@@ -1,5 +1,6 @@
 // The results a calculation dialog shows on opening: ACLoading counts as the
-// project's only when it holds rom.dat's rooms, and comes with the summary.
+// project's only when it holds the rows of the project's own run, and comes
+// with the summary.
 #include <gtest/gtest.h>
 
 #include "base/recording_reporter.h"
@@ -8,6 +9,7 @@
 #include "reports/stored_cooling_results.h"
 #include "store/catalogue.h"
 #include "store/schema.h"
+#include "support/committed_results.h"
 #include "support/temp_dir.h"
 
 using namespace qinglan;
@@ -66,8 +68,7 @@ struct StoredResults : ::testing::Test {
 };
 
 TEST_F(StoredResults, TheProjectsOwnResultsComeWithTheirSummary) {
-    writeRoomRecords(context.paths.rom, {office, meeting});
-    storeLoading({office, meeting});
+    qinglan::testing::commitResults(context, {office, meeting}, {loadingRow(office), loadingRow(meeting)});
     auto stored = storedCoolingResults(context);
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->rows.size(), 2u);

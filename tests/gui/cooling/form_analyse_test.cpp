@@ -11,6 +11,7 @@
 #include "cooling/results/room_pass.h"
 #include "cooling/results/room_record.h"
 #include "gui/params/dialog_fixture.h"
+#include "support/committed_results.h"
 
 using testing_gui::DialogFixture;
 using namespace qinglan;
@@ -34,8 +35,7 @@ private slots:
         std::vector<FaceRecord> faces(2);
         faces[0].RoomNo = 1001, faces[0].FaceNo = 1, faces[0].Load.fill(1000);
         faces[1].RoomNo = 2001, faces[1].FaceNo = 7, faces[1].Load.fill(500);
-        writeFaceRecords(f.paths().fac, faces);
-        writeRoomRecords(f.paths().rom, sumRooms(faces));
+        qinglan::testing::commitResults(gui::AppContext::instance().project, sumRooms(faces), {}, faces);
         auto* d = DialogFixture::form<gui::Form_analyse>("Form_analyse");
         QVERIFY(d);
         d->show();

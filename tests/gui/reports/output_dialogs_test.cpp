@@ -180,7 +180,7 @@ private slots:
             printer.setOutputFileName(pdf);
             printer.setPageSize(QPageSize(QPageSize::A4));
             printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
-            QFont font = gui::reportFont(12);
+            QFont font = book::reportFont(12);
             font.setPointSize(12);  // lines of 1.448 em at 12 pt: 41 to a page of 257 mm
             gui::printLines(c.lines, font, printer);
             QVERIFY2(pdfInfo(pdf, "pdfinfo").contains(QStringLiteral("Pages:           %1").arg(c.pages)),
@@ -193,7 +193,7 @@ private slots:
         printer.setOutputFileName(pdf);
         QString wide;
         for (int i = 0; i < 30; ++i) wide += QStringLiteral("%1").arg(i % 10).repeated(10);
-        QFont font = gui::reportFont(12);
+        QFont font = book::reportFont(12);
         font.setPointSize(12);
         gui::printLines({wide}, font, printer);
         QString text = pdfInfo(pdf, "pdftotext");

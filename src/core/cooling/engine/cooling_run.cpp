@@ -12,7 +12,6 @@
 #include "cooling/outdoor_temperature.h"
 #include "cooling/results/face_record.h"
 #include "cooling/results/room_pass.h"
-#include "project/run_digest.h"
 #include "psychro/moist_air.h"
 #include "store/catalogue.h"
 #include "store/staged_file.h"
@@ -132,9 +131,7 @@ std::optional<RoomResults> calculate(const ProjectContext& project, const Coolin
     fac.close();
     skipped.warn(report);
 
-    auto results = writeRoomResults(project, std::move(rooms).rooms(), sys.BuildingName, sys.TotalArea, run->tOut);
-    storeRunDigest(project.paths, CalculationKind::Cooling);
-    return results;
+    return writeRoomResults(project, std::move(rooms).rooms(), sys.BuildingName, sys.TotalArea, run->tOut);
 }
 
 }  // namespace
@@ -143,12 +140,7 @@ std::optional<RoomResults> runCoolingCalculation(const ProjectContext& project, 
                                                  PlaceChoice& place, Reporter& report) {
     MoistAir air(psychrometerCoefficient, standardPressure, report);
     BusyScope busy(report, coolingBusyText);
-    try {
-        return calculate(project, options, place, air, report);
-    } catch (const StoreError& e) {
-        report.error(e.what());
-        return std::nullopt;
-    }
+    return stopOnStoreError(report, [&] { return calculate(project, options, place, air, report); });
 }
 
 }  // namespace qinglan

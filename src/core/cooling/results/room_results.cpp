@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "cooling/results/room_pass.h"
+#include "project/result_commit.h"
+#include "project/run_digest.h"
 #include "store/catalogue.h"
 #include "store/staged_file.h"
 
@@ -18,8 +20,9 @@ RoomResults writeRoomResults(const ProjectContext& project, std::vector<RoomReco
 
     results.rows.reserve(results.rooms.size());
     for (const auto& room : results.rooms) results.rows.push_back(coolingResultRow(room, tOut));
-    Table(project.data(files::coolingResults), schemas::ACLoading()).transaction([&](Table& table) {
-        swapIntoPlace({project.paths.fac, project.paths.rom});
+    stageRunDigest(project.paths, CalculationKind::Cooling);
+    commitCoolingResults(project.paths, project.data(files::coolingResults), [&](Table& table, const std::string& id) {
+        for (auto& row : results.rows) row.set("RunId", id);
         table.replaceAll(results.rows);
     });
 

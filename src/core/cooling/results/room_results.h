@@ -1,7 +1,7 @@
-// Writes the room results of a cooling run. fac.dat (already in its staging
-// file) and rom.dat are swapped into place only once both are complete, and
-// only after the shared table ACLoading is held, so a table another program
-// is using stops the run before anything is replaced; ACLoading follows.
+// Writes the room results of a cooling run and commits them with fac.dat
+// (already in its staging file) and the run's digest as one unit
+// (project/result_commit.h): ACLoading is held before anything is replaced,
+// so a table another program is using stops the run with the old results whole.
 #pragma once
 
 #include <vector>

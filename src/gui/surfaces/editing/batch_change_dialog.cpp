@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/app_context.h"
+#include "app/project_lock_scope.h"
 #include "app/form_registry.h"
 #include "app/gui_reporter.h"
 #include "surfaces/editing/batch_change.h"
@@ -92,7 +93,9 @@ private:
         for (const auto& f : fields_)
             if (f.ticked->isChecked()) request.ticked.push_back({f.field, textOf(f.newValue), textOf(f.oldValue)});
         const auto& paths = AppContext::instance().project.paths;
-        if (qinglan::changeSurfaces(paths.facec, paths.prg, kind_, request, report_).done) leave(QDialog::Accepted);
+        if (whileLocked(qinglan::ProjectAccess::SaveShown, report_,
+                        [&] { return qinglan::changeSurfaces(paths.facec, paths.prg, kind_, request, report_).done; }))
+            leave(QDialog::Accepted);
     }
 
     const qinglan::ChangeKind& kind_;

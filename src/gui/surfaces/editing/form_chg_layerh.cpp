@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "app/app_context.h"
+#include "app/project_lock_scope.h"
 #include "app/form_registry.h"
 #include "app/gui_reporter.h"
 #include "surfaces/editing/editing_controls.h"
@@ -47,7 +48,8 @@ private:
                                               mode_->replace(), Edit_old->text().toStdString(),
                                               Edit_new->text().toStdString()};
         const auto& p = AppContext::instance().project.paths;
-        if (qinglan::changeFloorHeights({p.facec, p.la, p.sys}, typed, report_).done) leave(QDialog::Accepted);
+        if (whileLocked(qinglan::ProjectAccess::SaveShown, report_, [&] { return qinglan::changeFloorHeights({p.facec, p.la, p.sys}, typed, report_).done; }))
+            leave(QDialog::Accepted);
     }
 
     GuiReporter report_;

@@ -2,6 +2,7 @@
 #include <QGridLayout>
 
 #include "app/app_context.h"
+#include "app/project_lock_scope.h"
 #include "app/form_registry.h"
 #include "app/gui_reporter.h"
 #include "store/catalogue.h"
@@ -41,7 +42,10 @@ private:
             modes_.RadioButton_room->isChecked() ? qinglan::CopyMode::Room : qinglan::CopyMode::Floor,
             Edit_source->text().toStdString(), modes_.Edit_from->text().toStdString(),
             modes_.Edit_to->text().toStdString()};
-        if (qinglan::copyRooms(project.paths.facec, project.data(qinglan::files::copyScratch), typed, report_).done)
+        if (whileLocked(qinglan::ProjectAccess::SaveShown, report_, [&] {
+                return qinglan::copyRooms(project.paths.facec, project.data(qinglan::files::copyScratch), typed, report_)
+                    .done;
+            }))
             leave(QDialog::Accepted);
     }
 

@@ -2,6 +2,7 @@
 #include <QGridLayout>
 
 #include "app/app_context.h"
+#include "app/project_lock_scope.h"
 #include "app/form_registry.h"
 #include "app/gui_reporter.h"
 #include "surfaces/editing/delete_rooms.h"
@@ -32,7 +33,8 @@ private:
         const qinglan::DeleteTexts typed{
             modes_.RadioButton_room->isChecked() ? qinglan::DeleteMode::Rooms : qinglan::DeleteMode::Floors,
             modes_.Edit_from->text().toStdString(), modes_.Edit_to->text().toStdString()};
-        if (qinglan::deleteRooms(AppContext::instance().project.paths.facec, typed, report_).done)
+        if (whileLocked(qinglan::ProjectAccess::SaveShown, report_,
+                        [&] { return qinglan::deleteRooms(AppContext::instance().project.paths.facec, typed, report_).done; }))
             leave(QDialog::Accepted);
     }
 

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/app_context.h"
+#include "app/project_lock_scope.h"
 #include "app/form_registry.h"
 #include "app/gui_reporter.h"
 #include "surfaces/editing/editing_controls.h"
@@ -88,7 +89,11 @@ public:
 
 private:
     void onOk() {
-        qinglan::rotateBuilding(AppContext::instance().project.paths.facec, choices_->checkedId(), report_);
+        if (!whileLocked(qinglan::ProjectAccess::SaveShown, report_, [&] {
+                qinglan::rotateBuilding(AppContext::instance().project.paths.facec, choices_->checkedId(), report_);
+                return true;
+            }))
+            return;
         leave(QDialog::Accepted);
     }
 

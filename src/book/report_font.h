@@ -6,7 +6,7 @@
 
 #include <QFont>
 
-namespace gui {
+namespace book {
 
 inline constexpr const char* uiFamily = "Noto Sans CJK SC";
 inline constexpr const char* reportFamily = "Noto Sans Mono CJK SC";
@@ -16,4 +16,4 @@ QFont uiFont();
 // The report face at `pixels`; the platform's fixed font where the family is missing.
 QFont reportFont(int pixels);
 
-}  // namespace gui
+}  // namespace book

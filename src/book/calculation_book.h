@@ -9,7 +9,7 @@
 #include "reports/report_header.h"
 #include "reports/report_request.h"
 
-namespace gui {
+namespace book {
 
 // Needs a QGuiApplication. Written through a temporary file, so a stopped
 // book leaves the old file as it was.
@@ -17,4 +17,4 @@ qinglan::Result writeCalculationBook(const qinglan::ProjectContext& project, con
                                      qinglan::Reporter& report,
                                      const qinglan::ReportStamp& stamp = qinglan::currentStamp());
 
-}  // namespace gui
+}  // namespace book

@@ -1,4 +1,4 @@
-#include "reports/calculation_book.h"
+#include "book/calculation_book.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,6 +8,7 @@
 #include <QPdfWriter>
 
 #include "base/numbers.h"
+#include "book/report_font.h"
 #include "cooling/results/building_summary.h"
 #include "cooling/results/hourly_chart.h"
 #include "cooling/results/result_columns.h"
@@ -17,12 +18,11 @@
 #include "reports/cooling_results.h"
 #include "reports/heat_report_columns.h"
 #include "reports/load_breakdown.h"
-#include "reports/report_font.h"
 #include "store/file_helpers.h"
 #include "store/store_error.h"
 #include "surfaces/surface_rows.h"
 
-namespace gui {
+namespace book {
 
 namespace {
 
@@ -291,30 +291,31 @@ void heatResults(BookPages& pages, qinglan::HeatRunKind kind, const std::vector<
 
 qinglan::Result writeCalculationBook(const qinglan::ProjectContext& project, const qinglan::ReportRequest& request,
                                      qinglan::Reporter& report, const qinglan::ReportStamp& stamp) {
-    auto selection = qinglan::chooseBreakdowns(project, request, report);
-    if (!selection) return qinglan::Result::stopped();
-    const std::filesystem::path temporary = qinglan::temporaryBeside(request.file);
-    try {
+    return qinglan::runBreakdownReport(project, request, report, [&](const qinglan::BreakdownSelection& selection) {
         const auto system = qinglan::SystemRecord::read(project.paths.sys);
         const auto heating = qinglan::readHeatResults(project, qinglan::HeatRunKind::SpaceHeating);
         const auto acHeating = qinglan::readHeatResults(project, qinglan::HeatRunKind::AcHeating);
-        {
-            BookPages pages(q(temporary.string()));
-            titlePage(pages, project, stamp, !heating.empty(), !acHeating.empty());
-            roomResults(pages, *selection, system);
-            breakdownTable(pages, selection->breakdowns);
-            roomPages(pages, *selection);
-            if (!heating.empty()) heatResults(pages, qinglan::HeatRunKind::SpaceHeating, heating);
-            if (!acHeating.empty()) heatResults(pages, qinglan::HeatRunKind::AcHeating, acHeating);
-            pages.finish();
+        const std::filesystem::path temporary = qinglan::temporaryBeside(request.file);
+        try {
+            {
+                BookPages pages(q(temporary.string()));
+                titlePage(pages, project, stamp, !heating.empty(), !acHeating.empty());
+                roomResults(pages, selection, system);
+                breakdownTable(pages, selection.breakdowns);
+                roomPages(pages, selection);
+                if (!heating.empty()) heatResults(pages, qinglan::HeatRunKind::SpaceHeating, heating);
+                if (!acHeating.empty()) heatResults(pages, qinglan::HeatRunKind::AcHeating, acHeating);
+                pages.finish();
+            }
+            qinglan::moveIntoPlace(temporary, request.file);
+            return qinglan::Result::done();
+        } catch (const qinglan::StoreError&) {
+            // A book stopped part-way leaves nothing beside the old file.
+            std::error_code ignored;
+            std::filesystem::remove(temporary, ignored);
+            throw;
         }
-        qinglan::moveIntoPlace(temporary, request.file);
-        return qinglan::Result::done();
-    } catch (const qinglan::StoreError& e) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        return report.error(e.what());
-    }
+    });
 }
 
-}  // namespace gui
+}  // namespace book

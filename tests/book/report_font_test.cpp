@@ -7,9 +7,9 @@
 #include <QtTest>
 
 #include "base/gb2312.h"
+#include "book/report_font.h"
 #include "reports/cooling_results.h"
 #include "reports/heat_report_columns.h"
-#include "reports/report_font.h"
 #include "reports/text_report_file.h"
 
 namespace {
@@ -46,16 +46,16 @@ class ReportFontTest : public QObject {
 
 private slots:
     void theFamilyIsInstalled() {
-        QVERIFY2(QFontDatabase::families().contains(QLatin1String(gui::uiFamily)), gui::uiFamily);
-        QVERIFY2(QFontDatabase::families().contains(QLatin1String(gui::reportFamily)), gui::reportFamily);
+        QVERIFY2(QFontDatabase::families().contains(QLatin1String(book::uiFamily)), book::uiFamily);
+        QVERIFY2(QFontDatabase::families().contains(QLatin1String(book::reportFamily)), book::reportFamily);
     }
 
     void everyCharacterTheProgramWritesHasAnOutline() {
         const QString gb2312 = gb2312Characters();
         QVERIFY(gb2312.size() > 7000);
-        QFont dialogs = gui::uiFont();
+        QFont dialogs = book::uiFont();
         dialogs.setPixelSize(15);
-        for (const QFont& font : {dialogs, gui::reportFont(15)}) {
+        for (const QFont& font : {dialogs, book::reportFont(15)}) {
             QCOMPARE(invisibleCharacters(font, signs), QString());
             QCOMPARE(invisibleCharacters(font, gb2312), QString());
         }
@@ -66,17 +66,17 @@ private slots:
                                   "LoadMax", "LoadperM"}) {
             const QString unit = QString::fromStdString(qinglan::coolingUnit(field));
             QVERIFY2(!unit.isEmpty(), field);
-            QCOMPARE(invisibleCharacters(gui::reportFont(15), unit), QString());
+            QCOMPARE(invisibleCharacters(book::reportFont(15), unit), QString());
         }
         for (const char* field : {"Room_T", "RoomArea", "Wall_ladder", "Totel", "LoadPerM"})
-            QCOMPARE(invisibleCharacters(gui::reportFont(15), QString::fromStdString(qinglan::heatUnit(field))),
+            QCOMPARE(invisibleCharacters(book::reportFont(15), QString::fromStdString(qinglan::heatUnit(field))),
                      QString());
     }
 
     // Cells padded as the reports pad them start where their display columns say:
     // a CJK character, Ⅰ–Ⅵ, ℃ and · two Latin columns each.
     void reportColumnsLineUpOnTheDrawnLine() {
-        const QFontMetricsF metrics(gui::reportFont(15));
+        const QFontMetricsF metrics(book::reportFont(15));
         const double column = metrics.horizontalAdvance(QLatin1Char('0'));
         const std::vector<std::vector<std::string>> rows = {
             {"1001", "办公室", "Ⅱ", "26.0℃", "3132.01"},

@@ -1,9 +1,9 @@
-#include "reports/report_font.h"
+#include "book/report_font.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
 
-namespace gui {
+namespace book {
 
 QFont uiFont() {
     QFont font = QGuiApplication::font();
@@ -21,4 +21,4 @@ QFont reportFont(int pixels) {
     return font;
 }
 
-}  // namespace gui
+}  // namespace book

@@ -1,0 +1,52 @@
+// qtz-book: the calculation book of `qtz report P book`, in a program of its
+// own so that qtz itself starts without Qt. qtz runs it in its place with
+//   qtz-book P.QTZ -o FILE [--rooms A-B | --floors A-B] [--descending] [--force]
+// and its messages and exit code are those of the command.
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+#include <QGuiApplication>
+
+#include "book/calculation_book.h"
+#include "cli_context.h"
+#include "command_registry.h"
+#include "report_range.h"
+#include "store/store_error.h"
+
+namespace {
+
+int writeBook(int argc, char** argv, const std::string& project, const qinglan::ReportRequest& request, bool force) {
+    qtz::TerminalReporter report;
+    report.assumeYes = force;
+    auto context = qtz::openedProject(project, report);
+    if (!context) return qtz::Stopped;
+    // The book is painted without a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    return book::writeCalculationBook(*context, request, report) ? qtz::Done : qtz::Stopped;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"qtz-book - 计算书（由 qtz report 调用）"};
+    std::string project, output, rooms, floors;
+    bool descending = false, force = false;
+    app.add_option("project", project, "工程项目文件 (.QTZ)")->required();
+    app.add_option("-o,--output", output, "计算书文件名")->required();
+    app.add_option("--rooms", rooms, "房间范围 A-B");
+    app.add_option("--floors", floors, "楼层范围 A-B");
+    app.add_flag("--descending", descending, "按房间号降序排列");
+    app.add_flag("--force", force, "覆盖已有文件");
+    try {
+        app.parse(argc, argv);
+        const auto request = qtz::reportRequest(output, rooms, floors, descending);
+        if (!request) return qtz::Usage;
+        return writeBook(argc, argv, project, *request, force);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e) == 0 ? qtz::Done : qtz::Usage;
+    } catch (const std::exception& e) {
+        std::cerr << "错误: " << e.what() << '\n';
+        return qtz::Stopped;
+    }
+}

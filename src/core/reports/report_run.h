@@ -1,0 +1,51 @@
+// The run every report shares, from the dialog's request to its file:
+//   1. the range and the file name checked, then the report's own boxes;
+//   2. the report's own results read (nothing there stops it);
+//   3. the rooms of the range chosen among them, in the order asked for;
+//   4. what those rooms need before the file is touched;
+//   5. an existing file replaced only when the user agrees;
+//   6. the report's body, which writes the file and puts it in place.
+// A failed read or write on any step stops the report with its message.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "reports/report_request.h"
+#include "store/store_error.h"
+
+namespace qinglan {
+
+template <class Results, class Room>
+struct ReportSteps {
+    // The report's own boxes (page length, ticked columns); false stops (reported).
+    std::function<bool()> check = [] { return true; };
+    // The report's own results; nothing stops (reported).
+    std::function<std::optional<Results>()> read;
+    // The rooms among the results and the number of each.
+    std::function<const std::vector<Room>&(const Results&)> rooms;
+    std::function<int64_t(const Room&)> roomNo;
+    // Work on the chosen rooms that may still stop the report; false stops (reported).
+    std::function<bool(Results&, const std::vector<const Room*>&)> prepare = [](Results&,
+                                                                                const std::vector<const Room*>&) {
+        return true;
+    };
+    std::function<Result(const Results&, const std::vector<const Room*>&)> write;
+};
+
+template <class Results, class Room>
+Result runReport(const ReportRequest& request, Reporter& report, const ReportSteps<Results, Room>& steps) {
+    return stopOnStoreError(report, [&]() -> Result {
+        const auto range = checkRequest(request, report);
+        if (!range || !steps.check()) return Result::stopped();
+        auto results = steps.read();
+        if (!results) return Result::stopped();
+        const auto chosen = selectRooms(steps.rooms(*results), *range, request.descending, steps.roomNo, report);
+        if (!chosen || !steps.prepare(*results, *chosen)) return Result::stopped();
+        if (!confirmOverwrite(request.file, report)) return Result::stopped();
+        return steps.write(*results, *chosen);
+    });
+}
+
+}  // namespace qinglan
