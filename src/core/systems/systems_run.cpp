@@ -11,6 +11,7 @@
 #include "cooling/outdoor_temperature.h"
 #include "cooling/results/room_record.h"
 #include "params/system_record.h"
+#include "project/result_commit.h"
 #include "project/run_digest.h"
 #include "psychro/air_relations.h"
 #include "store/catalogue.h"
@@ -99,8 +100,14 @@ std::optional<SystemsRun> runSystems(const ProjectContext& project, Reporter& re
     try {
         const auto systems = readAirSystems(project.paths.airSystems);
         if (systems.empty()) return report.error("本工程尚未设置空调系统，请先在“空调系统”中添加！"), std::nullopt;
-        const auto records = readRoomRecords(project.paths.rom);
-        if (records.empty()) return report.error("本工程尚未计算，请先进行空调冷负荷计算！"), std::nullopt;
+        const auto records = std::filesystem::exists(project.paths.rom) ? readRoomRecords(project.paths.rom)
+                                                                        : std::vector<RoomRecord>{};
+        // The systems read the project's rom.dat and fac.dat alone, so they need
+        // both to be those of its last run; the shared table is not theirs to check.
+        const auto state = coolingResultsState(project.paths, {}, records.size());
+        if (state == CoolingResultsState::None) return report.error("本工程尚未计算，请先进行空调冷负荷计算！"), std::nullopt;
+        if (state == CoolingResultsState::Incomplete || !faceResultsOfRun(project.paths))
+            return report.error(incompleteCoolingResults), std::nullopt;
         if (resultsOlderThanData(project.paths, CalculationKind::Cooling)) return report.error(staleResultsText), std::nullopt;
         const SystemRecord sys = SystemRecord::read(project.paths.sys);
         auto climate = findClimate(project.data(files::climate), sys.City, report);

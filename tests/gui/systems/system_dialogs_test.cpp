@@ -9,9 +9,9 @@
 #include <QListWidget>
 #include <QTableWidget>
 
-#include "cooling/results/room_pass.h"
-#include "cooling/results/room_record.h"
-#include "params/system_record.h"
+#include "cooling/cltd/place_choice.h"
+#include "cooling/engine/cooling_run.h"
+#include "project/interchange.h"
 #include "gui/params/dialog_fixture.h"
 #include "project/run_digest.h"
 #include "store/catalogue.h"
@@ -24,53 +24,30 @@ using namespace qinglan;
 
 namespace {
 
-// Three rooms at 26 °C and 55 %, 20 m² and 3 m high, with results as a
-// cooling run leaves them, and `systems` stored.
-void computed(DialogFixture& f, const std::vector<AirSystem>& systems) {
-    std::vector<Row> rows;
-    for (int64_t room : {1001, 1002, 1003}) {
-        Row row(schemas::AC_Face());
-        row.set("RoomNo", room).set("FaceNo", int64_t{0}).set("RoomName", std::string("办公室")).set("Height", 3.0);
-        row.set("K1", 26.0).set("K2", 55.0).set("K3", 30.0).set("K4", 20.0);
-        rows.push_back(row);
-    }
-    Table(f.paths().facec, schemas::AC_Face()).replaceAll(rows);
-    std::vector<FaceRecord> faces(3);
-    for (size_t i = 0; i < 3; ++i) {
-        faces[i].RoomNo = static_cast<int32_t>(1001 + i);
-        faces[i].FaceNo = 6;
-        faces[i].RoomArea = 20;
-        faces[i].RoomT = 26;
-        faces[i].RoomRH = 55;
-        faces[i].Load.fill(1000);
-        faces[i].Load[9 + 2 * i] = 2000;  // peaks at 10, 12 and 14 h
-        faces[i].Moisture = 300;
-        faces[i].FreshAir = 60;
-        faces[i].FreshAirLoad.fill(400);
-    }
-    writeFaceRecords(f.paths().fac, faces);
-    writeRoomRecords(f.paths().rom, sumRooms(faces));
-    writeAirSystems(f.paths().airSystems, systems);
-    // The design state of 北京: 33.5 °C dry and 26.4 °C wet bulb at 1000.2 hPa.
+// The sample office computed as the cooling dialog does, with `systems` (a
+// JSON array) in place of its own two.
+void computedSample(DialogFixture& f, const std::string& systems) {
+    std::ifstream in(std::string(QINGLAN_TEST_SOURCE_DIR) + "/samples/office.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string doc = text.str();
+    doc = doc.substr(0, doc.rfind("\"systems\"")) + "\"systems\": " + systems + "}";
+    auto& project = gui::AppContext::instance().project;
+    RecordingReporter quiet;
+    QVERIFY(importProject(project, project.projectFile, doc, quiet).ok());
+    QVERIFY(openProject(project, project.projectFile, quiet).ok());
+    // The shipped cooling-load temperatures, and 北京 of the design code's
+    // station table: 33.5 °C dry and 26.4 °C wet bulb at 1000.2 hPa.
+    const std::filesystem::path shipped = qgetenv("QINGLAN_SHIPPED_DIR").toStdString();
+    for (const char* file : {files::wallTemperatures, files::placeCorrections})
+        std::filesystem::copy_file(shipped / file, f.data / file, std::filesystem::copy_options::overwrite_existing);
     Table wea(f.data / files::climate, schemas::wea());
     Row row = wea.newRow();
-    row.set("Province", std::string("北京")).set("City", std::string("北京")).set("Px", 1000.2);
-    row.set("Txk", 33.5).set("Twx", 26.4).set("Txd", 29.6);
+    row.set("Province", std::string("北京")).set("City", std::string("北京")).set("Bw", 39.48).set("Dj", 116.28);
+    row.set("Px", 1000.2).set("Txk", 33.5).set("Twx", 26.4).set("Txd", 29.6);
     wea.replaceAll({row});
-    SystemRecord sys = SystemRecord::read(f.paths().sys);
-    sys.City = "北京";
-    sys.FloorHeight = 3;
-    sys.write(f.paths().sys);
-    storeRunDigest(f.paths(), CalculationKind::Cooling);
-}
-
-AirSystem systemOf(const char* name, SystemType type, std::vector<int64_t> rooms, std::string ranges) {
-    AirSystem s;
-    s.name = name;
-    s.type = type;
-    s.rooms = std::move(ranges);
-    s.roomList = std::move(rooms);
-    return s;
+    PlaceChoice place;
+    QVERIFY2(runCoolingCalculation(project, {}, place, quiet), quiet.errors().empty() ? "" : quiet.errors()[0].c_str());
 }
 
 void type(QWidget* form, const char* box, const QString& text) {
@@ -85,20 +62,20 @@ class SystemDialogsTest : public QObject {
 private slots:
     void systemsAreAddedChangedAndDeletedAndARoomServedOnce() {
         DialogFixture f;
-        computed(f, {});
+        computedSample(f, "[]");
         auto* d = DialogFixture::form<gui::Form_system>("Form_system");
         QVERIFY(d);
         d->show();
         QCOMPARE(f.status, QStringLiteral(" 空调系统设置"));
         auto* list = DialogFixture::child<QListWidget>(d, "ListBox_systems");
         QCOMPARE(list->count(), 0);
-        QCOMPARE(DialogFixture::child<QLabel>(d, "Label_unassigned")->text(), QStringLiteral("未属于任何系统的房间：1001、1002、1003"));
+        QVERIFY(DialogFixture::child<QLabel>(d, "Label_unassigned")->text().startsWith(QStringLiteral("未属于任何系统的房间：1001、1002、1003、1004")));
 
         type(d, "Edit_name", QStringLiteral("办公室"));
-        type(d, "Edit_rooms", "1001,1003");
+        type(d, "Edit_rooms", "1001,1003,2001-2002,3001-3002");
         DialogFixture::child<QPushButton>(d, "Button_Add")->click();
         QCOMPARE(list->count(), 1);
-        QCOMPARE(list->item(0)->text(), QStringLiteral("办公室（一次回风全空气系统，2间）"));
+        QCOMPARE(list->item(0)->text(), QStringLiteral("办公室（一次回风全空气系统，6间）"));
         QVERIFY(!DialogFixture::child<QLabel>(d, "Label_unassigned")->text().contains("1001"));
 
         type(d, "Edit_name", QStringLiteral("其余房间"));
@@ -110,14 +87,14 @@ private slots:
         QCOMPARE(list->count(), 1);
 
         type(d, "Edit_floors", "");
-        type(d, "Edit_rooms", "1002");
+        type(d, "Edit_rooms", "1002,1004-1006,2003-2004,3003");
         DialogFixture::child<QComboBox>(d, "ComboBox_mode")->setCurrentIndex(1);
         DialogFixture::child<QPushButton>(d, "Button_Add")->click();
         QCOMPARE(list->count(), 2);
         QCOMPARE(DialogFixture::child<QLabel>(d, "Label_unassigned")->text(), QStringLiteral("未属于任何系统的房间：无"));
 
         list->setCurrentRow(0);
-        QCOMPARE(DialogFixture::child<QLineEdit>(d, "Edit_rooms")->text(), QStringLiteral("1001,1003"));
+        QCOMPARE(DialogFixture::child<QLineEdit>(d, "Edit_rooms")->text(), QStringLiteral("1001,1003,2001-2002,3001-3002"));
         type(d, "Edit_leavingRH", "95");
         DialogFixture::child<QPushButton>(d, "Button_Edit")->click();
         auto systems = readAirSystems(f.paths().airSystems);
@@ -136,8 +113,10 @@ private slots:
 
     void theRunShowsEverySystemItsProcessAndChartAndStopsOnStaleResults() {
         DialogFixture f;
-        computed(f, {systemOf("办公室", SystemType::PrimaryReturn, {1001, 1003}, "1001,1003"),
-                     systemOf("其余房间", SystemType::FanCoil, {1002}, "1002")});
+        computedSample(f, R"([{"SysName": "办公室", "SysType": 1, "Rooms": "1001,1003", "RoomList": "1001,1003",
+                               "Mode": 1, "DeltaT": 8, "LeavingRH": 95, "MinACH": 5},
+                              {"SysName": "其余房间", "SysType": 2, "Rooms": "1002", "RoomList": "1002", "Mode": 2,
+                               "DeltaT": 8, "LeavingRH": 90, "MinACH": 5}])");
         auto* d = DialogFixture::form<gui::Form_system_run>("Form_system_run");
         QVERIFY(d);
         d->show();
