@@ -18,7 +18,8 @@ namespace {
 int writeBook(int argc, char** argv, const std::string& project, const qinglan::ReportRequest& request, bool force) {
     qtz::TerminalReporter report;
     report.assumeYes = force;
-    auto context = qtz::openedProject(project, report);
+    std::optional<qinglan::ProjectLock> lock;
+    auto context = qtz::openedProject(project, report, lock, qinglan::ProjectAccess::Read);
     if (!context) return qtz::Stopped;
     // The book is painted without a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -210,7 +210,8 @@ private:
                 auto space = spaces_.find(id);
                 if (space == spaces_.end())
                     refuse(fmt::format("{}的相邻空间“{}”在文件中不存在", quoted("传热面", surface.id), id));
-                surfacesOf_[id].push_back(&surface);
+                auto& ofSpace = surfacesOf_[id];
+                if (ofSpace.empty() || ofSpace.back() != &surface) ofSpace.push_back(&surface);  // a space named twice counts once
             }
         }
         for (const auto& s : m_.spaces)
