@@ -95,14 +95,14 @@ void setupSystem(CLI::App& app, int& exitCode) {
     static SystemArguments addArgs, editArgs, deleteArgs;
     auto* system = app.add_subcommand("system", "空调系统：添加、修改、删除和列出工程的空调系统");
     system->require_subcommand(1);
-    addSettings(addProjectCommand(*system, exitCode, "add", "添加一个空调系统",
+    addSettings(addProjectCommand(*system, exitCode, "add", "添加一个空调系统", qinglan::ProjectAccess::Write,
                                   [](const auto& project, auto& report) {
                                       qinglan::SystemTexts t;
                                       apply(addArgs, t);
                                       return qinglan::addSystem(project, t, report).ok() ? int(Done) : int(Stopped);
                                   }),
                 addArgs, true);
-    addSettings(addProjectCommand(*system, exitCode, "edit", "修改一个空调系统（只改给出的选项）",
+    addSettings(addProjectCommand(*system, exitCode, "edit", "修改一个空调系统（只改给出的选项）", qinglan::ProjectAccess::Write,
                                   [](const auto& project, auto& report) {
                                       std::optional<qinglan::SystemTexts> t;
                                       try {
@@ -117,16 +117,17 @@ void setupSystem(CLI::App& app, int& exitCode) {
                                       return qinglan::editSystem(project, editArgs.name, *t, report).ok() ? int(Done) : int(Stopped);
                                   }),
                 editArgs, false);
-    auto* del = addProjectCommand(*system, exitCode, "delete", "删除一个空调系统", [](const auto& project, auto& report) {
+    auto* del = addProjectCommand(*system, exitCode, "delete", "删除一个空调系统", qinglan::ProjectAccess::Write, [](const auto& project, auto& report) {
         return qinglan::deleteSystem(project, deleteArgs.name, report).ok() ? Done : Stopped;
     });
     del->add_option("name", deleteArgs.name, "系统名称")->required();
-    addProjectCommand(*system, exitCode, "list", "列出工程的空调系统", DataUse::NotNeeded, list);
+    addProjectCommand(*system, exitCode, "list", "列出工程的空调系统", qinglan::ProjectAccess::Read, DataUse::NotNeeded, list);
 }
 
 void setupSystemRun(CLI::App& app, int& exitCode) {
     static bool json = false;
     auto* cmd = addProjectCommand(app, exitCode, "system-run", "按最近一次冷负荷计算结果计算各空调系统（结果不保存）",
+                                  qinglan::ProjectAccess::Read,
                                   [](const auto& project, auto& report) {
                                       auto run = qinglan::runSystems(project, report);
                                       if (!run) return int(Stopped);

@@ -8,6 +8,7 @@
 #include "app/app_context.h"
 #include "app/form_registry.h"
 #include "app/named_button.h"
+#include "app/project_lock_scope.h"
 #include "store/store_error.h"
 
 namespace gui {
@@ -169,7 +170,8 @@ void Form_system::showSystem(int row) {
 }
 
 void Form_system::addSystem() {
-    if (qinglan::addSystem(project(), texts(), reporter_)) fillList(Edit_name->text().trimmed());
+    if (whileLocked(qinglan::ProjectAccess::Write, reporter_, [&] { return qinglan::addSystem(project(), texts(), reporter_); }))
+        fillList(Edit_name->text().trimmed());
 }
 
 void Form_system::editSystem() {
@@ -179,7 +181,9 @@ void Form_system::editSystem() {
         return;
     }
     const std::string name = systems_[static_cast<size_t>(row)].name;
-    if (qinglan::editSystem(project(), name, texts(), reporter_)) fillList(Edit_name->text().trimmed());
+    if (whileLocked(qinglan::ProjectAccess::Write, reporter_,
+                    [&] { return qinglan::editSystem(project(), name, texts(), reporter_); }))
+        fillList(Edit_name->text().trimmed());
 }
 
 void Form_system::deleteSystem() {
@@ -190,7 +194,8 @@ void Form_system::deleteSystem() {
     }
     const std::string name = systems_[static_cast<size_t>(row)].name;
     if (!reporter_.question("确实要删除系统“" + name + "”吗?")) return;
-    if (qinglan::deleteSystem(project(), name, reporter_)) fillList(QString());
+    if (whileLocked(qinglan::ProjectAccess::Write, reporter_, [&] { return qinglan::deleteSystem(project(), name, reporter_); }))
+        fillList(QString());
 }
 
 }  // namespace gui

@@ -15,6 +15,7 @@
 #include "app/app_context.h"
 #include "app/form_registry.h"
 #include "app/named_button.h"
+#include "app/project_lock_scope.h"
 #include "base/recording_reporter.h"
 #include "cooling/results/room_record.h"
 #include "project/run_digest.h"
@@ -116,7 +117,10 @@ void Form_system_run::calculate() {
 void Form_system_run::compute(qinglan::Reporter& report) {
     const QString shown = ComboBox_system->currentText();
     run_.reset();
-    if (project().isOpen()) run_ = qinglan::runSystems(project(), report);
+    if (project().isOpen()) whileLocked(qinglan::ProjectAccess::Read, report, [&] {
+            run_ = qinglan::runSystems(project(), report);
+            return run_.has_value();
+        });
     ComboBox_system->blockSignals(true);
     ComboBox_system->clear();
     if (run_)
