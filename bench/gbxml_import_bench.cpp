@@ -1,7 +1,7 @@
 // Importing a generated gbXML building of 5 000 spaces on 10 storeys and
 // 60 000 surfaces (each space a 5 m × 6 m × 3 m box: its four walls in two
 // pieces each with a window in each south piece, a floor, a roof and two
-// internal walls), about 45 MB of XML: read, map and write the new project.
+// internal walls), about 60 MB of XML: read, map and write the new project.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -33,8 +33,13 @@ struct Writer {
     void wall(double x0, double y0, double x1, double y1, double z0, double z1) {
         polygon({{x0, y0, z0}, {x1, y1, z0}, {x1, y1, z1}, {x0, y0, z1}});
     }
+    // With the name, CAD object and rectangle a BIM export writes beside the polygon.
     void surface(const std::string& id, const char* type, const std::string& space) {
-        out += fmt::format(R"(<Surface id="{}" surfaceType="{}" constructionIdRef="c"><AdjacentSpaceId spaceIdRef="{}"/>)", id, type, space);
+        out += fmt::format(R"(<Surface id="{}" surfaceType="{}" constructionIdRef="c"><Name>{}</Name><AdjacentSpaceId spaceIdRef="{}"/>)"
+                           R"(<CADObjectId>Basic Wall: Generic - 200mm [{}]</CADObjectId><RectangularGeometry><Azimuth>180</Azimuth>)"
+                           R"(<CartesianPoint><Coordinate>0</Coordinate><Coordinate>0</Coordinate><Coordinate>0</Coordinate></CartesianPoint>)"
+                           R"(<Tilt>90</Tilt><Width>2.5</Width><Height>3</Height></RectangularGeometry>)",
+                           id, type, id, space, out.size());
     }
 };
 

@@ -1,7 +1,6 @@
-// The calculation book: one PDF an engineer attaches to a submission. A
-// title page with the project, building, city and design conditions, the
-// room result table, the breakdown of the peaks, per room its hourly loads
-// as a table and a bar chart, and the heating results where computed.
+// The calculation book: one PDF an engineer attaches to a submission, its
+// content assembled by the core (reports/book/) and laid out here on A4
+// landscape pages.
 #pragma once
 
 #include "base/reporter.h"

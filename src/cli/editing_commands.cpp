@@ -13,6 +13,7 @@
 #include "surfaces/editing/batch_change.h"
 #include "surfaces/editing/copy_rooms.h"
 #include "surfaces/editing/delete_rooms.h"
+#include "surfaces/editing/editing_summaries.h"
 #include "surfaces/editing/floor_heights.h"
 #include "surfaces/editing/rotation.h"
 #include "surfaces/surface_rows.h"
@@ -54,6 +55,7 @@ struct CopyArguments {
     std::string room, floor, to;
     CLI::Option* byRoom = nullptr;
     bool yes = false;
+    bool adjustHeight = false;
 };
 
 int copy(const CopyArguments& args, const ProjectContext& project, TerminalReporter& report) {
@@ -61,8 +63,9 @@ int copy(const CopyArguments& args, const ProjectContext& project, TerminalRepor
     const bool byRoom = args.byRoom->count() > 0;
     const RangeArgument to = parseRange(args.to);
     const qinglan::CopyTexts typed{byRoom ? qinglan::CopyMode::Room : qinglan::CopyMode::Floor,
-                                   byRoom ? args.room : args.floor, to.from, to.to};
-    auto outcome = qinglan::copyRooms(project.paths.facec, project.data(qinglan::files::copyScratch), typed, report);
+                                   byRoom ? args.room : args.floor, to.from, to.to, args.adjustHeight};
+    auto outcome = qinglan::copyRooms(project.paths.facec, project.paths.la,
+                                      project.data(qinglan::files::copyScratch), typed, report);
     if (!outcome.done) {
         if (!outcome.overwritten.empty())
             std::cerr << "房间 " << roomList(outcome.overwritten) << " 已有数据，未复制（加 --yes 覆盖）\n";
@@ -72,10 +75,7 @@ int copy(const CopyArguments& args, const ProjectContext& project, TerminalRepor
         emptyRange(to);
         return Done;
     }
-    std::cout << fmt::format("复制了 {} 个房间，共 {} 行", outcome.rooms.size(), outcome.rows);
-    if (!outcome.overwritten.empty())
-        std::cout << fmt::format("（替换了原有的 {} 个房间）", outcome.overwritten.size());
-    std::cout << '\n';
+    std::cout << qinglan::copySummary(outcome) << '\n';
     return Done;
 }
 
@@ -103,7 +103,7 @@ int remove(const DeleteArguments& args, const ProjectContext& project, TerminalR
         std::cerr << "将删除房间 " << roomList(outcome.rooms) << " 的全部数据（加 --yes 确认）\n";
         return Stopped;
     }
-    std::cout << fmt::format("删除了 {} 个房间，共 {} 行\n", outcome.rooms.size(), outcome.rows);
+    std::cout << qinglan::deleteSummary(outcome) << '\n';
     return Done;
 }
 
@@ -163,8 +163,7 @@ int change(const ChangeArguments& args, const ProjectContext& project, TerminalR
         emptyRange(*range);
         return Done;
     }
-    std::cout << fmt::format("修改了 {} 行{}数据（范围内共 {} 行）\n", outcome.changed, qinglan::kindName(kind.faceNo),
-                             outcome.selected);
+    std::cout << qinglan::changeSummary(outcome, kind.faceNo) << '\n';
     return Done;
 }
 
@@ -174,9 +173,8 @@ struct RotateArguments {
 
 int rotate(const RotateArguments& args, const ProjectContext& project, TerminalReporter& report) {
     auto outcome = qinglan::rotateBuilding(project.paths.facec, args.steps, report);
-    std::cout << fmt::format("{} 行外墙和外窗顺时针旋转了 {}°", outcome.turned, outcome.steps * 45);
-    if (outcome.unknown) std::cout << fmt::format("，{} 行朝向不明未改", outcome.unknown);
-    std::cout << '\n';
+    std::cout << qinglan::rotationSummary(outcome) << '\n';
+    qinglan::tellFrontKept(project.paths.sys, outcome, report);
     return Done;
 }
 
@@ -203,10 +201,7 @@ int floorHeight(const FloorHeightArguments& args, const ProjectContext& project,
         emptyRange(parseRange(args.floors));
         return Done;
     }
-    std::cout << fmt::format("{} 行房间、外墙和内墙的高度及 {} 个楼层的层高改为 {}", outcome.surfaceRows,
-                             outcome.floorRows, args.height);
-    if (outcome.standard) std::cout << "，标准层高也已修改";
-    std::cout << '\n';
+    std::cout << qinglan::floorHeightSummary(outcome, args.height) << '\n';
     return Done;
 }
 
@@ -226,6 +221,7 @@ void setupCopy(CLI::App& app, int& exitCode) {
     oneOf(cmd, args.byRoom, cmd->add_option("--floor", args.floor, "被复制的楼层号"));
     cmd->add_option("--to", args.to, "复制到的房间号或楼层 A-B")->required()->check(rangeForm);
     cmd->add_flag("--yes", args.yes, "覆盖已有数据的房间，不再询问");
+    cmd->add_flag("--adjust-height", args.adjustHeight, "按目标楼层层高调整高度（房间、外墙和内墙的高度等于原楼层层高时）");
 }
 
 void setupDelete(CLI::App& app, int& exitCode) {

@@ -50,13 +50,14 @@ grep -q "所选范围内没有房间" "$WORK/err" || fail "with its message"
 "$QTZ" report "$A" cool-hourly -o "$WORK/hourly-fresh.xlsx" --with-fresh-air 2>/dev/null || fail "fresh air"
 "$QTZ" report "$A" heat -o "$WORK/heat-full.txt" --mode full --floors 1-1 2>/dev/null || fail "heat full"
 
-# The book: title page, results and breakdown, a page per room, the two heat results.
-pdfinfo "$WORK/book.pdf" | grep -q "^Pages: *6$" || fail "the book has six pages"
+# The book: title page, basis, method, summary, each room's inputs and results, what was not computed.
+pdfinfo "$WORK/book.pdf" | grep -q "^Pages: *[1-9][0-9]*$" || fail "the book has pages"
 # The text layer names a few ideographs by the Kangxi radicals that share their glyph (⼤ for 大);
 # compatibility normalisation, as search tools apply it, gives the ideographs back.
 pdftotext "$WORK/book.pdf" - | "$PY" -c 'import sys, unicodedata; sys.stdout.write(unicodedata.normalize("NFKC", sys.stdin.read()))' \
   > "$WORK/book.txt" || fail "pdftotext"
-for text in 空调负荷计算书 办公楼 "房间 1001" "房间 2001" 最大冷负荷的构成 各房间采暖热负荷计算结果 各房间空调热负荷计算结果; do
+for text in 空调负荷计算书 办公楼 设计依据 计算方法 建筑物冷负荷汇总 "房间 1001" "房间 2001" 最大冷负荷的构成 \
+            各房间采暖热负荷计算结果 各房间空调热负荷计算结果 本次计算未包括的内容; do
   grep -q "$text" "$WORK/book.txt" || fail "the book holds $text"
 done
 "$QTZ" report "$A" book -o "$WORK/book.txt" 2>/dev/null

@@ -21,8 +21,10 @@ namespace qinglan::gbxml {
 
 namespace {
 
-// An opening's vertices may stand this far off its surface, m: exporters round coordinates.
+// An opening's vertices may stand this far outside its surface's outline, m: exporters round coordinates.
 constexpr double openingTolerance = 0.05;
+// and this far off its plane, m: some exporters draw the window in the middle of the wall's thickness.
+constexpr double openingPlaneTolerance = 0.3;
 // The calculations read this many bytes of a room name.
 constexpr size_t roomNameBytes = 20;
 constexpr size_t buildingNameBytes = 50;
@@ -368,7 +370,8 @@ private:
         const std::string what = quoted("开口", o.id);
         bool within = of.area <= sf.area * (1 + 1e-6) + openingTolerance * openingTolerance;
         if (within && !o.outline.polygon.empty() && !surface.outline.polygon.empty())
-            within = liesWithin(o.outline.polygon, surface.outline.polygon, *planeFigure(surface.outline.polygon), openingTolerance);
+            within = liesWithin(o.outline.polygon, surface.outline.polygon, *planeFigure(surface.outline.polygon),
+                                openingTolerance, openingPlaneTolerance);
         else if (within && o.outline.polygon.empty() && o.outline.origin && surface.outline.polygon.empty()) {
             const auto [x, y] = *o.outline.origin;
             within = x >= -openingTolerance && y >= -openingTolerance && x + of.width <= sf.width + openingTolerance &&

@@ -120,13 +120,13 @@ Vector normalOf(double azimuth, double tilt) {
 }
 
 bool liesWithin(const std::vector<Point>& inner, const std::vector<Point>& outer, const PlaneFigure& outerFigure,
-                double tolerance) {
+                double tolerance, double planeTolerance) {
     const Plane2D plane = planeOf(outer, outerFigure.normal);
     std::vector<std::array<double, 2>> outline;
     outline.reserve(outer.size());
     for (const auto& p : outer) outline.push_back(plane.at(p));
     return std::all_of(inner.begin(), inner.end(), [&](const Point& p) {
-        return std::fabs(dot(between(outerFigure.centroid, p), outerFigure.normal)) <= tolerance &&
+        return std::fabs(dot(between(outerFigure.centroid, p), outerFigure.normal)) <= planeTolerance &&
                insideOrOn(plane.at(p), outline, tolerance);
     });
 }

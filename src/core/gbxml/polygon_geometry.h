@@ -36,9 +36,10 @@ double tiltOf(const Vector& normal);
 // The unit normal of a surface given only by azimuth and tilt (degrees, model coordinates).
 Vector normalOf(double azimuth, double tilt);
 
-// Every vertex of `inner` within `tolerance` of the plane of `outer` and inside or on its outline.
+// Every vertex of `inner` within `planeTolerance` of the plane of `outer` and, seen along its normal,
+// inside its outline or within `tolerance` of it.
 bool liesWithin(const std::vector<Point>& inner, const std::vector<Point>& outer, const PlaneFigure& outerFigure,
-                double tolerance);
+                double tolerance, double planeTolerance);
 
 double dot(const Vector& a, const Vector& b);
 Vector between(const Point& from, const Point& to);

@@ -18,6 +18,11 @@ void QinglanDialog::leave(int result) {
     done(result);
 }
 
+void QinglanDialog::leaveSaying(int result, const std::string& done) {
+    leave(result);
+    if (!isVisible()) AppContext::instance().setStatus(QStringLiteral(" ") + QString::fromStdString(done));
+}
+
 void QinglanDialog::reject() { leave(QDialog::Rejected); }
 
 void QinglanDialog::openHelp() { AppContext::instance().showHelp(info_.helpContext); }

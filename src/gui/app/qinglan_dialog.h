@@ -35,6 +35,8 @@ public:
 public slots:
     // Closes the dialog through OK, Cancel or Quit: the status returns to idle.
     void leave(int result = QDialog::Rejected);
+    // Leaves after a change to the project: panel 0 says what was done instead of the idle text.
+    void leaveSaying(int result, const std::string& done);
     void openHelp();
 
 protected:

@@ -34,7 +34,7 @@ DialogInfo textInfo(HeatRunKind kind) {
 DialogInfo sheetInfo(HeatRunKind kind) {
     const QString caption = heating(kind) ? QStringLiteral("输出采暖负荷计算结果到Excel表")
                                           : QStringLiteral("输出空调热负荷计算结果到Excel表");
-    return {caption, QLatin1Char(' ') + caption, 0, heating(kind) ? 51 : 48};
+    return {caption, QLatin1Char(' ') + caption, 31, heating(kind) ? 51 : 48};
 }
 
 class HeatTextOutput : public OutputDialog {

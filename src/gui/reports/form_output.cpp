@@ -1,13 +1,11 @@
 // Form_Output: the cooling results as a text report, room totals or hourly loads.
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include "app/app_context.h"
@@ -79,7 +77,7 @@ private:
         auto r = request();
         r.file = dialog.selectedFiles().first().toStdString();
         if (book::writeCalculationBook(project, r, reporter_))
-            QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(r.file)));
+            openWithItsApplication(QString::fromStdString(r.file), reporter_);
     }
 
     QRadioButton* RadioButton_hourly;

@@ -16,7 +16,7 @@ class Form_Output_E : public OutputDialog {
 public:
     explicit Form_Output_E(QWidget* parent)
         : OutputDialog({QStringLiteral("输出空调负荷计算结果到Excel表"), QStringLiteral(" 输出空调负荷计算结果到Excel表"),
-                        0, 44},
+                        31, 44},
                        OutputFile::Sheet, QStringLiteral("冷负荷.xlsx"), parent) {
         auto* items = new QGroupBox(QStringLiteral("输出项目"), this);
         auto* grid = new QGridLayout(items);

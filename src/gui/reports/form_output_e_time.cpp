@@ -13,7 +13,7 @@ namespace {
 class Form_Output_E_time : public OutputDialog {
 public:
     explicit Form_Output_E_time(QWidget* parent)
-        : OutputDialog({QStringLiteral("输出逐时负荷到Excel表"), QStringLiteral(" 输出空调负荷计算结果到Excel表"), 0, 45},
+        : OutputDialog({QStringLiteral("输出逐时负荷到Excel表"), QStringLiteral(" 输出空调负荷计算结果到Excel表"), 31, 45},
                        OutputFile::Sheet, QStringLiteral("逐时冷负荷.xlsx"), parent) {
         CheckBox_fresh = new QCheckBox(QStringLiteral("输出数据中包括新风负荷"), this);
         CheckBox_fresh->setObjectName(QStringLiteral("CheckBox_fresh"));

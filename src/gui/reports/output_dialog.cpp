@@ -97,11 +97,16 @@ QString OutputDialog::existingFile() {
     return file;
 }
 
+void openWithItsApplication(const QString& file, GuiReporter& reporter) {
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file)))
+        reporter.warning(QStringLiteral("没有可以打开文件 %1 的程序，请安装相应的程序后再查看。").arg(file).toStdString());
+}
+
 void OutputDialog::view() {
     const QString file = existingFile();
     if (file.isEmpty()) return;
     if (kind_ == OutputFile::Sheet) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+        openWithItsApplication(file, reporter_);
         return;
     }
     auto* viewer = qobject_cast<Form_Display*>(formInstance(QStringLiteral("Form_Display")));

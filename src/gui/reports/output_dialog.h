@@ -21,6 +21,9 @@ namespace gui {
 
 enum class OutputFile { Text, Sheet };
 
+// Opens a written file with the desktop's program for it; without one the user is told, naming the file.
+void openWithItsApplication(const QString& file, GuiReporter& reporter);
+
 class OutputDialog : public QinglanDialog {
     Q_OBJECT
 public:

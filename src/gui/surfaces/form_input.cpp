@@ -265,19 +265,22 @@ qinglan::TypedInput Form_Input::typedInput() const {
 // 保存 writes the typed work, 不保存 puts back what was shown, 取消 stays.
 bool Form_Input::settleTyped() {
     const auto input = typedInput();
-    switch (qinglan::settleTypedInput(project().paths, input, reporter_)) {
-        case qinglan::TypedOutcome::Unchanged: return true;
-        case qinglan::TypedOutcome::Kept: return false;
-        case qinglan::TypedOutcome::Discarded:
+    const auto answer = qinglan::askToSaveTypedInput(input, reporter_);
+    if (!answer) return true;
+    switch (*answer) {
+        case qinglan::SaveChoice::Cancel: return false;
+        case qinglan::SaveChoice::Discard:
             setRoomTexts(shownBoxes_);
             closePanel();
             return true;
-        case qinglan::TypedOutcome::Saved:
-            closePanel();
-            takeRoomAsShown();
-            listRooms();
-            return true;
+        case qinglan::SaveChoice::Save: break;
     }
+    if (!whileLocked(qinglan::ProjectAccess::SaveShown, reporter_,
+                     [&] { return qinglan::saveTypedInput(project().paths, input, reporter_); }))
+        return false;
+    closePanel();
+    takeRoomAsShown();
+    listRooms();
     return true;
 }
 

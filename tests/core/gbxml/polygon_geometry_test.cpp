@@ -51,10 +51,11 @@ TEST(PlaneFigure, DegeneratePolygonsHaveNone) {
 TEST(LiesWithin, AnOpeningInsideItsWallOnItsEdgeOrOutside) {
     const auto w = wall(0, 0, 4, 0, 3);
     const auto f = *planeFigure(w);
-    EXPECT_TRUE(liesWithin(wall(1, 0, 2, 0, 2), w, f, 0.01));
-    EXPECT_TRUE(liesWithin(wall(0, 0, 4, 0, 3), w, f, 0.01)) << "on the outline";
-    EXPECT_FALSE(liesWithin(wall(3, 0, 5, 0, 2), w, f, 0.01)) << "past the wall's end";
-    EXPECT_FALSE(liesWithin(wall(1, 0.5, 2, 0.5, 2), w, f, 0.01)) << "off the wall's plane";
+    EXPECT_TRUE(liesWithin(wall(1, 0, 2, 0, 2), w, f, 0.01, 0.2));
+    EXPECT_TRUE(liesWithin(wall(0, 0, 4, 0, 3), w, f, 0.01, 0.2)) << "on the outline";
+    EXPECT_FALSE(liesWithin(wall(3, 0, 5, 0, 2), w, f, 0.01, 0.2)) << "past the wall's end";
+    EXPECT_TRUE(liesWithin(wall(1, 0.15, 2, 0.15, 2), w, f, 0.01, 0.2)) << "in the middle of a 300 mm wall";
+    EXPECT_FALSE(liesWithin(wall(1, 0.5, 2, 0.5, 2), w, f, 0.01, 0.2)) << "off the wall's plane";
 }
 
 TEST(NormalOf, AzimuthAndTiltBackToTheVector) {

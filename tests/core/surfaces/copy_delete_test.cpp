@@ -1,7 +1,10 @@
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include "editing_fixture.h"
 #include "store/catalogue.h"
+#include "store/table.h"
 #include "store/store_error.h"
 #include "surfaces/editing/copy_rooms.h"
 #include "surfaces/editing/delete_rooms.h"
@@ -18,7 +21,7 @@ using Texts = std::vector<std::string>;
 
 struct CopyTest : EditingFixture {
     CopyOutcome copy(CopyTexts typed) {
-        return copyRooms(paths().facec, data.path() / files::copyScratch, typed, report);
+        return copyRooms(paths().facec, paths().la, data.path() / files::copyScratch, typed, report);
     }
 };
 
@@ -63,11 +66,48 @@ TEST_F(CopyTest, CopiesRoomsAndFloorsToTheEndReplacingTargetsWhole) {
     for (const auto& c : cases) {
         EditingProject fresh;
         fresh.report.answer = c.answer;
-        copyRooms(fresh.paths().facec, fresh.data.path() / files::copyScratch, c.typed, fresh.report);
+        copyRooms(fresh.paths().facec, fresh.paths().la, fresh.data.path() / files::copyScratch, c.typed, fresh.report);
         EXPECT_EQ(fresh.rooms(), c.expected) << c.what;
         EXPECT_EQ(fresh.report.errors(), c.errors) << c.what;
         EXPECT_EQ(fresh.report.questions(), c.questions) << c.what;
         EXPECT_EQ(fresh.report.busyDepth, 0) << c.what << ": the message window is closed";
+    }
+}
+
+// Floors 1, 2, 3 are 3.0, 3.3, 3.3 m high. Room 1001 holds its room row and a
+// wall at 3.0 m, a window of 1.2 m, and two internal walls of 2.5 and 3.0 m.
+TEST_F(CopyTest, AdjustedHeightsFollowTheTargetFloorOnlyWhereTheyWereTheSourceFloors) {
+    struct Case {
+        const char* what;
+        CopyTexts typed;
+        std::map<std::string, double> heights;  // copied rows by room and tag
+        size_t adjusted;
+    };
+    const std::vector<Case> cases = {
+        {"unticked: every field as it is", {CopyMode::Room, "1001", "2002", "2002", false},
+         {{"2002a", 3.0}, {"2002b", 3.0}, {"2002d", 1.2}, {"2002k", 2.5}, {"2002m", 3.0}}, 0},
+        {"to floor 2: room row and walls of 3.0 m take 3.3 m, the window and the 2.5 m wall stay",
+         {CopyMode::Room, "1001", "2002", "2002", true},
+         {{"2002a", 3.3}, {"2002b", 3.3}, {"2002d", 1.2}, {"2002k", 2.5}, {"2002m", 3.3}}, 3},
+        {"within floor 1 nothing changes", {CopyMode::Room, "1001", "1002", "1002", true},
+         {{"1002a", 3.0}, {"1002b", 3.0}, {"1002m", 3.0}}, 0},
+        {"floor 2 to floor 3: both 3.3 m", {CopyMode::Floor, "2", "3", "3", true}, {{"3001c", 3.3}, {"3001e", 3.3}}, 0},
+        {"to floor 4, which the floor table lacks", {CopyMode::Room, "1001", "4002", "4002", true},
+         {{"4002a", 3.0}, {"4002b", 3.0}}, 0},
+    };
+    for (const auto& c : cases) {
+        EditingProject fresh;
+        Table t(fresh.paths().facec, schemas::AC_Face());
+        for (auto [tag, height] : {std::pair{"k", 2.5}, {"m", 3.0}})
+            t.append(t.newRow().set("RoomNo", int64_t{1001}).set("FaceNo", int64_t{4})
+                         .set("RoomName", std::string(tag)).set("Height", height));
+        auto outcome = copyRooms(fresh.paths().facec, fresh.paths().la, fresh.data.path() / files::copyScratch,
+                                 c.typed, fresh.report);
+        ASSERT_TRUE(outcome.done) << c.what;
+        EXPECT_EQ(outcome.heightsAdjusted, c.adjusted) << c.what;
+        std::map<std::string, double> heights;
+        for (const auto& r : t.rows()) heights[std::to_string(r.integer("RoomNo")) + r.text("RoomName")] = r.real("Height");
+        for (const auto& [row, height] : c.heights) EXPECT_EQ(heights[row], height) << c.what << ": " << row;
     }
 }
 

@@ -1,5 +1,7 @@
 // Rooms in the input dialog: the room-row checks, Show room, the surface
 // list mapped to rows by rowid, the room list and the room index.
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -9,6 +11,7 @@
 #include "store/table.h"
 #include "surfaces/input/panel_input.h"
 #include "surfaces/input/room_input.h"
+#include "surfaces/input/typed_input.h"
 
 namespace qinglan::testing {
 namespace {
@@ -147,6 +150,23 @@ TEST_F(ProjectFixture, RoomListIsAscendingByNumber) {
     EXPECT_EQ(roomNumbers(paths().facec), (std::vector<int64_t>{1001, 1002, 2001, 10001}));
 }
 
+// Surfaces saved before their room's own row: the room is listed, marked,
+// and the first surface saved for it warns once.
+TEST_F(ProjectFixture, RoomsWithoutARoomRowAreListedMarkedAndWarnedOnce) {
+    Table t(paths().facec, schemas::AC_Face());
+    t.append(t.newRow().set("RoomNo", int64_t{1002}).set("FaceNo", int64_t{1}).set("Direction", std::string("南")));
+    t.append(t.newRow().set("RoomNo", int64_t{1001}).set("FaceNo", int64_t{0}).set("RoomName", std::string("办公室")));
+    t.append(t.newRow().set("RoomNo", int64_t{1003}).set("FaceNo", int64_t{0}).set("RoomName", std::string("")));
+    std::vector<std::string> texts;
+    for (const auto& room : roomList(paths().facec)) texts.push_back(roomListText(room));
+    EXPECT_EQ(texts, (std::vector<std::string>{"1001 办公室", "1002（无房间数据）", "1003"}));
+
+    std::set<int64_t> warned;
+    RecordingReporter r;
+    for (int64_t room : {1002, 1002, 1001}) warnWithoutRoomRow(paths().facec, room, warned, r);
+    EXPECT_EQ(r.warnings(), std::vector<std::string>{"该房间尚未保存房间数据，计算时其传热面不计入。"});
+}
+
 bool hasRoomIndex(const std::filesystem::path& facec) {
     SQLite::Database db(facec.string());
     SQLite::Statement q(db, "SELECT count(*) FROM sqlite_master WHERE type='index' AND tbl_name='AC_Face'");
@@ -163,6 +183,49 @@ TEST_F(ProjectFixture, AnOlderSurfacesTableGetsItsRoomIndexOnOpen) {
     EXPECT_FALSE(hasRoomIndex(paths().facec));
     ASSERT_TRUE(openProject(context, context.projectFile, report));
     EXPECT_TRUE(hasRoomIndex(paths().facec));
+}
+
+// Only typing asks; 保存 writes the room row and the panel, a refused save
+// keeps the user where they were, 取消 and 不保存 write nothing.
+TEST_F(ProjectFixture, TypedWorkIsSavedDiscardedOrKeptByTheAnswer) {
+    TypedInput input;
+    input.room = "1001";
+    input.shownRoom = room("6", "4");
+    input.typedRoom = input.shownRoom;
+    RecordingReporter quiet;
+    EXPECT_EQ(settleTypedInput(paths(), input, quiet), TypedOutcome::Unchanged);
+    EXPECT_TRUE(quiet.questions().empty());
+
+    input.typedRoom.width = "7.2";
+    input.panel = panelOf(8);
+    input.shownPanel = initialTexts(*input.panel);
+    input.typedPanel = input.shownPanel;
+    for (auto [field, text] : {std::pair{"Width", "500"}, {"Height", "8"}, {"K", "17"}}) input.typedPanel.set(field, text);
+    struct Case {
+        SaveChoice answer;
+        TypedOutcome outcome;
+        size_t rows;
+    };
+    for (auto [answer, outcome, rowsAfter] : {Case{SaveChoice::Cancel, TypedOutcome::Kept, 0},
+                                             Case{SaveChoice::Discard, TypedOutcome::Discarded, 0},
+                                             Case{SaveChoice::Save, TypedOutcome::Saved, 2}}) {
+        RecordingReporter r;
+        r.saveAnswer = answer;
+        EXPECT_EQ(settleTypedInput(paths(), input, r), outcome);
+        EXPECT_EQ(r.questions(), std::vector<std::string>{"房间数据已修改，是否保存？"});
+        EXPECT_EQ(rows(paths()).size(), rowsAfter);
+    }
+    auto all = rows(paths());
+    EXPECT_EQ(all[0].integer("FaceNo"), 0);
+    EXPECT_EQ(all[0].real("Width"), 7.2);
+    EXPECT_EQ(all[1].integer("FaceNo"), 8);
+    EXPECT_EQ(all[1].real("Width"), 500.0);
+
+    input.typedRoom.temperature = "";
+    RecordingReporter refused;
+    EXPECT_EQ(settleTypedInput(paths(), input, refused), TypedOutcome::Kept);
+    EXPECT_EQ(refused.errors(), std::vector<std::string>{"室内设计温度不能为空数！"});
+    EXPECT_EQ(rows(paths()).size(), 2u);
 }
 
 }  // namespace

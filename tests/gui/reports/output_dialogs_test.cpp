@@ -148,6 +148,20 @@ private slots:
         d->hide();
     }
 
+    void f1InTheFourSpreadsheetDialogsOpensTheContextOfTheExcelOutputs() {
+        DialogFixture f;
+        for (const char* name : {"Form_Output_E", "Form_Output_E_time", "Form_Output_HE", "Form_Output_HACE"}) {
+            auto* d = DialogFixture::form<QDialog>(name);
+            QVERIFY2(d, name);
+            d->show();
+            f.help = -1;
+            QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+            QApplication::sendEvent(d, &f1);
+            QVERIFY2(f.help == 31, name);
+            d->hide();
+        }
+    }
+
     void theViewerReadsUtf8OrGb2312() {
         DialogFixture f;
         auto* viewer = DialogFixture::form<gui::Form_Display>("Form_Display");

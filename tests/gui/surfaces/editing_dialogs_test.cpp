@@ -58,9 +58,11 @@ private slots:
         f.answering(QStringLiteral("否"), [&] { child<QPushButton>(cp, "Button_OK")->click(); });
         QCOMPARE(f.messages, QStringList{QStringLiteral("已有要复制房间的数据,原有数据将被覆盖,继续吗?")});
         QVERIFY(cp->isVisible());
+        // Heights are copied as they are unless the box is ticked.
+        QVERIFY(!child<QCheckBox>(cp, "CheckBox_height")->isChecked());
         f.answering(QStringLiteral("是"), [&] { child<QPushButton>(cp, "Button_OK")->click(); });
         QVERIFY(!cp->isVisible());
-        QCOMPARE(f.status, QStringLiteral(" 青岚空调负荷计算"));
+        QCOMPARE(f.status, QStringLiteral(" 复制了 2 个房间，共 4 行（替换了原有的 1 个房间）"));
         QCOMPARE(rows(f, "Direction"),
                  (QStringList{"1001=", "1001=南", "2001=北", "1002=", "1002=南", "1003=", "1003=南"}));
 
@@ -77,8 +79,31 @@ private slots:
         f.answering(QStringLiteral("是"), [&] { child<QPushButton>(del, "Button_OK")->click(); });
         QVERIFY(!del->isVisible());
         QCOMPARE(rows(f, "Direction").size(), 6);
+        QCOMPARE(f.status, QStringLiteral(" 删除了 1 个房间，共 1 行"));
         child<QPushButton>(del, "Button_Help")->click();
         QCOMPARE(f.help, 20);
+    }
+
+    // Room 2001 copied from 1001 on floor 1 (4.2 m) to floor 2 (3.6 m) with the box ticked.
+    void aCopyToAnotherFloorTakesItsHeightWhenTicked() {
+        DialogFixture f;
+        qinglan::Table t(f.paths().facec, qinglan::schemas::AC_Face());
+        for (auto [face, height] : {std::pair{0, 4.2}, {1, 4.2}, {2, 1.8}})
+            t.append(t.newRow().set("RoomNo", int64_t{1001}).set("FaceNo", int64_t{face}).set("Height", height));
+        qinglan::Table floors(f.paths().la, qinglan::schemas::Building_Layer());
+        for (auto [layer, height] : {std::pair{1, 4.2}, {2, 3.6}})
+            floors.append(floors.newRow().set("Layer", int64_t{layer}).set("Height", height));
+        auto* cp = DialogFixture::form("Form_CP");
+        cp->show();
+        child<QRadioButton>(cp, "RadioButton_room")->setChecked(true);
+        child<QLineEdit>(cp, "Edit_source")->setText("1001");
+        child<QLineEdit>(cp, "Edit_from")->setText("2001");
+        child<QLineEdit>(cp, "Edit_to")->setText("2001");
+        child<QCheckBox>(cp, "CheckBox_height")->setChecked(true);
+        child<QPushButton>(cp, "Button_OK")->click();
+        QVERIFY(!cp->isVisible());
+        QCOMPARE(rows(f, "Height"), (QStringList{"1001=4.2", "1001=4.2", "1001=1.8", "2001=3.6", "2001=3.6", "2001=1.8"}));
+        QCOMPARE(f.status, QStringLiteral(" 复制了 1 个房间，共 3 行，2 行按目标楼层层高调整了高度"));
     }
 
     void aBatchChangeWritesTheTickedFieldsAndStaysOpenOnAnError() {
@@ -102,18 +127,25 @@ private slots:
         child<QPushButton>(wall, "Button_OK")->click();
         QVERIFY(!wall->isVisible());
         QCOMPARE(rows(f, "Type1"), (QStringList{"1001=", "1001=Ⅴ", "1003=", "2001=Ⅱ"}));
-        QCOMPARE(f.status, QStringLiteral(" 青岚空调负荷计算"));
+        QCOMPARE(f.status, QStringLiteral(" 修改了 1 行外墙数据（范围内共 1 行）"));
     }
 
     void rotationTurnsByTheChosenButton() {
         DialogFixture f;
         fill(f);
+        auto sys = qinglan::SystemRecord::read(f.paths().sys);
+        sys.Orientation = "南";
+        sys.write(f.paths().sys);
         auto* rotate = DialogFixture::form("Form_rotate");
         rotate->show();
         QCOMPARE(f.status, QStringLiteral(" 旋转建筑物方向"));
         child<QRadioButton>(rotate, "RadioButton_2")->click();
-        child<QPushButton>(rotate, "Button_OK")->click();
+        // The walls turn, the building's front stays, and the user is told so.
+        f.acknowledging([&] { child<QPushButton>(rotate, "Button_OK")->click(); });
         QCOMPARE(rows(f, "Direction"), (QStringList{"1001=", "1001=西", "1003=", "2001=东"}));
+        QCOMPARE(f.messages, QStringList{QStringLiteral("建筑物正面朝向仍为南，如需修改请在建筑物概况中修改。")});
+        QCOMPARE(qinglan::SystemRecord::read(f.paths().sys).Orientation, std::string("南"));
+        QCOMPARE(f.status, QStringLiteral(" 2 行外墙和外窗顺时针旋转了 90°"));
         rotate->show();
         QVERIFY(child<QRadioButton>(rotate, "RadioButton_2")->isChecked());
         child<QPushButton>(rotate, "Button_Cancel")->click();
@@ -133,6 +165,7 @@ private slots:
         QVERIFY(!heights->isVisible());
         QCOMPARE(rows(f, "Height"), (QStringList{"1001=3.6", "1001=3.6", "1003=3.6", "2001=3.6"}));
         QCOMPARE(qinglan::SystemRecord::read(f.paths().sys).FloorHeight, 3.6);
+        QCOMPARE(f.status, QStringLiteral(" 4 行房间、外墙和内墙的高度及 0 个楼层的层高改为 3.6，标准层高也已修改"));
         heights->show();
         child<QPushButton>(heights, "Button_Help")->click();
         QCOMPARE(f.help, 43);

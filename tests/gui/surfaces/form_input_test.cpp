@@ -86,6 +86,8 @@ struct InputProject : DialogFixture {
         form->grab().save(QString::fromUtf8(dir) + "/" + name + ".png");
     }
     void savePanel() { form->openPanel()->findChild<QPushButton*>("Button_save")->click(); }
+    // A click on a line of the room list.
+    void onRoomChosen(QListWidgetItem* item) { emit child<QListWidget>(form, "List_room")->itemClicked(item); }
     void selectLine(int i) { faces()->setCurrentRow(i); }
 };
 
@@ -315,6 +317,94 @@ private slots:
         QCOMPARE(p.shown("K"), QStringLiteral("5"));
         QCOMPARE(p.shown("Type1"), QStringLiteral("双层塑钢窗"));
         QCOMPARE(p.form->openPanel()->findChild<QComboBox*>("ComboBox_Type4")->count(), 1);
+    }
+
+    // Room 1003 typed with width 7.2: closing or showing another room asks
+    // first; 取消 keeps it all, 不保存 puts back what was shown, 保存 writes it.
+    void typedWorkAsksBeforeItIsLost() {
+        InputProject p;
+        p.form->show();
+        p.typeRoomNumber("1003");
+        const QString inherited = p.box("Edit_width")->text();
+        // Shown and not typed: leaving asks nothing.
+        p.typeRoomNumber("1004");
+        p.typeRoomNumber("1003");
+        QVERIFY(p.messages.isEmpty());
+        for (const char* box : {"Edit_length", "Edit_height", "Edit_temperature", "Edit_humidity"})
+            p.box(box)->setText("5");
+        p.box("Edit_width")->setText("7.2");
+        const QString question = QStringLiteral("房间数据已修改，是否保存？");
+
+        p.answering(QStringLiteral("取消"), [&] { p.form->close(); });
+        QCOMPARE(p.messages, QStringList{question});
+        QVERIFY(p.form->isVisible());
+        QCOMPARE(p.box("Edit_width")->text(), QStringLiteral("7.2"));
+        p.answering(QStringLiteral("取消"), [&] { p.typeRoomNumber("1005"); });
+        QCOMPARE(p.box("Edit_RoomNo")->text(), QStringLiteral("1003"));
+        QCOMPARE(p.box("Edit_width")->text(), QStringLiteral("7.2"));
+
+        p.answering(QStringLiteral("不保存"), [&] { p.button("Button_Quit")->click(); });
+        QVERIFY(!p.form->isVisible());
+        QVERIFY(p.rows().empty());
+        QCOMPARE(p.box("Edit_width")->text(), inherited);
+
+        p.form->show();
+        p.typeRoomNumber("1003");
+        p.box("Edit_width")->setText("7.2");
+        for (const char* box : {"Edit_length", "Edit_height", "Edit_temperature", "Edit_humidity"})
+            p.box(box)->setText("5");
+        // A typed panel counts too; what it proposed does not.
+        p.kind(9);
+        p.type({{"K", "9"}});
+        p.messages.clear();
+        p.answering(QStringLiteral("保存"), [&] { p.form->close(); });
+        QCOMPARE(p.messages, QStringList{question});
+        QVERIFY(!p.form->isVisible());
+        auto rows = p.rows();
+        QCOMPARE(rows.size(), size_t(2));
+        QCOMPARE(rows[0].integer("RoomNo"), 1003);
+        QCOMPARE(rows[0].real("Width"), 7.2);
+        QCOMPARE(rows[1].integer("FaceNo"), 9);
+        QCOMPARE(rows[1].real("K"), 9.0);
+
+        // A panel opened and left as proposed asks nothing.
+        p.form->show();
+        p.typeRoomNumber("1003");
+        p.kind(9);
+        p.messages.clear();
+        p.answering(QStringLiteral("保存"), [&] { p.typeRoomNumber("1006"); });
+        QVERIFY(p.messages.isEmpty());
+        QCOMPARE(p.rows().size(), size_t(2));
+    }
+
+    // The room list names each room, marks one without a room row, and 删除(&K)
+    // deletes a line added after the copy dialog cleared the list.
+    void theRoomListNamesRoomsAndDeleteWorksAfterTheCopyDialog() {
+        InputProject p;
+        Table t(p.paths().facec, schemas::AC_Face());
+        t.append(t.newRow().set("RoomNo", int64_t{2001}).set("FaceNo", int64_t{0}).set("RoomName", std::string("会议室")));
+        t.append(t.newRow().set("RoomNo", int64_t{1002}).set("FaceNo", int64_t{1}).set("Direction", std::string("南")));
+        t.append(t.newRow().set("RoomNo", int64_t{1001}).set("FaceNo", int64_t{0}).set("RoomName", std::string("办公室")));
+        p.form->show();
+        auto* list = p.child<QListWidget>(p.form, "List_room");
+        QStringList shown;
+        for (int i = 0; i < list->count(); ++i) shown << list->item(i)->text();
+        QCOMPARE(shown, (QStringList{"1001 办公室", "1002（无房间数据）", "2001 会议室"}));
+        p.onRoomChosen(list->item(1));
+        QCOMPARE(p.box("Edit_RoomNo")->text(), QStringLiteral("1002"));
+        QCOMPARE(p.faceLines(), QStringList{"南外墙"});
+
+        p.onRoomChosen(list->item(0));
+        QTimer::singleShot(0, [] { DialogFixture::form<gui::QinglanDialog>("Form_CP")->leave(); });
+        p.button("Button_Copy")->click();
+        QCOMPARE(p.faces()->count(), 0);
+        p.kind(9);
+        p.savePanel();
+        QCOMPARE(p.faceLines(), QStringList{"其它"});
+        p.selectLine(0);
+        p.button("Button_DelFace")->click();
+        QCOMPARE(p.faces()->count(), 0);
+        QCOMPARE(p.rows().size(), size_t(3));
     }
 
     // The sample's first room typed in the dialog gives the same rows as the sample file holds.

@@ -1,11 +1,15 @@
 #include "surfaces/editing/copy_rooms.h"
 
+#include <map>
 #include <optional>
 #include <set>
 
+
 #include "base/numbers.h"
+#include "base/room_numbers.h"
 #include "params/floor_table.h"
 #include "store/table.h"
+#include "surfaces/surface_rows.h"
 #include "surfaces/editing/room_range.h"
 
 namespace qinglan {
@@ -73,6 +77,31 @@ std::optional<RoomRange> readTargets(const CopyTexts& typed, Reporter& report) {
     return targets;
 }
 
+// Floor number to height, as the floor table holds them (the first row of a floor wins).
+std::map<int64_t, std::string> floorHeightTexts(const std::filesystem::path& floors) {
+    std::map<int64_t, std::string> heights;
+    for (const auto& row : Table(floors, schemas::Building_Layer()).rows())
+        if (!row.isEmpty("Height")) heights.try_emplace(row.integer("Layer"), formatGeneral(row.real("Height")));
+    return heights;
+}
+
+bool takesFloorHeight(const Row& row) {
+    const int64_t kind = row.integer("FaceNo");
+    return kind == face::RoomRow || kind == face::ExternalWall || kind == face::InternalWall;
+}
+
+// A copied row as high as its source floor gets its target floor's height;
+// both floors must be in the floor table.
+bool adjustHeight(Row& copy, int64_t sourceRoom, const std::map<int64_t, std::string>& heights) {
+    if (!takesFloorHeight(copy) || copy.isEmpty("Height")) return false;
+    const auto from = heights.find(floorOf(sourceRoom));
+    const auto to = heights.find(floorOf(copy.integer("RoomNo")));
+    if (from == heights.end() || to == heights.end() || from->second == to->second) return false;
+    if (formatGeneral(copy.real("Height")) != from->second) return false;
+    copy.set("Height", *parseReal(to->second));
+    return true;
+}
+
 std::vector<Row> asScratchRows(const std::vector<Row>& copies) {
     std::vector<Row> scratch;
     scratch.reserve(copies.size());
@@ -86,8 +115,8 @@ std::vector<Row> asScratchRows(const std::vector<Row>& copies) {
 
 }  // namespace
 
-CopyOutcome copyRooms(const std::filesystem::path& facec, const std::filesystem::path& scratch, const CopyTexts& typed,
-                      Reporter& report) {
+CopyOutcome copyRooms(const std::filesystem::path& facec, const std::filesystem::path& floors,
+                      const std::filesystem::path& scratch, const CopyTexts& typed, Reporter& report) {
     BusyScope busy(report, "正在复制房间数据，请稍候...");
     CopyOutcome outcome;
     Table surfaces(facec, schemas::AC_Face());
@@ -97,13 +126,16 @@ CopyOutcome copyRooms(const std::filesystem::path& facec, const std::filesystem:
     if (!targets) return outcome;
 
     const std::vector<Row> originals = sourceRows(surfaces, *source);
+    const auto heights = typed.adjustHeights ? floorHeightTexts(floors) : std::map<int64_t, std::string>{};
     std::vector<Row> copies;
     std::set<int64_t> written;
     for (int64_t n = targets->first; n <= targets->last; ++n)
         for (Row copy : originals) {
-            const int64_t roomNo = copy.integer("RoomNo") + source->offset(n);
+            const int64_t sourceRoom = copy.integer("RoomNo");
+            const int64_t roomNo = sourceRoom + source->offset(n);
             copy.rowid = 0;
             copy.set("RoomNo", roomNo);
+            if (typed.adjustHeights && adjustHeight(copy, sourceRoom, heights)) ++outcome.heightsAdjusted;
             if (written.insert(roomNo).second) outcome.rooms.push_back(roomNo);
             copies.push_back(std::move(copy));
         }

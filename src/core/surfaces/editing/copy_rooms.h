@@ -17,6 +17,10 @@ struct CopyTexts {
     CopyMode mode = CopyMode::Room;
     std::string source;    // room number (matched as text) or floor number
     std::string from, to;  // target room numbers or floors
+    // "按目标楼层层高调整高度": room rows, external and internal walls as high
+    // as the source floor take the target floor's height, as a floor-height
+    // change would give them. Off, every field is copied as it is.
+    bool adjustHeights = false;
 };
 
 struct CopyOutcome {
@@ -24,13 +28,15 @@ struct CopyOutcome {
     std::vector<int64_t> rooms;        // the rooms written, in the order of their copies
     size_t rows = 0;                   // rows appended
     std::vector<int64_t> overwritten;  // target rooms that had rows: replaced, or kept by a No
+    size_t heightsAdjusted = 0;        // copied rows given their floor's height
 };
 
 inline constexpr const char* overwriteQuestion = "已有要复制房间的数据,原有数据将被覆盖,继续吗?";
 
 // The copies go to the end of the table in source order; a target room that
-// had rows is replaced whole after one question. One transaction.
-CopyOutcome copyRooms(const std::filesystem::path& facec, const std::filesystem::path& scratch,
-                      const CopyTexts& typed, Reporter& report);
+// had rows is replaced whole after one question. One transaction. The floor
+// table is read only to adjust heights.
+CopyOutcome copyRooms(const std::filesystem::path& facec, const std::filesystem::path& floors,
+                      const std::filesystem::path& scratch, const CopyTexts& typed, Reporter& report);
 
 }  // namespace qinglan

@@ -4,17 +4,25 @@
 
 namespace qinglan {
 
+std::optional<SaveChoice> askToSaveTypedInput(const TypedInput& input, Reporter& report) {
+    if (!input.any()) return std::nullopt;
+    return report.saveQuestion(typedInputQuestion);
+}
+
+bool saveTypedInput(const ProjectPaths& project, const TypedInput& input, Reporter& report) {
+    if (input.roomTyped() && !saveRoom(project.facec, input.room, input.typedRoom, report)) return false;
+    return !input.panelTyped() || savePanel(project, input.room, *input.panel, input.typedPanel, input.edited, report);
+}
+
 TypedOutcome settleTypedInput(const ProjectPaths& project, const TypedInput& input, Reporter& report) {
-    if (!input.any()) return TypedOutcome::Unchanged;
-    switch (report.saveQuestion(typedInputQuestion)) {
+    const auto answer = askToSaveTypedInput(input, report);
+    if (!answer) return TypedOutcome::Unchanged;
+    switch (*answer) {
         case SaveChoice::Cancel: return TypedOutcome::Kept;
         case SaveChoice::Discard: return TypedOutcome::Discarded;
         case SaveChoice::Save: break;
     }
-    if (input.roomTyped() && !saveRoom(project.facec, input.room, input.typedRoom, report)) return TypedOutcome::Kept;
-    if (input.panelTyped() && !savePanel(project, input.room, *input.panel, input.typedPanel, input.edited, report))
-        return TypedOutcome::Kept;
-    return TypedOutcome::Saved;
+    return saveTypedInput(project, input, report) ? TypedOutcome::Saved : TypedOutcome::Kept;
 }
 
 }  // namespace qinglan

@@ -37,8 +37,12 @@ enum class TypedOutcome {
 };
 
 // Before the dialog closes, another room is shown or the project changes:
-// asks when something was typed and saves on 保存, the room row first, then
-// the panel's row, each with its own checks.
+// the question, asked only when something was typed; none when nothing was.
+std::optional<SaveChoice> askToSaveTypedInput(const TypedInput& input, Reporter& report);
+// 保存: the room row first, then the panel's row, each with its own checks;
+// false when a check refused one.
+bool saveTypedInput(const ProjectPaths& project, const TypedInput& input, Reporter& report);
+// The question and then the save.
 TypedOutcome settleTypedInput(const ProjectPaths& project, const TypedInput& input, Reporter& report);
 
 }  // namespace qinglan

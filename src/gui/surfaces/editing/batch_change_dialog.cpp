@@ -12,6 +12,7 @@
 #include "app/gui_reporter.h"
 #include "surfaces/editing/batch_change.h"
 #include "surfaces/editing/editing_controls.h"
+#include "surfaces/editing/editing_summaries.h"
 
 namespace gui {
 
@@ -93,9 +94,12 @@ private:
         for (const auto& f : fields_)
             if (f.ticked->isChecked()) request.ticked.push_back({f.field, textOf(f.newValue), textOf(f.oldValue)});
         const auto& paths = AppContext::instance().project.paths;
-        if (whileLocked(qinglan::ProjectAccess::SaveShown, report_,
-                        [&] { return qinglan::changeSurfaces(paths.facec, paths.prg, kind_, request, report_).done; }))
-            leave(QDialog::Accepted);
+        qinglan::ChangeOutcome outcome;
+        if (whileLocked(qinglan::ProjectAccess::SaveShown, report_, [&] {
+                outcome = qinglan::changeSurfaces(paths.facec, paths.prg, kind_, request, report_);
+                return outcome.done;
+            }))
+            leaveSaying(QDialog::Accepted, qinglan::changeSummary(outcome, kind_.faceNo));
     }
 
     const qinglan::ChangeKind& kind_;

@@ -8,6 +8,7 @@
 #include "app/form_registry.h"
 #include "app/gui_reporter.h"
 #include "surfaces/editing/editing_controls.h"
+#include "surfaces/editing/editing_summaries.h"
 #include "surfaces/editing/floor_heights.h"
 
 namespace gui {
@@ -48,8 +49,12 @@ private:
                                               mode_->replace(), Edit_old->text().toStdString(),
                                               Edit_new->text().toStdString()};
         const auto& p = AppContext::instance().project.paths;
-        if (whileLocked(qinglan::ProjectAccess::SaveShown, report_, [&] { return qinglan::changeFloorHeights({p.facec, p.la, p.sys}, typed, report_).done; }))
-            leave(QDialog::Accepted);
+        qinglan::FloorHeightOutcome outcome;
+        if (whileLocked(qinglan::ProjectAccess::SaveShown, report_, [&] {
+                outcome = qinglan::changeFloorHeights({p.facec, p.la, p.sys}, typed, report_);
+                return outcome.done;
+            }))
+            leaveSaying(QDialog::Accepted, qinglan::floorHeightSummary(outcome, typed.newHeight));
     }
 
     GuiReporter report_;

@@ -1,4 +1,5 @@
 // Form_CP: copies all rows of one room to a range of rooms, or of one floor to a range of floors.
+#include <QCheckBox>
 #include <QGridLayout>
 
 #include "app/app_context.h"
@@ -8,6 +9,7 @@
 #include "store/catalogue.h"
 #include "surfaces/editing/copy_rooms.h"
 #include "surfaces/editing/editing_controls.h"
+#include "surfaces/editing/editing_summaries.h"
 
 namespace gui {
 
@@ -32,6 +34,12 @@ public:
                                       Label_target->setText(rooms ? QStringLiteral("复制的房间号：")
                                                                   : QStringLiteral("复制的楼层号："));
                                   });
+        // Off by default: a copy takes every field as it is.
+        CheckBox_height = new QCheckBox(QStringLiteral("按目标楼层层高调整高度"), this);
+        CheckBox_height->setObjectName(QStringLiteral("CheckBox_height"));
+        CheckBox_height->setToolTip(
+            QStringLiteral("房间、外墙和内墙的高度等于原楼层层高时，改为目标楼层的层高"));
+        grid->addWidget(CheckBox_height, grid->rowCount(), 0, 1, 4);
         layOutAboveButtons(this, grid, [this] { onOk(); });
     }
 
@@ -41,12 +49,14 @@ private:
         const qinglan::CopyTexts typed{
             modes_.RadioButton_room->isChecked() ? qinglan::CopyMode::Room : qinglan::CopyMode::Floor,
             Edit_source->text().toStdString(), modes_.Edit_from->text().toStdString(),
-            modes_.Edit_to->text().toStdString()};
+            modes_.Edit_to->text().toStdString(), CheckBox_height->isChecked()};
+        qinglan::CopyOutcome outcome;
         if (whileLocked(qinglan::ProjectAccess::SaveShown, report_, [&] {
-                return qinglan::copyRooms(project.paths.facec, project.data(qinglan::files::copyScratch), typed, report_)
-                    .done;
+                outcome = qinglan::copyRooms(project.paths.facec, project.paths.la,
+                                             project.data(qinglan::files::copyScratch), typed, report_);
+                return outcome.done;
             }))
-            leave(QDialog::Accepted);
+            leaveSaying(QDialog::Accepted, qinglan::copySummary(outcome));
     }
 
     GuiReporter report_;
@@ -54,6 +64,7 @@ private:
     QLabel* Label_source;
     QLabel* Label_target;
     QLineEdit* Edit_source;
+    QCheckBox* CheckBox_height;
 };
 
 RegisterForm reg("Form_CP", [](QWidget* p) { return new Form_CP(p); });

@@ -7,6 +7,7 @@
 #include "app/gui_reporter.h"
 #include "surfaces/editing/delete_rooms.h"
 #include "surfaces/editing/editing_controls.h"
+#include "surfaces/editing/editing_summaries.h"
 
 namespace gui {
 
@@ -33,9 +34,12 @@ private:
         const qinglan::DeleteTexts typed{
             modes_.RadioButton_room->isChecked() ? qinglan::DeleteMode::Rooms : qinglan::DeleteMode::Floors,
             modes_.Edit_from->text().toStdString(), modes_.Edit_to->text().toStdString()};
-        if (whileLocked(qinglan::ProjectAccess::SaveShown, report_,
-                        [&] { return qinglan::deleteRooms(AppContext::instance().project.paths.facec, typed, report_).done; }))
-            leave(QDialog::Accepted);
+        qinglan::DeleteOutcome outcome;
+        if (whileLocked(qinglan::ProjectAccess::SaveShown, report_, [&] {
+                outcome = qinglan::deleteRooms(AppContext::instance().project.paths.facec, typed, report_);
+                return outcome.done;
+            }))
+            leaveSaying(QDialog::Accepted, qinglan::deleteSummary(outcome));
     }
 
     GuiReporter report_;

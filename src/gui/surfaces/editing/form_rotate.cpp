@@ -11,6 +11,7 @@
 #include "app/form_registry.h"
 #include "app/gui_reporter.h"
 #include "surfaces/editing/editing_controls.h"
+#include "surfaces/editing/editing_summaries.h"
 #include "surfaces/editing/rotation.h"
 
 namespace gui {
@@ -89,12 +90,15 @@ public:
 
 private:
     void onOk() {
+        const auto& paths = AppContext::instance().project.paths;
+        qinglan::RotationOutcome outcome;
         if (!whileLocked(qinglan::ProjectAccess::SaveShown, report_, [&] {
-                qinglan::rotateBuilding(AppContext::instance().project.paths.facec, choices_->checkedId(), report_);
+                outcome = qinglan::rotateBuilding(paths.facec, choices_->checkedId(), report_);
                 return true;
             }))
             return;
-        leave(QDialog::Accepted);
+        qinglan::tellFrontKept(paths.sys, outcome, report_);
+        leaveSaying(QDialog::Accepted, qinglan::rotationSummary(outcome));
     }
 
     GuiReporter report_;
