@@ -194,8 +194,7 @@ int floorHeight(const FloorHeightArguments& args, const ProjectContext& project,
     typed.replace = args.replace.has_value();
     typed.oldHeight = args.replace.value_or("");
     typed.newHeight = args.height;
-    const auto& p = project.paths;
-    auto outcome = qinglan::changeFloorHeights({p.facec, p.la, p.sys}, typed, report);
+    auto outcome = qinglan::changeProjectFloorHeights(project, typed, report);
     if (!outcome.done) return Stopped;
     if (typed.floors && parseRange(args.floors).reversed()) {
         emptyRange(parseRange(args.floors));

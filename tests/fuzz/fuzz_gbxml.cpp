@@ -23,8 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     for (const auto& row : building.rows) {
         if (row.RoomNo < 1001 || row.RoomNo > 100999 || row.RoomNo % 1000 == 0) std::abort();
-        for (double v : {row.Width, row.Height, row.K, row.K1, row.K2, row.K3, row.K4})
-            if (!std::isfinite(v) || v < 0) std::abort();
+        for (const auto& [column, member] : surfaceNumberColumns)
+            if (!std::isfinite(row.*member) || row.*member < 0) std::abort();
     }
     return 0;
 }

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "project/project_files.h"
 #include "project/project_paths.h"
 #include "store/file_helpers.h"
 #include "store/store_error.h"
@@ -39,7 +40,9 @@ void writeManifest(const fs::path& journal, const std::vector<Entry>& entries) {
         for (const auto& e : entries) out << (e.existed ? '1' : '0') << e.name << '\0';
         if (!out.flush()) throw StoreError(fmt::format("写文件 {} 失败", temporary.string()));
     }
+    syncFile(temporary);
     fs::rename(temporary, journal / "files");
+    syncFolder(journal);
 }
 
 // The names a replacement of this project file may move: the file itself and
@@ -49,7 +52,13 @@ void writeManifest(const fs::path& journal, const std::vector<Entry>& entries) {
 std::set<std::string> replaceableNames(const fs::path& projectFile) {
     const std::string name = projectFile.filename().string();
     std::set<std::string> names = {name};
-    for (const auto& suffix : projectFileSuffixes()) names.insert(CutAtFirstDot(name) + suffix);
+    std::vector<std::string> bases = {CutAtFirstDot(name)};
+    // A project file renamed after it was made names its siblings by its line.
+    std::error_code ec;
+    if (fs::is_regular_file(fs::symlink_status(projectFile, ec)))
+        if (auto line = readProjectLine(projectFile)) bases.push_back(*line);
+    for (const auto& base : bases)
+        for (const auto& suffix : projectFileSuffixes()) names.insert(base + suffix);
     return names;
 }
 
@@ -145,15 +154,24 @@ void ProjectReplacement::commit() {
         checkReplaceable(target);
         entries.push_back({file.path().filename().string(), present(target)});
     }
+    // Each step is on the disk before the step that depends on it: a power cut
+    // then leaves what a kill leaves, one whole version after recovery.
+    for (const auto& e : entries) syncFile(staging_ / e.name);
+    syncFolder(staging_);
     try {
         writeManifest(journal_, entries);
         fs::create_directory(journal_ / "old");
         for (const auto& e : entries)
             if (e.existed) fs::rename(folder_ / e.name, journal_ / "old" / e.name);
         for (const auto& e : entries) fs::rename(staging_ / e.name, folder_ / e.name);
-        std::ofstream marker(journal_ / "complete", std::ios::binary);
-        if (!marker.flush())
-            throw fs::filesystem_error("write", journal_ / "complete", std::make_error_code(std::errc::io_error));
+        for (const auto& f : {folder_, journal_ / "old", staging_}) syncFolder(f);
+        {
+            std::ofstream marker(journal_ / "complete", std::ios::binary);
+            if (!marker.flush())
+                throw fs::filesystem_error("write", journal_ / "complete", std::make_error_code(std::errc::io_error));
+        }
+        syncFile(journal_ / "complete");
+        syncFolder(journal_);
     } catch (const fs::filesystem_error& e) {
         try {
             rollBack(projectFile_, journal_, entries);
@@ -163,6 +181,13 @@ void ProjectReplacement::commit() {
         }
         throw StoreError(fmt::format("无法替换工程文件 {}：{}，工程未作任何改动。", e.path1().string(),
                                      e.code().message()));
+    } catch (const StoreError& e) {
+        try {
+            rollBack(projectFile_, journal_, entries);
+        } catch (const fs::filesystem_error&) {
+            throw StoreError(fmt::format("{}；原来的文件留在 {}，下次打开工程时恢复。", e.what(), journal_.string()));
+        }
+        throw StoreError(fmt::format("{}，工程未作任何改动。", e.what()));
     }
     committed_ = true;
     std::error_code ignored;

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "store/file_helpers.h"
 #include "store/store_error.h"
 
 namespace qinglan {
@@ -46,6 +47,8 @@ void writeRecord(const fs::path& file, const RecordBuffer& record, size_t n) {
     out.seekp(static_cast<std::streamoff>(n * record.size()));
     out.write(reinterpret_cast<const char*>(record.bytes().data()), static_cast<std::streamsize>(record.size()));
     if (!out.flush()) throw StoreError(fmt::format("写文件 {} 失败", file.string()));
+    out.close();
+    syncFile(file);
 }
 
 void createRecordFile(const fs::path& file, const std::vector<RecordBuffer>& records) {
@@ -54,6 +57,8 @@ void createRecordFile(const fs::path& file, const std::vector<RecordBuffer>& rec
     for (const auto& r : records)
         out.write(reinterpret_cast<const char*>(r.bytes().data()), static_cast<std::streamsize>(r.size()));
     if (!out.flush()) throw StoreError(fmt::format("写文件 {} 失败", file.string()));
+    out.close();
+    syncFile(file);
 }
 
 }  // namespace qinglan

@@ -278,3 +278,29 @@ TEST(BuildingMapping, AStoreyOfMoreThan999RoomsIsRefused) {
         EXPECT_NE(r.message.find("999"), std::string::npos) << r.message;
     }
 }
+
+TEST(BuildingMapping, FloorsFromStoreyLevelsOrFromTheSpacesElevations) {
+    const std::string metres = fixtureBytes("two_storey_metres.xml");
+    auto without = [](std::string s, const std::string& from, const std::string& to) {
+        for (auto at = s.find(from); at != std::string::npos; at = s.find(from))
+            s.erase(at, s.find(to, at + from.size()) + to.size() - at);
+        return s;
+    };
+    struct Case {
+        std::string name, bytes;
+        bool guessed;  // the storeys were not taken from the file as they stand
+    };
+    const std::string noStoreys = without(without(metres, "<BuildingStorey", "</BuildingStorey>"), " buildingStoreyIdRef=\"", "\"");
+    std::string basement = metres;
+    basement.replace(basement.find("<Level>0</Level>"), 16, "<Level>-3</Level>");
+    basement.replace(basement.find("<Level>3</Level>"), 16, "<Level>0</Level>");
+    for (const auto& c : {Case{"no BuildingStorey: the spaces' floors at 0 m and 3 m", noStoreys, false},
+                          Case{"the lower storey below ground", basement, true}}) {
+        const MappedBuilding b = mapped(c.bytes);
+        ASSERT_EQ(b.floorHeights.size(), 2u) << c.name;
+        EXPECT_NEAR(b.floorHeights[0], 3, 1e-9) << c.name;
+        EXPECT_NEAR(b.floorHeights[1], 3, 1e-9) << c.name << ": the top floor is as tall as its spaces";
+        EXPECT_EQ(inputsOf<RoomInput>(b, 2001).at(0).name, "办公室A") << c.name;
+        EXPECT_EQ(listed(b.summary.guessed, "一层"), c.guessed) << c.name;
+    }
+}

@@ -5,6 +5,7 @@
 #include "base/numbers.h"
 #include "params/floor_table.h"
 #include "params/system_record.h"
+#include "project/project_replacement.h"
 #include "store/file_helpers.h"
 #include "store/table.h"
 #include "surfaces/editing/room_range.h"
@@ -91,6 +92,24 @@ FloorHeightOutcome changeFloorHeights(const FloorHeightFiles& files, const Floor
     outcome.surfaceRows = changes.size();
     outcome.standard = setsStandard;
     outcome.done = true;
+    return outcome;
+}
+
+FloorHeightOutcome changeProjectFloorHeights(const ProjectContext& project, const FloorHeightTexts& typed,
+                                             Reporter& report) {
+    const auto& p = project.paths;
+    // A table left mid-transaction by a killed program is rolled back by its
+    // first reader; its file alone, copied before that, would hold half a change.
+    Table(p.facec, schemas::AC_Face()).rowsWhere("RoomNo", int64_t{-1});
+    Table(p.la, schemas::Building_Layer()).rows();
+    ProjectReplacement replacement(project.projectFile, report);
+    const auto& folder = replacement.staging();
+    const FloorHeightFiles staged{folder / p.facec.filename(), folder / p.la.filename(), folder / p.sys.filename()};
+    CopyWholeFile(p.facec, staged.surfaces);
+    CopyWholeFile(p.la, staged.floors);
+    CopyWholeFile(p.sys, staged.sys);
+    auto outcome = changeFloorHeights(staged, typed, report);
+    if (outcome.done) replacement.commit();
     return outcome;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/reporter.h"
+#include "project/project_paths.h"
 
 namespace qinglan {
 
@@ -31,5 +32,11 @@ struct FloorHeightOutcome {
 // The surface rows and the floor table change in one transaction; the system
 // record, staged beside it, is put in place right after the commit.
 FloorHeightOutcome changeFloorHeights(const FloorHeightFiles& files, const FloorHeightTexts& typed, Reporter& report);
+
+// The same on copies of the three stores built in the project's replacement
+// journal and put in place together (project/project_replacement.h): a
+// command killed at any step leaves all three old or all three new. Throws StoreError.
+FloorHeightOutcome changeProjectFloorHeights(const ProjectContext& project, const FloorHeightTexts& typed,
+                                             Reporter& report);
 
 }  // namespace qinglan

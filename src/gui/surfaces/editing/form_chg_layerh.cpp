@@ -48,10 +48,9 @@ private:
         const qinglan::FloorHeightTexts typed{range.mode == qinglan::RangeMode::Floors, range.from, range.to,
                                               mode_->replace(), Edit_old->text().toStdString(),
                                               Edit_new->text().toStdString()};
-        const auto& p = AppContext::instance().project.paths;
         qinglan::FloorHeightOutcome outcome;
         if (whileLocked(qinglan::ProjectAccess::SaveShown, report_, [&] {
-                outcome = qinglan::changeFloorHeights({p.facec, p.la, p.sys}, typed, report_);
+                outcome = qinglan::changeProjectFloorHeights(AppContext::instance().project, typed, report_);
                 return outcome.done;
             }))
             leaveSaying(QDialog::Accepted, qinglan::floorHeightSummary(outcome, typed.newHeight));
