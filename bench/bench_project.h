@@ -12,6 +12,7 @@
 #include "store/data_dir.h"
 #include "store/table.h"
 #include "surfaces/directions.h"
+#include "surfaces/surface_kinds.h"
 
 namespace bench {
 
@@ -22,34 +23,60 @@ constexpr int rowsPerRoom = 20;
 constexpr int roomsPerFloor = 100;
 
 std::vector<Row> roomRows(int64_t roomNo, int variant) {
-    const Schema& s = schemas::AC_Face();
     const std::string dir(directions[variant % 8].name), opposite(directions[(variant + 4) % 8].name);
-    auto row = [&](int64_t face) { return Row(s).set("RoomNo", roomNo).set("FaceNo", face); };
-    auto text = [](const char* t) { return std::string(t); };
     std::vector<Row> rows;
-    rows.push_back(row(0).set("RoomName", text("办公室")).set("Width", 4.0).set("Height", 3.3).set("K", 6.0)
-                       .set("K1", 22.0 + variant % 4).set("K2", 50.0).set("K3", 30.0).set("K4", 0.0));
-    for (const auto& d : {dir, opposite})
-        rows.push_back(row(1).set("Width", 4.0).set("Height", 3.3).set("K", 1.2).set("Direction", d)
-                           .set("Type1", text(variant % 2 ? "Ⅱ" : "Ⅲ")).set("K4", 0.0));
-    for (const auto& [d, shade] : {std::pair{dir, "无外遮阳"}, {dir, "有外遮阳"}, {opposite, "无外遮阳"}})
-        rows.push_back(row(2).set("Width", 1.5).set("Height", 1.5).set("K", variant % 3 ? 5.0 : 6.0).set("K1", 1.0)
-                           .set("K2", 2.8).set("K3", 6.0).set("Direction", d).set("Type1", text("双层塑钢窗"))
-                           .set("Type2", text("浅蓝布帘")).set("Type3", text(shade)));
-    rows.push_back(row(3).set("Width", 4.0).set("Height", 6.0).set("K", 0.8).set("Type1", text("Ⅳ")).set("K4", 0.0));
-    for (double neighbour : {10.0, 30.0})
-        rows.push_back(row(4).set("Width", 6.0).set("Height", 3.3).set("K", 1.8).set("K1", neighbour));
-    rows.push_back(row(5).set("Width", 1.0).set("Height", 1.0).set("K", 6.0).set("K1", 2.0));
-    for (const char* labour : {"静坐", "极轻劳动"})
-        rows.push_back(row(6).set("Width", 4.0).set("Height", 8.0).set("K", 18.0).set("K1", 0.9)
-                           .set("Direction", text(labour)));
-    for (const char* lamp : {"暗装荧光灯", "明装荧光灯", "白炽灯"})
-        rows.push_back(row(7).set("Width", 200.0).set("Height", 8.0).set("K", 18.0).set("Direction", text(lamp)));
-    for (const char* type : {"电热设备", "工艺设备"})
-        rows.push_back(row(8).set("Width", 500.0).set("Height", 8.0).set("K", 18.0).set("Direction", text(type)));
-    for (int i = 0; i < 2; ++i)
-        rows.push_back(row(9).set("Width", 100.0).set("Height", 0.001).set("K", 9.0).set("K1", 17.0));
-    rows.push_back(row(10).set("Width", 0.5).set("Height", 0.5).set("K", 28.0));
+    auto add = [&](const auto& input) { rows.push_back(tableRowOf(roomNo, input)); };
+
+    RoomInput room;
+    room.name = "办公室", room.width = 4, room.height = 3.3, room.length = 6, room.temperature = 22.0 + variant % 4;
+    room.humidity = 50, room.freshAirRate = 30;
+    add(room);
+    for (const auto& d : {dir, opposite}) {
+        WallInput wall;
+        wall.width = 4, wall.height = 3.3, wall.u = 1.2, wall.direction = d, wall.type = variant % 2 ? "Ⅱ" : "Ⅲ";
+        add(wall);
+    }
+    for (const auto& [d, shade] : {std::pair{dir, "无外遮阳"}, {dir, "有外遮阳"}, {opposite, "无外遮阳"}}) {
+        WindowInput window;
+        window.width = 1.5, window.height = 1.5, window.glassMm = variant % 3 ? 5 : 6, window.direction = d;
+        window.count = 1, window.winterU = 2.8, window.jointLength = 6;
+        window.type = "双层塑钢窗", window.innerShade = "浅蓝布帘", window.outerShade = shade;
+        add(window);
+    }
+    RoofInput roof;
+    roof.width = 4, roof.length = 6, roof.u = 0.8, roof.type = "Ⅳ";
+    add(roof);
+    for (double neighbour : {10.0, 30.0}) {
+        InternalWallInput wall;
+        wall.width = 6, wall.height = 3.3, wall.u = 1.8, wall.neighbourTemperature = neighbour;
+        add(wall);
+    }
+    SkylightInput skylight;
+    skylight.width = 1, skylight.length = 1, skylight.glassMm = 6, skylight.panes = 2;
+    add(skylight);
+    for (const char* labour : {"静坐", "极轻劳动"}) {
+        PeopleInput people;
+        people.count = 4, people.start = 8, people.end = 18, people.labour = labour, people.clustering = 0.9;
+        add(people);
+    }
+    for (const char* lamp : {"暗装荧光灯", "明装荧光灯", "白炽灯"}) {
+        LightingInput lighting;
+        lighting.power = 200, lighting.on = 8, lighting.off = 18, lighting.lamp = lamp;
+        add(lighting);
+    }
+    for (const char* type : {"电热设备", "工艺设备"}) {
+        EquipmentInput equipment;
+        equipment.power = 500, equipment.start = 8, equipment.stop = 18, equipment.type = type;
+        add(equipment);
+    }
+    for (int i = 0; i < 2; ++i) {
+        OtherLoadInput other;
+        other.coolingLoad = 100, other.moisture = 0.001, other.start = 9, other.stop = 17;
+        add(other);
+    }
+    WaterInput water;
+    water.width = 0.5, water.length = 0.5, water.temperature = 28;
+    add(water);
     return rows;
 }
 

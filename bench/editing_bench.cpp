@@ -8,7 +8,7 @@
 #include "surfaces/editing/batch_change.h"
 #include "surfaces/editing/copy_rooms.h"
 #include "surfaces/editing/rotation.h"
-#include "surfaces/surface_rows.h"
+#include "surfaces/surface_kinds.h"
 
 using namespace qinglan;
 using bench::BenchProject;
@@ -19,9 +19,11 @@ namespace {
 void makeEveryRowAWall(const BenchProject& project) {
     Table surfaces(project.context.paths.facec, schemas::AC_Face());
     std::vector<Row> rows = surfaces.rows();
+    const std::string_view direction = columnOf(&WallInput::direction);
     for (auto& row : rows) {
-        if (!isDirectionName(row.text("Direction"))) row.set("Direction", std::string("南"));
-        row.set("FaceNo", face::ExternalWall).set("K", 1.2).set("Type1", std::string("Ⅱ"));
+        if (!isDirectionName(row.text(direction))) row.set(direction, std::string("南"));
+        row.set("FaceNo", WallInput::faceNo).set(columnOf(&WallInput::u), 1.2);
+        row.set(columnOf(&WallInput::type), std::string("Ⅱ"));
     }
     surfaces.replaceAll(rows);
 }
@@ -36,11 +38,15 @@ void CopyFloor(benchmark::State& state) {
     }
 }
 
-// Type, width and height of every window over all rooms: three fields and the derived K2 and K3.
+// Type, width and height of every window over all rooms: three fields and the derived U-value and joint length.
 void ChangeWindows(benchmark::State& state) {
     BenchProject project(100000);
     const auto& c = project.context;
-    const ChangeRequest request{{}, false, {{"Type1", "双层钢窗", ""}, {"Width", "1.8", ""}, {"Height", "1.5", ""}}};
+    const ChangeRequest request{{},
+                                false,
+                                {{std::string(columnOf(&WindowInput::type)), "双层钢窗", ""},
+                                 {std::string(columnOf(&WindowInput::width)), "1.8", ""},
+                                 {std::string(columnOf(&WindowInput::height)), "1.5", ""}}};
     for (auto _ : state) {
         RecordingReporter report;
         auto outcome = changeSurfaces(c.paths.facec, c.paths.prg, *findChangeKind("window"), request, report);
@@ -56,7 +62,8 @@ void ChangeEveryWall(benchmark::State& state) {
     bool even = true;
     for (auto _ : state) {
         RecordingReporter report;
-        const ChangeRequest request{{}, true, {{"K", even ? "0.8" : "1.2", even ? "1.2" : "0.8"}}};
+        const ChangeRequest request{
+            {}, true, {{std::string(columnOf(&WallInput::u)), even ? "0.8" : "1.2", even ? "1.2" : "0.8"}}};
         auto outcome = changeSurfaces(c.paths.facec, c.paths.prg, *findChangeKind("wall"), request, report);
         if (!outcome.done || outcome.changed != 100000) state.SkipWithError("the change did not complete");
         even = !even;

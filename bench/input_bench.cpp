@@ -21,8 +21,10 @@ std::string middleRoom(const benchmark::State& state) {
 }
 
 PanelTexts wall() {
-    PanelTexts t = initialTexts(*panelOf(1));
-    t.set("Width", "4"), t.set("Height", "3.3"), t.set("K", "1.2"), t.set("Direction", "南");
+    PanelTexts t = initialTexts(*panelOf(WallInput::faceNo));
+    KindTexts<WallInput> wall(t);
+    wall.set(&WallInput::width, "4"), wall.set(&WallInput::height, "3.3"), wall.set(&WallInput::u, "1.2");
+    wall.set(&WallInput::direction, "南");
     return t;
 }
 
@@ -44,7 +46,7 @@ void SaveSurface(benchmark::State& state) {
     RecordingReporter report;
     const PanelTexts texts = wall();
     for (auto _ : state) {
-        auto rowid = savePanel(paths, room, *panelOf(1), texts, std::nullopt, report);
+        auto rowid = savePanel(paths, room, *panelOf(WallInput::faceNo), texts, std::nullopt, report);
         if (!rowid) state.SkipWithError("not saved");
         benchmark::DoNotOptimize(surfaceLineText(*surfaceRow(paths.facec, *rowid)));
     }
@@ -58,9 +60,9 @@ void EditSurface(benchmark::State& state) {
     const int64_t edited = showRoom(paths, room, {}, report)->lines.front().rowid;
     for (auto _ : state) {
         const auto row = surfaceRow(paths.facec, edited);
-        PanelTexts texts = panelFromRow(*panelOf(1), *row);
-        texts.set("K", "1.3");
-        if (!savePanel(paths, room, *panelOf(1), texts, edited, report)) state.SkipWithError("not saved");
+        PanelTexts texts = panelFromRow(*panelOf(WallInput::faceNo), *row);
+        KindTexts<WallInput>(texts).set(&WallInput::u, "1.3");
+        if (!savePanel(paths, room, *panelOf(WallInput::faceNo), texts, edited, report)) state.SkipWithError("not saved");
         benchmark::DoNotOptimize(showRoom(paths, room, {}, report));
     }
 }
@@ -73,7 +75,7 @@ void DeleteSurface(benchmark::State& state) {
     const PanelTexts texts = wall();
     for (auto _ : state) {
         state.PauseTiming();
-        const int64_t rowid = *savePanel(paths, room, *panelOf(1), texts, std::nullopt, report);
+        const int64_t rowid = *savePanel(paths, room, *panelOf(WallInput::faceNo), texts, std::nullopt, report);
         state.ResumeTiming();
         deleteSurface(paths.facec, rowid);
         benchmark::DoNotOptimize(listRoomAgain(paths.facec, std::stoll(room), {}));

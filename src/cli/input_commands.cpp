@@ -9,6 +9,7 @@
 #include "command_registry.h"
 #include "surfaces/input/panel_input.h"
 #include "surfaces/input/room_input.h"
+#include "surfaces/kinds/external_window.h"
 
 namespace qtz {
 
@@ -40,7 +41,7 @@ const PanelLayout* kindNamed(const std::string& kind) {
     return nullptr;
 }
 
-// FIELD=TEXT over the panel's texts; K4=AREA also ticks the area check box. False on a bad assignment.
+// FIELD=TEXT over the panel's texts; the area field also ticks the area check box. False on a bad assignment.
 bool assign(const PanelLayout& panel, const std::vector<std::string>& assignments, PanelTexts& texts,
             TerminalReporter& report) {
     for (const auto& a : assignments) {
@@ -137,10 +138,14 @@ int addSurface(const qinglan::ProjectContext& project, const qinglan::ShownRoom&
     qinglan::prefillPanel(*panel, panelContext, texts, report);
     PanelTexts typed;
     if (!assign(*panel, args.assignments, typed, report)) return Stopped;
-    if (auto direction = typed.boxes.find("Direction"); direction != typed.boxes.end() && panel->faceNo == 1)
-        if (auto width = qinglan::wallWidth(panelContext, direction->second)) texts.set("Width", *width);
-    if (auto name = typed.boxes.find("Type4"); name != typed.boxes.end())
-        qinglan::takeLibraryWindow(panelContext.library, name->second, texts);
+    using qinglan::WallInput, qinglan::WindowInput, qinglan::columnOf;
+    if (panel->faceNo == WallInput::faceNo)
+        if (auto direction = typed.boxes.find(columnOf(&WallInput::direction)); direction != typed.boxes.end())
+            if (auto width = qinglan::wallWidth(panelContext, direction->second))
+                qinglan::KindTexts<WallInput>(texts).set(&WallInput::width, *width);
+    if (panel->faceNo == WindowInput::faceNo)
+        if (auto name = typed.boxes.find(columnOf(&WindowInput::specification)); name != typed.boxes.end())
+            qinglan::takeLibraryWindow(panelContext.library, name->second, texts);
     for (const auto& [field, text] : typed.boxes) texts.set(field, text);
     if (typed.boxes.count(std::string(qinglan::areaField))) texts.areaTicked = typed.areaTicked;
     auto rowid = qinglan::savePanel(project.paths, room.number, *panel, texts, std::nullopt, report);

@@ -31,7 +31,7 @@ using qinglan::HeatRunKind;
 struct ReportArguments {
     std::string project, kind, output, format, rooms, floors, mode = "brief", lines = "55";
     std::vector<std::string> columns;
-    bool descending = false, withFreshAir = false, force = false;
+    bool descending = false, withFreshAir = false, force = false, allowStale = false;
 };
 
 // The formats each kind is written in.
@@ -72,6 +72,7 @@ int runBookProgram(const ReportArguments& args) {
     if (!args.floors.empty()) words.insert(words.end(), {"--floors", args.floors});
     if (args.descending) words.push_back("--descending");
     if (args.force) words.push_back("--force");
+    if (args.allowStale) words.push_back("--allow-stale");
     std::vector<char*> argv;
     for (auto& w : words) argv.push_back(w.data());
     argv.push_back(nullptr);
@@ -111,8 +112,9 @@ int run(const ReportArguments& args) {
         std::cerr << "错误: " << args.kind << " 不能输出为 " << (format.empty() ? "(无扩展名)" : format) << " 格式\n";
         return Usage;
     }
-    const auto request = reportRequest(args.output, args.rooms, args.floors, args.descending);
+    auto request = reportRequest(args.output, args.rooms, args.floors, args.descending);
     if (!request) return Usage;
+    request->stale = args.allowStale ? qinglan::StaleResults::Accept : qinglan::StaleResults::Refuse;
     if (args.kind == "book") return runBookProgram(args);
     std::vector<std::string> columns;
     if (format == "xlsx" && (args.kind == "cool" || args.kind == "heat" || args.kind == "acheat")) {
@@ -150,6 +152,7 @@ void setupReport(CLI::App& app, int& exitCode) {
     cmd->add_option("--lines", args.lines, "每页行数（缺省 55）");
     cmd->add_flag("--with-fresh-air", args.withFreshAir, "逐时负荷含新风负荷");
     cmd->add_flag("--force", args.force, "覆盖已有文件");
+    cmd->add_flag("--allow-stale", args.allowStale, "计算结果早于最近的数据修改时仍然输出（输出中注明）");
     cmd->callback([&exitCode] { exitCode = run(args); });
 }
 

@@ -151,4 +151,23 @@ sed 's/"K": 0.6/"K": 1.6/' "$WORK/in.json" > "$WORK/c.json"
 "$QTZ" report "$A" cool-hourly -o "$WORK/foreign.xlsx" 2>"$WORK/err"
 [ $? -eq 1 ] || fail "another project's results"
 grep -q "冷负荷计算结果不属于本工程，请重新计算！" "$WORK/err" || fail "with the message"
+
+# Results older than the data: refused naming what changed, unless accepted, and then marked.
+"$QTZ" cool "$A" >/dev/null 2>&1 || fail "cool a again"
+"$QTZ" change "$A" wall --set K=0.7 >/dev/null 2>&1 || fail "change a wall"
+"$QTZ" report "$A" cool -o "$WORK/stale.txt" 2>"$WORK/err"
+[ $? -eq 1 ] && grep -q "计算结果早于最近的数据修改（上次计算后修改了传热面数据）" "$WORK/err" || fail "stale results refused"
+[ -e "$WORK/stale.txt" ] && fail "nothing written for stale results"
+"$QTZ" report "$A" heat -o "$WORK/stale-heat.txt" 2>/dev/null && fail "stale heat results refused"
+"$QTZ" report "$A" cool -o "$WORK/stale.txt" --allow-stale 2>/dev/null || fail "stale results accepted"
+iconv -f GB2312 -t UTF-8 "$WORK/stale.txt" | grep -q "注意：计算结果早于最近的数据修改" || fail "the report marked"
+"$QTZ" report "$A" cool -o "$WORK/stale.xlsx" --allow-stale 2>/dev/null || fail "stale sheet accepted"
+"$PY" -c "
+import openpyxl, sys
+rows = list(openpyxl.load_workbook(sys.argv[1]).worksheets[-1].values)
+assert rows[-1][0] == '计算结果早于最近的数据修改', rows[-1]" "$WORK/stale.xlsx" || fail "the sheet marked"
+"$QTZ" report "$A" book -o "$WORK/stale.pdf" 2>/dev/null && fail "a stale book refused"
+"$QTZ" report "$A" book -o "$WORK/stale.pdf" --allow-stale 2>/dev/null || fail "a stale book accepted"
+pdftotext "$WORK/stale.pdf" - | "$PY" -c 'import sys, unicodedata; sys.stdout.write(unicodedata.normalize("NFKC", sys.stdin.read()))' |
+  grep -q "计算结果早于最近的数据修改" || fail "the book marked"
 echo ok

@@ -122,9 +122,38 @@ std::string currentDigest(const ProjectPaths& paths, CalculationKind kind) {
 
 namespace {
 
+// Each input of a run with its own digest, so that a report can name what changed since.
+struct RunInput {
+    const char* key;
+    const char* name;
+    void (*add)(Digest&, const ProjectPaths&);
+};
+
+const std::vector<RunInput>& inputsOf(CalculationKind kind) {
+    static const std::vector<RunInput> cooling = {
+        {"system", "系统参数", [](Digest& d, const ProjectPaths& p) { addFile(d, p.sys); }},
+        {"surfaces", "传热面数据", [](Digest& d, const ProjectPaths& p) { addTable(d, p.facec, schemas::AC_Face()); }},
+    };
+    static const std::vector<RunInput> heat = {
+        cooling[0], cooling[1],
+        {"heating", "采暖计算参数", [](Digest& d, const ProjectPaths& p) { addTable(d, p.add, schemas::AddDate()); }},
+        {"floors", "楼层层高", [](Digest& d, const ProjectPaths& p) { addTable(d, p.la, schemas::Building_Layer()); }},
+    };
+    return kind == CalculationKind::Cooling ? cooling : heat;
+}
+
+std::string inputKey(CalculationKind kind, const RunInput& input) { return std::string(keyOf(kind)) + '.' + input.key; }
+
+std::string inputDigest(const ProjectPaths& paths, const RunInput& input) {
+    Digest digest;
+    input.add(digest, paths);
+    return digest.hex();
+}
+
 std::string digestLines(const ProjectPaths& paths, CalculationKind kind) {
     auto digests = readDigests(runDigestFile(paths));
     digests[keyOf(kind)] = currentDigest(paths, kind);
+    for (const auto& input : inputsOf(kind)) digests[inputKey(kind, input)] = inputDigest(paths, input);
     std::string text;
     for (const auto& [key, value] : digests) text += key + ' ' + value + '\n';
     return text;
@@ -147,6 +176,18 @@ std::optional<std::string> storedRunDigest(const ProjectPaths& paths, Calculatio
     auto it = digests.find(keyOf(kind));
     if (it == digests.end()) return std::nullopt;
     return it->second;
+}
+
+std::vector<std::string> inputsChangedSinceRun(const ProjectPaths& paths, CalculationKind kind) {
+    const auto digests = readDigests(runDigestFile(paths));
+    const auto whole = digests.find(keyOf(kind));
+    if (whole == digests.end() || whole->second == currentDigest(paths, kind)) return {};
+    std::vector<std::string> changed;
+    for (const auto& input : inputsOf(kind)) {
+        const auto stored = digests.find(inputKey(kind, input));
+        if (stored == digests.end() || stored->second != inputDigest(paths, input)) changed.push_back(input.name);
+    }
+    return changed;
 }
 
 bool resultsOlderThanData(const ProjectPaths& paths, CalculationKind kind) {

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "project/project_paths.h"
 
@@ -37,5 +38,10 @@ std::optional<std::string> storedRunDigest(const ProjectPaths& paths, Calculatio
 // when none was stored (the age of such results is unknown) or a file cannot
 // be read (the dialog reports that when it runs).
 bool resultsOlderThanData(const ProjectPaths& paths, CalculationKind kind);
+
+// The names of the inputs ("系统参数", "传热面数据", "采暖计算参数", "楼层层高") that changed
+// since the last run of this kind; empty when its results are current or no run stored a digest.
+// Throws StoreError when an input cannot be read.
+std::vector<std::string> inputsChangedSinceRun(const ProjectPaths& paths, CalculationKind kind);
 
 }  // namespace qinglan

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "project/run_digest.h"
 #include "reports/cooling_ownership.h"
 #include "store/catalogue.h"
 
@@ -27,6 +28,7 @@ std::optional<CoolingResults> readOwnCoolingResults(const ProjectContext& projec
 CoolingReportSteps coolingReportSteps(const ProjectContext& project, Reporter& report) {
     CoolingReportSteps steps;
     steps.read = [&project, &report] { return readOwnCoolingResults(project, report); };
+    steps.changedSinceRun = [&project] { return inputsChangedSinceRun(project.paths, CalculationKind::Cooling); };
     steps.rooms = [](const CoolingResults& results) -> const std::vector<RoomRecord>& { return results.rooms; };
     steps.roomNo = [](const RoomRecord& r) { return int64_t{r.RoomNo}; };
     return steps;

@@ -77,7 +77,8 @@ Result writeCoolingSheet(const ProjectContext& project, const ReportRequest& req
                 book.row(cells);
             }
             addBreakdownSheet(book, chosen.breakdowns);
-            book.commit();
+            if (auto mark = staleMarkOf(project, CalculationKind::Cooling)) book.totalsRow({*mark});
+        book.commit();
             return Result::done();
         },
         check);
@@ -104,6 +105,7 @@ Result writeHourlySheet(const ProjectContext& project, const ReportRequest& requ
         std::vector<SheetCell> totals{std::monostate{}, std::string("合计")};
         for (double s : sums) totals.emplace_back(s);
         book.totalsRow(totals);
+        if (auto mark = staleMarkOf(project, CalculationKind::Cooling)) book.totalsRow({*mark});
         book.commit();
         return Result::done();
     };

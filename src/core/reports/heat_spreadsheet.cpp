@@ -50,6 +50,9 @@ Result writeHeatSheet(const ProjectContext& project, HeatRunKind kind, const Rep
             else totals.emplace_back(std::monostate{});
         }
         book.totalsRow(totals);
+        if (auto mark = staleMarkOf(project, kind == HeatRunKind::SpaceHeating ? CalculationKind::SpaceHeating
+                                                                           : CalculationKind::AcHeat))
+            book.totalsRow({*mark});
         book.commit();
         return Result::done();
     };

@@ -4,6 +4,7 @@
 
 #include "base/numbers.h"
 #include "heating/heat_results.h"
+#include "project/run_digest.h"
 #include "reports/heat_report_columns.h"
 #include "reports/text_report_file.h"
 #include "reports/text_table.h"
@@ -53,9 +54,18 @@ std::optional<std::vector<Row>> readOwnHeatResults(const ProjectContext& project
 
 }  // namespace
 
+namespace {
+
+CalculationKind calculationOf(HeatRunKind kind) {
+    return kind == HeatRunKind::SpaceHeating ? CalculationKind::SpaceHeating : CalculationKind::AcHeat;
+}
+
+}  // namespace
+
 HeatReportSteps heatReportSteps(const ProjectContext& project, HeatRunKind kind, Reporter& report) {
     HeatReportSteps steps;
     steps.read = [&project, kind, &report] { return readOwnHeatResults(project, kind, report); };
+    steps.changedSinceRun = [&project, kind] { return inputsChangedSinceRun(project.paths, calculationOf(kind)); };
     steps.rooms = [](const std::vector<Row>& rows) -> const std::vector<Row>& { return rows; };
     steps.roomNo = [](const Row& r) { return r.integer("RoomNo"); };
     return steps;

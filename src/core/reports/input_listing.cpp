@@ -6,7 +6,7 @@
 #include "base/numbers.h"
 #include "reports/report_run.h"
 #include "reports/text_report_file.h"
-#include "surfaces/surface_rows.h"
+#include "surfaces/surface_kinds.h"
 
 namespace qinglan {
 
@@ -19,11 +19,15 @@ struct Fragment {
     std::string SurfaceRow::*text = nullptr;  // written as stored
 };
 
-using F = Fragment;
-constexpr auto W = &SurfaceRow::Width, H = &SurfaceRow::Height, K = &SurfaceRow::K, K1 = &SurfaceRow::K1,
-               K2 = &SurfaceRow::K2, K3 = &SurfaceRow::K3, K4 = &SurfaceRow::K4;
-constexpr auto D = &SurfaceRow::Direction, T1 = &SurfaceRow::Type1, T2 = &SurfaceRow::Type2,
-               T3 = &SurfaceRow::Type3;
+// A field of a kind's view, where its row holds it.
+template <class Input>
+Fragment number(const char* label, double Input::*field, int decimals) {
+    return {label, rowMemberOf(field), decimals, nullptr};
+}
+template <class Input>
+Fragment text(const char* label, std::string Input::*field) {
+    return {label, nullptr, 0, rowMemberOf(field)};
+}
 
 struct KindLine {
     const char* name;
@@ -32,29 +36,55 @@ struct KindLine {
 
 // The line of each kind, FaceNo 0 to 10.
 const std::vector<KindLine>& kindLines() {
+    using Room = RoomInput;
+    using Wall = WallInput;
+    using Window = WindowInput;
+    using Roof = RoofInput;
+    using Inner = InternalWallInput;
+    using Skylight = SkylightInput;
+    using People = PeopleInput;
+    using Lighting = LightingInput;
+    using Equipment = EquipmentInput;
+    using Other = OtherLoadInput;
+    using Water = WaterInput;
     static const std::vector<KindLine> lines = {
         {"  房间参数",
-         {F{"  长:", K, 2}, F{"  宽:", W, 2}, F{"  高:", H, 2}, F{"  面积:", K4, 2}, F{"  设计温度:", K1, 1},
-          F{"  相对湿度:", K2, 1}, F{"  新风标准:", K3, 0}}},
+         {number("  长:", &Room::length, 2), number("  宽:", &Room::width, 2), number("  高:", &Room::height, 2),
+          number("  面积:", &Room::areaOverride, 2), number("  设计温度:", &Room::temperature, 1),
+          number("  相对湿度:", &Room::humidity, 1), number("  新风标准:", &Room::freshAirRate, 0)}},
         {"  外墙",
-         {F{"  宽:", W, 2}, F{"  高:", H, 2}, F{"  面积:", K4, 2}, F{"  传热系数:", K, 2}, F{"  朝向:", {}, 0, D},
-          F{"  外墙类型:", {}, 0, T1}}},
+         {number("  宽:", &Wall::width, 2), number("  高:", &Wall::height, 2), number("  面积:", &Wall::areaOverride, 2),
+          number("  传热系数:", &Wall::u, 2), text("  朝向:", &Wall::direction), text("  外墙类型:", &Wall::type)}},
         {"  外窗",
-         {F{"  宽:", W, 2}, F{"  高:", H, 2}, F{"  玻璃厚度:", K, 0}, F{"  朝向:", {}, 0, D},
-          F{"  窗户个数:", K1, 0}, F{"  窗户类型:", {}, 0, T1}, F{"  内遮阳:", {}, 0, T2},
-          F{"  外遮阳:", {}, 0, T3}}},
+         {number("  宽:", &Window::width, 2), number("  高:", &Window::height, 2),
+          number("  玻璃厚度:", &Window::glassMm, 0), text("  朝向:", &Window::direction),
+          number("  窗户个数:", &Window::count, 0), text("  窗户类型:", &Window::type),
+          text("  内遮阳:", &Window::innerShade), text("  外遮阳:", &Window::outerShade)}},
         {"  屋面",
-         {F{"  宽:", W, 2}, F{"  长:", H, 2}, F{"  面积:", K4, 2}, F{"  传热系数:", K, 2},
-          F{"  屋面类型:", {}, 0, T1}}},
-        {"  内墙", {F{"  宽:", W, 2}, F{"  高:", H, 2}, F{"  传热系数:", K, 2}, F{"  邻室温度:", K1, 1}}},
-        {"  天窗", {F{"  宽:", W, 2}, F{"  长:", H, 2}, F{"  玻璃厚度:", K, 0}, F{"  玻璃层数:", K1, 0}}},
+         {number("  宽:", &Roof::width, 2), number("  长:", &Roof::length, 2), number("  面积:", &Roof::areaOverride, 2),
+          number("  传热系数:", &Roof::u, 2), text("  屋面类型:", &Roof::type)}},
+        {"  内墙",
+         {number("  宽:", &Inner::width, 2), number("  高:", &Inner::height, 2), number("  传热系数:", &Inner::u, 2),
+          number("  邻室温度:", &Inner::neighbourTemperature, 1)}},
+        {"  天窗",
+         {number("  宽:", &Skylight::width, 2), number("  长:", &Skylight::length, 2),
+          number("  玻璃厚度:", &Skylight::glassMm, 0), number("  玻璃层数:", &Skylight::panes, 0)}},
         {"  人员",
-         {F{"  人数:", W, 0}, F{"  上班时间:", H, 1}, F{"  下班时间:", K, 1}, F{"  劳动强度:", {}, 0, D},
-          F{"  群集系数:", K1, 2}}},
-        {"  灯光", {F{"  功率:", W, 1}, F{"  上班时间:", H, 1}, F{"  下班时间:", K, 1}, F{"  灯具类型:", {}, 0, D}}},
-        {"  设备", {F{"  功率:", W, 1}, F{"  上班时间:", H, 1}, F{"  下班时间:", K, 1}, F{"  设备类型:", {}, 0, D}}},
-        {"  其它", {F{"  冷负荷:", W, 1}, F{"  湿负荷:", H, 1}, F{"  开始时间:", K, 1}, F{"  停止时间:", K1, 1}}},
-        {"  水槽", {F{"  宽:", W, 2}, F{"  长:", H, 2}, F{"  水表温度:", K, 1}}},
+         {number("  人数:", &People::count, 0), number("  上班时间:", &People::start, 1),
+          number("  下班时间:", &People::end, 1), text("  劳动强度:", &People::labour),
+          number("  群集系数:", &People::clustering, 2)}},
+        {"  灯光",
+         {number("  功率:", &Lighting::power, 1), number("  上班时间:", &Lighting::on, 1),
+          number("  下班时间:", &Lighting::off, 1), text("  灯具类型:", &Lighting::lamp)}},
+        {"  设备",
+         {number("  功率:", &Equipment::power, 1), number("  上班时间:", &Equipment::start, 1),
+          number("  下班时间:", &Equipment::stop, 1), text("  设备类型:", &Equipment::type)}},
+        {"  其它",
+         {number("  冷负荷:", &Other::coolingLoad, 1), number("  湿负荷:", &Other::moisture, 1),
+          number("  开始时间:", &Other::start, 1), number("  停止时间:", &Other::stop, 1)}},
+        {"  水槽",
+         {number("  宽:", &Water::width, 2), number("  长:", &Water::length, 2),
+          number("  水表温度:", &Water::temperature, 1)}},
     };
     return lines;
 }
@@ -79,7 +109,7 @@ struct ListedRooms {
         std::unordered_set<int64_t> named;
         for (const auto& row : rows) {
             rowsOf[row.RoomNo].push_back(&row);
-            if (row.FaceNo == 0 && named.insert(row.RoomNo).second) rooms.push_back(row.RoomNo);
+            if (row.FaceNo == RoomInput::faceNo && named.insert(row.RoomNo).second) rooms.push_back(row.RoomNo);
         }
     }
     ListedRooms(ListedRooms&&) = default;

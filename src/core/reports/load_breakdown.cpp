@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "base/numbers.h"
+#include "project/run_digest.h"
 #include "reports/cooling_results.h"
 #include "reports/spreadsheet.h"
 #include "reports/text_report_file.h"
@@ -129,6 +130,7 @@ Result runBreakdownReport(const ProjectContext& project, const ReportRequest& re
         if (!results) return std::nullopt;
         return BreakdownSelection{std::move(*results), {}, {}};
     };
+    steps.changedSinceRun = [&project] { return inputsChangedSinceRun(project.paths, CalculationKind::Cooling); };
     steps.rooms = [](const BreakdownSelection& s) -> const std::vector<RoomRecord>& { return s.results.rooms; };
     steps.roomNo = [](const RoomRecord& r) { return int64_t{r.RoomNo}; };
     steps.prepare = [&](BreakdownSelection& s, const std::vector<const RoomRecord*>& rooms) {
@@ -232,6 +234,7 @@ Result writeBreakdownSheet(const ProjectContext& project, const ReportRequest& r
     return runBreakdownReport(project, request, report, [&](const BreakdownSelection& chosen) {
         Spreadsheet book(request.file);
         addBreakdownSheet(book, chosen.breakdowns);
+        if (auto mark = staleMarkOf(project, CalculationKind::Cooling)) book.totalsRow({*mark});
         book.commit();
         return Result::done();
     });

@@ -6,6 +6,7 @@
 
 #include "base/numbers.h"
 #include "params/system_record.h"
+#include "reports/report_request.h"
 #include "reports/text_report_file.h"
 #include "store/catalogue.h"
 #include "store/table.h"
@@ -13,6 +14,15 @@
 namespace qinglan {
 
 namespace {
+
+CalculationKind calculationOf(ReportConditions conditions) {
+    switch (conditions) {
+    case ReportConditions::Cooling: return CalculationKind::Cooling;
+    case ReportConditions::SpaceHeating: return CalculationKind::SpaceHeating;
+    case ReportConditions::AcHeating: return CalculationKind::AcHeat;
+    }
+    return CalculationKind::Cooling;
+}
 
 std::string degrees(const Row& climate, const char* field) { return formatFixed(climate.real(field), 1) + "℃"; }
 
@@ -52,12 +62,17 @@ ReportStamp currentStamp() {
     return {date, "青岚空调负荷计算 QTZ3.00"};
 }
 
+std::optional<std::string> staleMarkOf(const ProjectContext& project, CalculationKind kind) {
+    if (inputsChangedSinceRun(project.paths, kind).empty()) return std::nullopt;
+    return std::string(staleResultsMark);
+}
+
 std::vector<std::string> reportHeader(const ProjectContext& project, const std::string& title,
                                       ReportConditions conditions, const ReportStamp& stamp, size_t width) {
     const auto system = SystemRecord::read(project.paths.sys);
     const size_t titleWidth = displayWidth(title);
     const size_t indent = titleWidth < width ? (width - titleWidth) / 2 : 0;
-    return {
+    std::vector<std::string> lines{
         std::string(indent, ' ') + title,
         std::string(indent, ' ') + std::string(titleWidth, '='),
         "工程文件：" + project.projectFile.string(),
@@ -66,8 +81,10 @@ std::vector<std::string> reportHeader(const ProjectContext& project, const std::
         "设计条件：" + designConditionsOf(project, conditions),
         "安全系数：" + formatFixed(system.SafetyFactor, 2),
         "日期：" + stamp.date + "    程序：" + stamp.program,
-        "",
     };
+    if (auto mark = staleMarkOf(project, calculationOf(conditions))) lines.push_back("注意：" + *mark);
+    lines.push_back("");
+    return lines;
 }
 
 }  // namespace qinglan

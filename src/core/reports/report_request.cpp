@@ -1,5 +1,7 @@
 #include "reports/report_request.h"
 
+#include <fmt/format.h>
+
 #include "base/numbers.h"
 
 namespace qinglan {
@@ -25,6 +27,14 @@ std::optional<size_t> checkPageLines(std::string_view typed, Reporter& report) {
         return std::nullopt;
     }
     return static_cast<size_t>(*lines);
+}
+
+Result acceptResultsAge(const std::vector<std::string>& changed, StaleResults rule, Reporter& report) {
+    if (changed.empty() || rule == StaleResults::Accept) return Result::done();
+    if (rule == StaleResults::Ask) return report.question(staleOutputQuestion) ? Result::done() : Result::stopped();
+    std::string names;
+    for (const auto& name : changed) names += (names.empty() ? "" : "、") + name;
+    return report.error(fmt::format("计算结果早于最近的数据修改（上次计算后修改了{}），请重新计算后再输出！", names));
 }
 
 Result confirmOverwrite(const std::filesystem::path& file, Reporter& report) {

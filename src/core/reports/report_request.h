@@ -13,11 +13,23 @@
 
 namespace qinglan {
 
+// What an output does with results older than the data: the desktop asks; qtz
+// refuses unless told to accept them. Accepted ones carry the mark in their header.
+enum class StaleResults { Ask, Refuse, Accept };
+
+inline constexpr const char* staleOutputQuestion = "计算结果早于最近的数据修改，是否仍然输出？";
+inline constexpr const char* staleResultsMark = "计算结果早于最近的数据修改";
+
 struct ReportRequest {
     ChartChoice range;        // the range radios and boxes as typed
     bool descending = false;  // "按房间号降序排列"
     std::string file;         // the file name box
+    StaleResults stale = StaleResults::Ask;
 };
+
+// Goes on with results whose run read other data than the project holds now
+// (`changed` names what changed) only as the request says.
+Result acceptResultsAge(const std::vector<std::string>& changed, StaleResults rule, Reporter& report);
 
 // The range boxes as whole numbers, then a file name; nothing when a check
 // stopped (reported).

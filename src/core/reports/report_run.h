@@ -1,6 +1,7 @@
 // The run every report shares, from the dialog's request to its file:
 //   1. the range and the file name checked, then the report's own boxes;
-//   2. the report's own results read (nothing there stops it);
+//   2. the report's own results read (nothing there stops it), and when they are
+//      older than the data, gone on with only as the request says;
 //   3. the rooms of the range chosen among them, in the order asked for;
 //   4. what those rooms need before the file is touched;
 //   5. an existing file replaced only when the user agrees;
@@ -23,6 +24,8 @@ struct ReportSteps {
     std::function<bool()> check = [] { return true; };
     // The report's own results; nothing stops (reported).
     std::function<std::optional<Results>()> read;
+    // What changed since the run that made the results; empty for current ones or a report of no run.
+    std::function<std::vector<std::string>()> changedSinceRun = [] { return std::vector<std::string>{}; };
     // The rooms among the results and the number of each.
     std::function<const std::vector<Room>&(const Results&)> rooms;
     std::function<int64_t(const Room&)> roomNo;
@@ -40,7 +43,7 @@ Result runReport(const ReportRequest& request, Reporter& report, const ReportSte
         const auto range = checkRequest(request, report);
         if (!range || !steps.check()) return Result::stopped();
         auto results = steps.read();
-        if (!results) return Result::stopped();
+        if (!results || !acceptResultsAge(steps.changedSinceRun(), request.stale, report)) return Result::stopped();
         const auto chosen = selectRooms(steps.rooms(*results), *range, request.descending, steps.roomNo, report);
         if (!chosen || !steps.prepare(*results, *chosen)) return Result::stopped();
         if (!confirmOverwrite(request.file, report)) return Result::stopped();

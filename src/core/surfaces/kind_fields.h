@@ -8,7 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "store/field_kind.h"
+#include "base/field_kind.h"
+#include "store/schema.h"
+#include "store/table.h"
 #include "surfaces/surface_rows.h"
 
 namespace qinglan {
@@ -89,6 +91,18 @@ SurfaceRow rowOf(int64_t roomNo, const Input& in) {
     for (const auto& f : Input::fields) {
         if (f.number) row.*f.rowNumber = in.*f.number;
         else row.*f.rowText = in.*f.text;
+    }
+    return row;
+}
+
+// The same as a row to store: every field of the kind set, the other columns empty.
+template <class Input>
+Row tableRowOf(int64_t roomNo, const Input& in) {
+    Row row(schemas::AC_Face());
+    row.set("RoomNo", roomNo).set("FaceNo", Input::faceNo);
+    for (const auto& f : Input::fields) {
+        if (f.number) row.set(f.column, in.*f.number);
+        else row.set(f.column, in.*f.text);
     }
     return row;
 }

@@ -27,4 +27,15 @@ using SurfaceInput = std::variant<std::monostate, RoomInput, WallInput, WindowIn
 // The row read as the kind its FaceNo names.
 SurfaceInput inputOf(const SurfaceRow& row);
 
+// External walls and windows face one of the eight directions, held in the same column.
+bool facesDirection(int64_t faceNo);
+inline constexpr std::string_view facingColumn = columnOf(&WallInput::direction);
+static_assert(columnOf(&WindowInput::direction) == facingColumn);
+
+// The room row, external walls and internal walls are as high as their floor, held in the same column.
+bool takesFloorHeight(int64_t faceNo);
+inline constexpr std::string_view floorHeightColumn = columnOf(&RoomInput::height);
+static_assert(columnOf(&WallInput::height) == floorHeightColumn &&
+              columnOf(&InternalWallInput::height) == floorHeightColumn);
+
 }  // namespace qinglan

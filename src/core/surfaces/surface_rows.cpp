@@ -9,6 +9,15 @@ std::string kindName(int64_t faceNo) {
     return faceNo >= 0 && faceNo <= 10 ? names[faceNo] : "传热面" + std::to_string(faceNo);
 }
 
+SurfaceRow surfaceRowOf(const Row& r) {
+    SurfaceRow row;
+    row.RoomNo = r.integer("RoomNo");
+    row.FaceNo = r.integer("FaceNo");
+    for (const auto& [column, member] : surfaceNumberColumns) row.*member = r.real(column);
+    for (const auto& [column, member] : surfaceTextColumns) row.*member = r.text(column);
+    return row;
+}
+
 std::vector<SurfaceRow> readSurfaceRows(const std::filesystem::path& facec) {
     const Schema& s = schemas::AC_Face();
     const size_t roomNo = s.at("RoomNo"), faceNo = s.at("FaceNo"), roomName = s.at("RoomName"),

@@ -61,6 +61,11 @@ inline constexpr int64_t Water = 10;
 // The list text of a kind, as the input dialog names it.
 std::string kindName(int64_t faceNo);
 
+class Row;
+
+// A row of the table as the runs read it.
+SurfaceRow surfaceRowOf(const Row& row);
+
 // Every row of the table in table order; throws StoreError.
 std::vector<SurfaceRow> readSurfaceRows(const std::filesystem::path& facec);
 

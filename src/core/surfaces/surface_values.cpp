@@ -52,9 +52,9 @@ constexpr std::array<std::pair<std::string_view, LampFractions>, 6> lamps{{
 
 }  // namespace
 
-std::optional<WindowType> windowTypeOf(std::string_view type1) { return lookup(windowTypes, type1); }
-std::optional<double> innerShadeOf(std::string_view type2) { return lookup(innerShades, type2); }
-std::optional<int> typeClassOf(std::string_view type1) { return lookup(typeClasses, type1); }
+std::optional<WindowType> windowTypeOf(std::string_view type) { return lookup(windowTypes, type); }
+std::optional<double> innerShadeOf(std::string_view shade) { return lookup(innerShades, shade); }
+std::optional<int> typeClassOf(std::string_view type) { return lookup(typeClasses, type); }
 std::optional<int> activityOf(std::string_view labour) { return lookup(activities, labour); }
 std::optional<LampFractions> lampFractionsOf(std::string_view lamp) { return lookup(lamps, lamp); }
 

@@ -12,15 +12,15 @@ struct WindowType {
     double coefficient;
     int panes;
 };
-std::optional<WindowType> windowTypeOf(std::string_view type1);
+std::optional<WindowType> windowTypeOf(std::string_view type);
 
-// Inner-shade coefficient of `Type2` of a window.
-std::optional<double> innerShadeOf(std::string_view type2);
+// Inner-shade coefficient of the inner shading of a window.
+std::optional<double> innerShadeOf(std::string_view shade);
 inline constexpr std::string_view noInnerShade = "无内遮阳";
 inline constexpr std::string_view withOuterShade = "有外遮阳";
 
 // "Ⅰ" .. "Ⅵ" of a wall or roof.
-std::optional<int> typeClassOf(std::string_view type1);
+std::optional<int> typeClassOf(std::string_view type);
 
 // Activity 1 "静坐" .. 5 "重劳动" of a people row.
 std::optional<int> activityOf(std::string_view labour);

@@ -496,7 +496,7 @@ void Form_Input::onDirectionChanged(const QString& direction) {
     if (auto width = qinglan::wallWidth(context, s(direction))) {
         qinglan::PanelTexts texts;
         texts.areaTicked = panel->texts().areaTicked;
-        texts.set("Width", *width);
+        qinglan::KindTexts<qinglan::WallInput>(texts).set(&qinglan::WallInput::width, *width);
         panel->setTexts(texts);
         shownPanel_.set("Width", *width);
     }

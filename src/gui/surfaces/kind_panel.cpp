@@ -67,7 +67,7 @@ KindPanel::KindPanel(const qinglan::PanelLayout& layout, QWidget* parent)
         order_.push_back(input);
         ++row;
         if (auto* box = qobject_cast<QComboBox*>(input)) {
-            if (in.field == "Direction" && (layout.faceNo == 1))
+            if (layout.faceNo == qinglan::WallInput::faceNo && in.field == qinglan::columnOf(&qinglan::WallInput::direction))
                 connect(box, &QComboBox::currentTextChanged, this, [this](const QString& text) {
                     if (!filling_) emit directionChanged(text);
                 });

@@ -13,6 +13,7 @@
 #include "surfaces/editing/stored_text.h"
 #include "surfaces/input/input_checks.h"
 #include "surfaces/input/window_derived.h"
+#include "surfaces/kinds/external_window.h"
 #include "surfaces/surface_rows.h"
 
 namespace qinglan {
@@ -62,12 +63,12 @@ std::optional<std::vector<Planned>> plan(const ChangeKind& kind, const ChangeReq
     return planned;
 }
 
-// K2 and K3 of a window whose type or size was written, as the window panel derives them.
+// The U-value and joint length of a window whose type or size was written, as the window panel derives them.
 class WindowDerivation {
 public:
     WindowDerivation(const std::vector<Planned>& planned, const std::filesystem::path& library) {
         for (size_t i = 0; i < planned.size(); ++i)
-            if (planned[i].field == "Width" || planned[i].field == "Height" || planned[i].field == "Type1")
+            if (planned[i].field == widthField || planned[i].field == heightField || planned[i].field == typeField)
                 derivedFrom_.push_back(i);
         if (derivedFrom_.empty()) return;
         for (auto& name : libraryNames(projectLibrary(library), LibraryKind::Window))
@@ -77,31 +78,35 @@ public:
     // After the row's planned changes; `written[i]` tells whether planned[i] was written.
     void apply(const RowView& row, const std::vector<Planned>& planned, const std::vector<bool>& written) {
         if (std::none_of(derivedFrom_.begin(), derivedFrom_.end(), [&](size_t i) { return written[i]; })) return;
-        if (libraryWindows_.count(row.storedText(type4_))) return;
+        if (libraryWindows_.count(row.storedText(specification_))) return;
         double width = row.real(width_), height = row.real(height_);
-        std::string type(row.storedText(type1_));
+        std::string type(row.storedText(type_));
         for (size_t i : derivedFrom_) {
             if (!written[i]) continue;
             const Value& v = planned[i].value;
-            if (planned[i].field == "Width") width = std::get<double>(v);
-            else if (planned[i].field == "Height") height = std::get<double>(v);
+            if (planned[i].field == widthField) width = std::get<double>(v);
+            else if (planned[i].field == heightField) height = std::get<double>(v);
             else type = std::get<std::string>(v);
         }
-        if (auto k2 = windowUValueOfType(type)) k2_.push_back({row.rowid(), *k2});
-        k3_.push_back({row.rowid(), windowJointLength(width, height)});
+        if (auto u = windowUValueOfType(type)) winterU_.push_back({row.rowid(), *u});
+        jointLength_.push_back({row.rowid(), windowJointLength(width, height)});
     }
 
     void write(Table& surfaces) const {
-        surfaces.updateField("K2", k2_);
-        surfaces.updateField("K3", k3_);
+        surfaces.updateField(columnOf(&WindowInput::winterU), winterU_);
+        surfaces.updateField(columnOf(&WindowInput::jointLength), jointLength_);
     }
 
 private:
+    static constexpr std::string_view widthField = columnOf(&WindowInput::width),
+                                      heightField = columnOf(&WindowInput::height),
+                                      typeField = columnOf(&WindowInput::type);
     const Schema& s_ = schemas::AC_Face();
-    const size_t width_ = s_.at("Width"), height_ = s_.at("Height"), type1_ = s_.at("Type1"), type4_ = s_.at("Type4");
+    const size_t width_ = s_.at(widthField), height_ = s_.at(heightField), type_ = s_.at(typeField),
+                 specification_ = s_.at(columnOf(&WindowInput::specification));
     std::vector<size_t> derivedFrom_;
-    std::set<std::string, std::less<>> libraryWindows_;  // a library window keeps its own K2 and K3
-    std::vector<std::pair<int64_t, Value>> k2_, k3_;
+    std::set<std::string, std::less<>> libraryWindows_;  // a library window keeps its own U-value and joint length
+    std::vector<std::pair<int64_t, Value>> winterU_, jointLength_;
 };
 
 }  // namespace
@@ -128,7 +133,7 @@ ChangeOutcome changeSurfaces(const std::filesystem::path& facec, const std::file
         }
         if (std::find(written.begin(), written.end(), true) == written.end()) return;
         ++outcome.changed;
-        if (kind.faceNo == face::ExternalWindow) derived.apply(row, *planned, written);
+        if (kind.faceNo == WindowInput::faceNo) derived.apply(row, *planned, written);
     });
 
     surfaces.transaction([&](Table& t) {

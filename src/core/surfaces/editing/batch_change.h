@@ -36,8 +36,8 @@ inline constexpr const char* emptyOrNegativeMessage = "输入数据不能为负�
 
 // Every new value is checked first: an empty or non-positive number where the
 // panel wants a positive one, a text outside the field's list. A window whose
-// type or size changes gets K2 and K3 anew unless its Type4 names a window of
-// the project library (`library`). One transaction.
+// type or size changes gets its U-value and joint length anew unless its
+// specification names a window of the project library (`library`). One transaction.
 ChangeOutcome changeSurfaces(const std::filesystem::path& facec, const std::filesystem::path& library,
                              const ChangeKind& kind, const ChangeRequest& request, Reporter& report);
 

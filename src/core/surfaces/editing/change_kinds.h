@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/field_kind.h"
+
 namespace qinglan {
 
 // What a new value of a field must be.
@@ -18,7 +20,8 @@ enum class ValueRule {
 };
 
 struct ChangeField {
-    std::string field;  // the AC_Face field
+    std::string field;  // the AC_Face field, as its kind's view maps it
+    FieldKind kind;
     std::string label;  // the check box's text
     ValueRule rule;
     std::vector<std::string> items;  // the drop-down's items, for listed fields

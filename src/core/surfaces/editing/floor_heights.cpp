@@ -10,17 +10,13 @@
 #include "store/table.h"
 #include "surfaces/editing/room_range.h"
 #include "surfaces/editing/stored_text.h"
-#include "surfaces/surface_rows.h"
+#include "surfaces/surface_kinds.h"
 
 namespace qinglan {
 
 namespace {
 
 // Room rows, external walls and internal walls carry the floor's height.
-bool takesFloorHeight(int64_t faceNo) {
-    return faceNo == face::RoomRow || faceNo == face::ExternalWall || faceNo == face::InternalWall;
-}
-
 struct Checked {
     std::optional<std::pair<int64_t, int64_t>> floors;
     double height;
@@ -59,7 +55,7 @@ FloorHeightOutcome changeFloorHeights(const FloorHeightFiles& files, const Floor
 
     Table surfaces(files.surfaces, schemas::AC_Face());
     const Schema& s = surfaces.schema();
-    const size_t roomNo = s.at("RoomNo"), faceNo = s.at("FaceNo"), height = s.at("Height");
+    const size_t roomNo = s.at("RoomNo"), faceNo = s.at("FaceNo"), height = s.at(floorHeightColumn);
     std::vector<std::pair<int64_t, Value>> changes;
     surfaces.forEachRowView([&](const RowView& row) {
         if (!takesFloorHeight(row.integer(faceNo)) || !range.contains(row.integer(roomNo))) return;
@@ -80,7 +76,7 @@ FloorHeightOutcome changeFloorHeights(const FloorHeightFiles& files, const Floor
             record.write(staged);
         }
         surfaces.transaction([&](Table& t) {
-            t.updateField("Height", changes);
+            t.updateField(floorHeightColumn, changes);
             if (floors) outcome.floorRows = setFloorHeights(*floors, checked->floors, checked->height);
         });
     } catch (...) {

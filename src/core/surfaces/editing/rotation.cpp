@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "store/table.h"
-#include "surfaces/surface_rows.h"
+#include "surfaces/surface_kinds.h"
 #include "surfaces/directions.h"
 
 namespace qinglan {
@@ -25,12 +25,12 @@ RotationOutcome rotateBuilding(const std::filesystem::path& facec, int steps, Re
     outcome.steps = ((steps % 8) + 8) % 8;
     Table surfaces(facec, schemas::AC_Face());
     const Schema& s = surfaces.schema();
-    const size_t roomNo = s.at("RoomNo"), faceNo = s.at("FaceNo"), direction = s.at("Direction");
+    const size_t roomNo = s.at("RoomNo"), faceNo = s.at("FaceNo"), direction = s.at(facingColumn);
     std::vector<std::pair<int64_t, Value>> changes;
     std::vector<std::string> named;
     surfaces.forEachRowView([&](const RowView& row) {
         const int64_t kind = row.integer(faceNo);
-        if (kind != face::ExternalWall && kind != face::ExternalWindow) return;
+        if (!facesDirection(kind)) return;
         const std::string_view facing = row.storedText(direction);
         auto current = directionNamed(facing);
         if (!current) {
@@ -44,7 +44,7 @@ RotationOutcome rotateBuilding(const std::filesystem::path& facec, int steps, Re
         changes.push_back({row.rowid(), std::string(next.name)});
     });
     if (outcome.unknown) report.warning(unknownDirectionsWarning(named, outcome.unknown));
-    surfaces.updateField("Direction", changes);
+    surfaces.updateField(facingColumn, changes);
     return outcome;
 }
 

@@ -10,6 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "base/field_kind.h"
+#include "surfaces/kinds/external_wall.h"
+#include "surfaces/kinds/roof.h"
+
 namespace qinglan {
 
 enum class InputStyle {
@@ -20,7 +24,8 @@ enum class InputStyle {
 };
 
 struct PanelInput {
-    std::string field;  // the AC_Face field it fills
+    std::string field;  // the AC_Face field it fills, as its kind's view maps it
+    FieldKind kind = FieldKind::Name;
     std::string label;
     InputStyle style = InputStyle::Number;
     std::vector<std::string> choices;  // Choice only
@@ -39,7 +44,7 @@ struct PanelLayout {
     std::string button;   // the kind button and the list text
     std::string caption;  // the panel's caption
     std::vector<PanelInput> inputs;
-    bool hasArea = false;  // the area check box and box, stored in K4
+    bool hasArea = false;  // the area check box and box, stored in the area override
 
     const PanelInput* input(std::string_view field) const;
 };
@@ -51,16 +56,35 @@ const PanelLayout* panelOf(int64_t faceNo);
 
 // The caption of the wall and roof area check boxes and the field of their box.
 inline constexpr std::string_view areaCaption = "面积(m²):";
-inline constexpr std::string_view areaField = "K4";
+inline constexpr std::string_view areaField = columnOf(&WallInput::areaOverride);
+static_assert(columnOf(&RoofInput::areaOverride) == areaField);
 
 // What a panel's controls hold, as texts by field name.
 struct PanelTexts {
     std::map<std::string, std::string, std::less<>> boxes;
-    bool areaTicked = false;  // the area check box; the area text is boxes["K4"]
+    bool areaTicked = false;  // the area check box; the area text is boxes[areaField]
 
     std::string get(std::string_view field) const;
     void set(std::string_view field, std::string text) { boxes[std::string(field)] = std::move(text); }
     bool operator==(const PanelTexts&) const = default;
+};
+
+// A panel's texts seen through its kind's view.
+template <class Input>
+class KindTexts {
+public:
+    explicit KindTexts(PanelTexts& texts) : texts_(texts) {}
+    template <class Member>
+    void set(Member Input::*field, std::string text) {
+        texts_.set(columnOf(field), std::move(text));
+    }
+    template <class Member>
+    std::string get(Member Input::*field) const {
+        return texts_.get(columnOf(field));
+    }
+
+private:
+    PanelTexts& texts_;
 };
 
 // The initial texts of a panel, as the dialog shows it when first created.

@@ -6,12 +6,14 @@
 #include <fmt/format.h>
 
 #include "base/numbers.h"
+#include "base/overloaded.h"
 #include "params/system_record.h"
 #include "psychro/moist_air.h"
 #include "surfaces/directions.h"
 #include "surfaces/input/input_checks.h"
 #include "surfaces/input/surface_words.h"
 #include "surfaces/input/window_derived.h"
+#include "surfaces/surface_kinds.h"
 #include "surfaces/surface_rows.h"
 
 namespace qinglan {
@@ -71,7 +73,7 @@ void prefillWaterTemperature(const PanelContext& context, PanelTexts& texts, Rep
     MoistAir air(psychrometerCoefficient, standardPressure, report);
     air.StateFromDryRH(*t, *phi);
     air.StateFromEnthalpyRH(air.h, 95);
-    texts.set("K", formatFixed(air.t, 2));
+    KindTexts<WaterInput>(texts).set(&WaterInput::temperature, formatFixed(air.t, 2));
 }
 
 
@@ -93,15 +95,16 @@ private:
 
 // The window's four numbers: all typed, then all numbers, then all positive.
 bool readWindowNumbers(const PanelTexts& texts, Numbers& numbers, Reporter& report) {
-    const char* fields[] = {"Width", "Height", "K1", "K"};
-    for (const char* field : fields)
+    const std::string_view fields[] = {columnOf(&WindowInput::width), columnOf(&WindowInput::height),
+                                       columnOf(&WindowInput::count), columnOf(&WindowInput::glassMm)};
+    for (std::string_view field : fields)
         if (trim(texts.get(field)).empty()) return refuse(report, panelDimensionMessage);
-    for (const char* field : fields) {
+    for (std::string_view field : fields) {
         auto value = parseReal(texts.get(field));
         if (!value) return refuse(report, value.error());
-        numbers.set(field, *value);
+        numbers.set(std::string(field), *value);
     }
-    for (const char* field : fields)
+    for (std::string_view field : fields)
         if (*numbers.get(field) <= 0) return refuse(report, panelDimensionMessage);
     return true;
 }
@@ -135,46 +138,46 @@ bool checkTexts(const PanelLayout& panel, const PanelTexts& texts, Reporter& rep
     return true;
 }
 
-void warn(const PanelLayout& panel, const Numbers& n, Reporter& report) {
-    auto below = [&](const char* a, const char* b) { return n.get(a) && n.get(b) && *n.get(a) < *n.get(b); };
-    auto outside = [&](const char* field, double low, double high) {
-        auto v = n.get(field);
-        return v && (*v < low || *v > high);
-    };
-    switch (panel.faceNo) {
-        case face::ExternalWall:
-        case face::Roof:
-            if (outside("K", 0.3, 2)) report.warning("传热系数可能太大或太小！");
-            break;
-        case face::ExternalWindow:
-            if (*n.get("K1") < 1) report.warning("窗户个数不能小于1！");
-            break;
-        case face::InternalWall:
-            if (outside("K", 0.5, 4)) report.warning("传热系数可能太大或太小！");
-            break;
-        case face::Skylight:
-            if (outside("K", 3, 15)) report.warning("玻璃厚度可能太大或太小！");
-            if (*n.get("K1") < 1) report.warning("玻璃层数不能小于1！");
-            break;
-        case face::People:
-            if (below("K", "Height")) report.warning("下班时间不能小于上班时间(24小时制)！");
-            if (*n.get("K1") > 1) report.warning("群集系数不能大于1！");
-            break;
-        case face::Lighting:
-            if (below("K", "Height")) report.warning("开灯时间不能大于关灯时间！");
-            break;
-        case face::Equipment:
-            if (below("K", "Height")) report.warning("开机时间不能大于关机时间！");
-            break;
-        default: break;
-    }
+bool outside(double value, double low, double high) { return value < low || value > high; }
+
+// Doubtful values are said, not refused.
+void warn(const SurfaceInput& input, Reporter& report) {
+    std::visit(Overloaded{
+                   [&](const WallInput& wall) {
+                       if (outside(wall.u, 0.3, 2)) report.warning("传热系数可能太大或太小！");
+                   },
+                   [&](const RoofInput& roof) {
+                       if (outside(roof.u, 0.3, 2)) report.warning("传热系数可能太大或太小！");
+                   },
+                   [&](const WindowInput& window) {
+                       if (window.count < 1) report.warning("窗户个数不能小于1！");
+                   },
+                   [&](const InternalWallInput& wall) {
+                       if (outside(wall.u, 0.5, 4)) report.warning("传热系数可能太大或太小！");
+                   },
+                   [&](const SkylightInput& skylight) {
+                       if (outside(skylight.glassMm, 3, 15)) report.warning("玻璃厚度可能太大或太小！");
+                       if (skylight.panes < 1) report.warning("玻璃层数不能小于1！");
+                   },
+                   [&](const PeopleInput& people) {
+                       if (people.end < people.start) report.warning("下班时间不能小于上班时间(24小时制)！");
+                       if (people.clustering > 1) report.warning("群集系数不能大于1！");
+                   },
+                   [&](const LightingInput& lighting) {
+                       if (lighting.off < lighting.on) report.warning("开灯时间不能大于关灯时间！");
+                   },
+                   [&](const EquipmentInput& equipment) {
+                       if (equipment.stop < equipment.start) report.warning("开机时间不能大于关机时间！");
+                   },
+                   [](const auto&) {},
+               },
+               input);
 }
 
 // The cooling run computes skylights of one or two panes only.
-bool checkSkylightLayers(const PanelLayout& panel, const Numbers& n, Reporter& report) {
-    if (panel.faceNo != face::Skylight) return true;
-    const double layers = *n.get("K1");
-    if (layers == 1 || layers == 2) return true;
+bool checkSkylightLayers(const SurfaceInput& input, Reporter& report) {
+    const auto* skylight = std::get_if<SkylightInput>(&input);
+    if (!skylight || skylight->panes == 1 || skylight->panes == 2) return true;
     return refuse(report, "天窗玻璃层数只能是1或2！");
 }
 
@@ -187,14 +190,15 @@ std::optional<double> readArea(const PanelLayout& panel, const PanelTexts& texts
     return positiveNumber(text, panelDimensionMessage, report);
 }
 
-// K2 and K3 of a window: from its library entry, else from its type and size.
-void deriveWindowFields(const LibraryTable& library, const PanelTexts& texts, const Numbers& n, Row& row) {
-    if (auto window = findLibraryWindow(library, storedText(texts.get("Type4")))) {
-        row.set("K2", window->K).set("K3", window->length);
+// The window's U-value and joint length: from its library entry, else from its type and size.
+void deriveWindowFields(const LibraryTable& library, const WindowInput& window, Row& row) {
+    const std::string_view winterU = columnOf(&WindowInput::winterU), jointLength = columnOf(&WindowInput::jointLength);
+    if (auto entry = findLibraryWindow(library, window.specification)) {
+        row.set(winterU, entry->K).set(jointLength, entry->length);
         return;
     }
-    row.set("K2", *windowUValueOfType(storedText(texts.get("Type1"))));
-    row.set("K3", windowJointLength(*n.get("Width"), *n.get("Height")));
+    row.set(winterU, *windowUValueOfType(window.type));
+    row.set(jointLength, windowJointLength(window.width, window.height));
 }
 
 }  // namespace
@@ -229,86 +233,97 @@ void prefillPanel(const PanelLayout& panel, const PanelContext& context, PanelTe
     const RoomTexts& room = context.room;
     const auto& d = context.defaults;
     switch (panel.faceNo) {
-        case face::ExternalWall:
-            texts.set("Width", room.width);
-            texts.set("Height", room.height);
+        case WallInput::faceNo: {
+            KindTexts<WallInput> wall(texts);
+            wall.set(&WallInput::width, room.width);
+            wall.set(&WallInput::height, room.height);
             if (d) {
-                texts.set("K", shownNumber(d->WallK));
-                texts.set("Type1", d->WallType);
+                wall.set(&WallInput::u, shownNumber(d->WallK));
+                wall.set(&WallInput::type, d->WallType);
             }
-            if (auto width = wallWidth(context, texts.get("Direction"))) texts.set("Width", *width);
-            if (room.areaMode) texts.set("Width", "");
+            if (auto width = wallWidth(context, wall.get(&WallInput::direction))) wall.set(&WallInput::width, *width);
+            if (room.areaMode) wall.set(&WallInput::width, "");
             break;
-        case face::ExternalWindow:
+        }
+        case WindowInput::faceNo:
             if (d) {
-                texts.set("Type4", d->WindowSpec);
-                texts.set("Width", shownNumber(d->WindowWidth));
-                texts.set("Height", shownNumber(d->WindowHeight));
-                texts.set("K", shownNumber(d->GlassThickness));
-                texts.set("Type1", d->WindowType);
-                texts.set("Type2", d->InnerShade);
-                texts.set("Type3", d->OuterShade);
+                KindTexts<WindowInput> window(texts);
+                window.set(&WindowInput::specification, d->WindowSpec);
+                window.set(&WindowInput::width, shownNumber(d->WindowWidth));
+                window.set(&WindowInput::height, shownNumber(d->WindowHeight));
+                window.set(&WindowInput::glassMm, shownNumber(d->GlassThickness));
+                window.set(&WindowInput::type, d->WindowType);
+                window.set(&WindowInput::innerShade, d->InnerShade);
+                window.set(&WindowInput::outerShade, d->OuterShade);
             }
             break;
-        case face::Roof:
-            texts.set("Height", room.length);
-            texts.set("Width", room.width);
+        case RoofInput::faceNo: {
+            KindTexts<RoofInput> roof(texts);
+            roof.set(&RoofInput::length, room.length);
+            roof.set(&RoofInput::width, room.width);
             if (d) {
-                texts.set("K", shownNumber(d->RoofK));
-                texts.set("Type1", d->RoofType);
+                roof.set(&RoofInput::u, shownNumber(d->RoofK));
+                roof.set(&RoofInput::type, d->RoofType);
             }
             texts.areaTicked = room.areaMode;
             if (room.areaMode) {
-                texts.set("Height", "");
-                texts.set("Width", "");
-                texts.set(areaField, room.area);
+                roof.set(&RoofInput::length, "");
+                roof.set(&RoofInput::width, "");
+                roof.set(&RoofInput::areaOverride, room.area);
             } else {
-                texts.set(areaField, "");
+                roof.set(&RoofInput::areaOverride, "");
             }
             break;
-        case face::InternalWall:
-            texts.set("Width", room.width);
-            texts.set("Height", room.height);
-            if (d) texts.set("K", shownNumber(d->InnerWallK));
+        }
+        case InternalWallInput::faceNo: {
+            KindTexts<InternalWallInput> wall(texts);
+            wall.set(&InternalWallInput::width, room.width);
+            wall.set(&InternalWallInput::height, room.height);
+            if (d) wall.set(&InternalWallInput::u, shownNumber(d->InnerWallK));
             break;
-        case face::People:
+        }
+        case PeopleInput::faceNo:
             if (d) {
+                KindTexts<PeopleInput> people(texts);
                 const double area = roomArea(room);
-                if (area != 0) texts.set("Width", shownNumber(std::nearbyint(area * d->PeopleDensity)));
-                texts.set("Height", shownNumber(d->PeopleIn));
-                texts.set("K", shownNumber(d->PeopleOut));
-                texts.set("K1", shownNumber(d->ClusterFactor));
-                texts.set("Direction", d->Labour);
+                if (area != 0) people.set(&PeopleInput::count, shownNumber(std::nearbyint(area * d->PeopleDensity)));
+                people.set(&PeopleInput::start, shownNumber(d->PeopleIn));
+                people.set(&PeopleInput::end, shownNumber(d->PeopleOut));
+                people.set(&PeopleInput::clustering, shownNumber(d->ClusterFactor));
+                people.set(&PeopleInput::labour, d->Labour);
             }
             break;
-        case face::Lighting:
+        case LightingInput::faceNo:
             if (d) {
+                KindTexts<LightingInput> lighting(texts);
                 const double area = roomArea(room);
-                if (area != 0) texts.set("Width", formatFixed(area * d->LightPower, 2));
-                texts.set("Height", shownNumber(d->LightOn));
-                texts.set("K", shownNumber(d->LightOff));
-                texts.set("Direction", d->LampType);
+                if (area != 0) lighting.set(&LightingInput::power, formatFixed(area * d->LightPower, 2));
+                lighting.set(&LightingInput::on, shownNumber(d->LightOn));
+                lighting.set(&LightingInput::off, shownNumber(d->LightOff));
+                lighting.set(&LightingInput::lamp, d->LampType);
             }
             break;
-        case face::Equipment:
+        case EquipmentInput::faceNo:
             if (d) {
-                texts.set("Height", shownNumber(d->EquipOn));
-                texts.set("K", shownNumber(d->EquipOff));
-                texts.set("Direction", d->EquipType);
+                KindTexts<EquipmentInput> equipment(texts);
+                equipment.set(&EquipmentInput::start, shownNumber(d->EquipOn));
+                equipment.set(&EquipmentInput::stop, shownNumber(d->EquipOff));
+                equipment.set(&EquipmentInput::type, d->EquipType);
             }
             break;
-        case face::Water: prefillWaterTemperature(context, texts, report); break;
+        case WaterInput::faceNo: prefillWaterTemperature(context, texts, report); break;
         default: break;
     }
 }
 
 bool takeLibraryWindow(const LibraryTable& library, std::string_view name, PanelTexts& texts) {
-    auto window = findLibraryWindow(library, std::string(name));
-    if (!window) return false;
-    texts.set("Width", shownNumber(window->widthMetres()));
-    texts.set("Height", shownNumber(window->heightMetres()));
-    texts.set("K", shownNumber(window->glassThickness));
-    texts.set("Type1", window->type);
+    auto entry = findLibraryWindow(library, std::string(name));
+    if (!entry) return false;
+    KindTexts<WindowInput> window(texts);
+    window.set(&WindowInput::width, shownNumber(entry->widthMetres()));
+    window.set(&WindowInput::height, shownNumber(entry->heightMetres()));
+    window.set(&WindowInput::glassMm, shownNumber(entry->glassThickness));
+    window.set(&WindowInput::type, entry->type);
     return true;
 }
 
@@ -321,7 +336,7 @@ PanelTexts panelFromRow(const PanelLayout& panel, const Row& row) {
             texts.set(in.field, row.text(in.field));
     }
     if (panel.hasArea) {
-        const double area = row.real("K4");
+        const double area = row.real(areaField);
         texts.areaTicked = area != 0;
         texts.set(areaField, area != 0 ? shownNumber(area) : std::string());
     }
@@ -340,21 +355,23 @@ std::optional<int64_t> savePanel(const ProjectPaths& project, const std::string&
     Numbers numbers;
     if (!readNumbers(panel, texts, numbers, report)) return std::nullopt;
     if (!checkTexts(panel, texts, report)) return std::nullopt;
-    warn(panel, numbers, report);
-    if (!checkSkylightLayers(panel, numbers, report)) return std::nullopt;
+    Row row(schemas::AC_Face());
+    row.set("RoomNo", *roomNo).set("FaceNo", panel.faceNo);
+    for (const auto& [field, value] : numbers.all()) row.set(field, value);
+    for (const auto& in : panel.inputs)
+        if (!in.isNumber()) row.set(in.field, storedText(texts.get(in.field)));
+    const SurfaceInput typed = inputOf(surfaceRowOf(row));
+    warn(typed, report);
+    if (!checkSkylightLayers(typed, report)) return std::nullopt;
     std::optional<double> area;
     if (panel.hasArea && texts.areaTicked) {
         area = readArea(panel, texts, report);
         if (!area) return std::nullopt;
     }
 
-    Row row(schemas::AC_Face());
-    row.set("RoomNo", *roomNo).set("FaceNo", panel.faceNo);
-    for (const auto& [field, value] : numbers.all()) row.set(field, value);
-    for (const auto& in : panel.inputs)
-        if (!in.isNumber()) row.set(in.field, storedText(texts.get(in.field)));
-    if (panel.hasArea) row.set("K4", area.value_or(0.0));
-    if (panel.faceNo == face::ExternalWindow) deriveWindowFields(projectLibrary(project.prg), texts, numbers, row);
+    if (panel.hasArea) row.set(areaField, area.value_or(0.0));
+    if (const auto* window = std::get_if<WindowInput>(&typed))
+        deriveWindowFields(projectLibrary(project.prg), *window, row);
 
     Table surfaces(project.facec, schemas::AC_Face());
     if (!edited) return surfaces.append(row);

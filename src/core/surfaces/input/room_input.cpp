@@ -11,7 +11,7 @@
 #include "refdb/room_names/room_names.h"
 #include "surfaces/input/input_checks.h"
 #include "surfaces/input/kind_panels.h"
-#include "surfaces/surface_rows.h"
+#include "surfaces/surface_kinds.h"
 
 namespace qinglan {
 
@@ -21,8 +21,9 @@ namespace {
 
 constexpr const char* roomDimensionMessage = "输入数据不能为负数或空数！";
 
-std::string shown(const Row& row, const char* field) {
-    return row.isEmpty(field) ? std::string() : formatGeneral(row.real(field));
+std::string shown(const Row& row, double RoomInput::*field) {
+    const std::string_view column = columnOf(field);
+    return row.isEmpty(column) ? std::string() : formatGeneral(row.real(column));
 }
 
 std::optional<int64_t> refused(Reporter& report, std::string_view message) {
@@ -30,18 +31,19 @@ std::optional<int64_t> refused(Reporter& report, std::string_view message) {
     return std::nullopt;
 }
 
-bool isRoomRow(const Row& row) { return row.integer("FaceNo") == face::RoomRow; }
+bool isRoomRow(const Row& row) { return row.integer("FaceNo") == RoomInput::faceNo; }
 
 void takeRoomRow(const Row& row, RoomTexts& boxes, bool withArea) {
-    boxes.name = row.text("RoomName");
-    boxes.width = shown(row, "Width");
-    boxes.height = shown(row, "Height");
-    boxes.length = shown(row, "K");
-    boxes.temperature = shown(row, "K1");
-    boxes.humidity = shown(row, "K2");
-    boxes.freshAir = shown(row, "K3");
+    boxes.name = row.text(columnOf(&RoomInput::name));
+    boxes.width = shown(row, &RoomInput::width);
+    boxes.height = shown(row, &RoomInput::height);
+    boxes.length = shown(row, &RoomInput::length);
+    boxes.temperature = shown(row, &RoomInput::temperature);
+    boxes.humidity = shown(row, &RoomInput::humidity);
+    boxes.freshAir = shown(row, &RoomInput::freshAirRate);
     if (withArea) {
-        boxes.area = row.real("K4") == 0 ? std::string() : formatGeneral(row.real("K4"));
+        const double area = row.real(columnOf(&RoomInput::areaOverride));
+        boxes.area = area == 0 ? std::string() : formatGeneral(area);
         boxes.areaMode = !boxes.area.empty();
     }
 }
@@ -70,7 +72,7 @@ std::string surfaceLineText(const Row& row) {
     const int64_t kind = row.integer("FaceNo");
     const PanelLayout* panel = panelOf(kind);
     if (!panel) return fmt::format("类型{}", kind);
-    if (kind == face::ExternalWall || kind == face::ExternalWindow) return row.text("Direction") + panel->button;
+    if (facesDirection(kind)) return row.text(facingColumn) + panel->button;
     return panel->button;
 }
 
@@ -100,7 +102,7 @@ std::optional<std::string> nextRoomNumber(const std::string& typedNumber, Report
 }
 
 bool saveShowsRoomAgain(int64_t faceNo, bool edited) {
-    return edited && (faceNo == face::ExternalWall || faceNo == face::ExternalWindow);
+    return edited && facesDirection(faceNo);
 }
 
 ShownRoom listRoomAgain(const fs::path& facec, int64_t roomNo, RoomTexts current) {
@@ -113,34 +115,37 @@ std::optional<int64_t> saveRoom(const fs::path& facec, const std::string& typedN
     if (!encodable(typed.name, "房间名称:", report)) return std::nullopt;
 
     Row row(schemas::AC_Face());
-    row.set("RoomNo", *roomNo).set("FaceNo", face::RoomRow).set("RoomName", storedText(typed.name));
-    const std::pair<const char*, const std::string*> dimensions[] = {
-        {"K", &typed.length}, {"Width", &typed.width}, {"Height", &typed.height}, {"K2", &typed.humidity}};
+    row.set("RoomNo", *roomNo).set("FaceNo", RoomInput::faceNo).set(columnOf(&RoomInput::name), storedText(typed.name));
+    const std::pair<double RoomInput::*, const std::string*> dimensions[] = {{&RoomInput::length, &typed.length},
+                                                                            {&RoomInput::width, &typed.width},
+                                                                            {&RoomInput::height, &typed.height},
+                                                                            {&RoomInput::humidity, &typed.humidity}};
     for (const auto& [field, text] : dimensions) {
         if (!typed.areaMode) {
             auto value = positiveNumber(*text, roomDimensionMessage, report);
             if (!value) return std::nullopt;
-            row.set(field, *value);
+            row.set(columnOf(field), *value);
         } else {
             auto value = optionalNumber(*text, report);
             if (!value) return std::nullopt;
-            row.set(field, *value);
+            row.set(columnOf(field), *value);
         }
     }
     if (trim(typed.temperature).empty()) return refused(report, "室内设计温度不能为空数！");
     auto temperature = parseReal(typed.temperature);
     if (!temperature) return refused(report, temperature.error());
-    row.set("K1", *temperature);
+    row.set(columnOf(&RoomInput::temperature), *temperature);
     auto freshAir = optionalNumber(typed.freshAir, report);
     if (!freshAir) return std::nullopt;
-    row.set("K3", *freshAir);
+    row.set(columnOf(&RoomInput::freshAirRate), *freshAir);
     if (*temperature < 5 || *temperature > 30) report.warning("室内设计温度可能太高或太低！");
-    row.set("K4", 0.0);
+    const std::string_view area = columnOf(&RoomInput::areaOverride);
+    row.set(area, 0.0);
     if (typed.areaMode) {
         if (trim(typed.area).empty()) return refused(report, "请输入房间面积！");
-        auto area = positiveNumber(typed.area, roomDimensionMessage, report);
-        if (!area) return std::nullopt;
-        row.set("K4", *area);
+        auto typedArea = positiveNumber(typed.area, roomDimensionMessage, report);
+        if (!typedArea) return std::nullopt;
+        row.set(area, *typedArea);
     }
 
     Table surfaces(facec, schemas::AC_Face());
