@@ -16,8 +16,6 @@ public:
     void setChart(qinglan::PsychroChart chart);
     const qinglan::PsychroChart& chart() const { return chart_; }
 
-    // Paints the chart at this size onto `painter` (a widget, an image, a page).
-    static void paintChart(QPainter& painter, const qinglan::PsychroChart& chart, const QRectF& area);
     // The chart as an image of the given size.
     static QImage image(const qinglan::PsychroChart& chart, QSize size);
 
