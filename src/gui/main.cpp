@@ -4,8 +4,8 @@
 
 #include <QCoreApplication>
 
-#include "app/qinglan_application.h"
-#include "app/start_up.h"
+#include "shell/qinglan_application.h"
+#include "shell/start_up.h"
 
 int main(int argc, char** argv) {
     gui::nameTheProgram();

@@ -38,9 +38,10 @@ pair() {
     left=$(cd "$WORK" && ls -d p.QTZ?* p*.tmp* p*.next.* p.lock 2>/dev/null)
     [ -z "$left" ] || fail "$1 + $2: $left left behind"
 }
-# The results of p are whole and its own, and rom.dat is that of reference $1 or $2.
+# The results of p are whole and its own (older than its data, where a change came last), and rom.dat is
+# that of reference $1 or $2.
 results_of() {
-    "$QTZ" report "$WORK/p.QTZ" cool -o "$WORK/r.txt" --force 2>"$WORK/err" || fail "$3: results: $(cat "$WORK/err")"
+    "$QTZ" report "$WORK/p.QTZ" cool -o "$WORK/r.txt" --force --allow-stale 2>"$WORK/err" || fail "$3: results: $(cat "$WORK/err")"
     cmp -s "$WORK/prom.dat" "$WORK/$1rom.dat" || cmp -s "$WORK/prom.dat" "$WORK/$2rom.dat" || fail "$3: rom.dat of no serial order"
 }
 walls_all() {
@@ -63,7 +64,7 @@ pair "import $WORK/p.QTZ $WORK/b.json --force" "cool $WORK/p.QTZ"
 if [ $rc1 -eq 0 ]; then
     "$QTZ" export "$WORK/p.QTZ" > "$WORK/p.out" || fail "import + cool: export"
     cmp -s "$WORK/p.out" "$WORK/imported.out" || fail "import + cool: the project is not the one imported"
-    if "$QTZ" report "$WORK/p.QTZ" cool -o "$WORK/r.txt" --force 2>"$WORK/err"; then
+    if "$QTZ" report "$WORK/p.QTZ" cool -o "$WORK/r.txt" --force --allow-stale 2>"$WORK/err"; then
         cmp -s "$WORK/prom.dat" "$WORK/importedrom.dat" || fail "import + cool: rom.dat of no serial order"
     else
         grep -q "请先进行空调冷负荷计算" "$WORK/err" || fail "import + cool: $(cat "$WORK/err")"

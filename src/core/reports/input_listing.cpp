@@ -36,55 +36,48 @@ struct KindLine {
 
 // The line of each kind, FaceNo 0 to 10.
 const std::vector<KindLine>& kindLines() {
-    using Room = RoomInput;
-    using Wall = WallInput;
-    using Window = WindowInput;
-    using Roof = RoofInput;
-    using Inner = InternalWallInput;
-    using Skylight = SkylightInput;
-    using People = PeopleInput;
-    using Lighting = LightingInput;
-    using Equipment = EquipmentInput;
-    using Other = OtherLoadInput;
-    using Water = WaterInput;
     static const std::vector<KindLine> lines = {
         {"  房间参数",
-         {number("  长:", &Room::length, 2), number("  宽:", &Room::width, 2), number("  高:", &Room::height, 2),
-          number("  面积:", &Room::areaOverride, 2), number("  设计温度:", &Room::temperature, 1),
-          number("  相对湿度:", &Room::humidity, 1), number("  新风标准:", &Room::freshAirRate, 0)}},
+         {number("  长:", &RoomInput::length, 2), number("  宽:", &RoomInput::width, 2),
+          number("  高:", &RoomInput::height, 2), number("  面积:", &RoomInput::areaOverride, 2),
+          number("  设计温度:", &RoomInput::temperature, 1),
+          number("  相对湿度:", &RoomInput::humidity, 1), number("  新风标准:", &RoomInput::freshAirRate, 0)}},
         {"  外墙",
-         {number("  宽:", &Wall::width, 2), number("  高:", &Wall::height, 2), number("  面积:", &Wall::areaOverride, 2),
-          number("  传热系数:", &Wall::u, 2), text("  朝向:", &Wall::direction), text("  外墙类型:", &Wall::type)}},
+         {number("  宽:", &WallInput::width, 2), number("  高:", &WallInput::height, 2),
+          number("  面积:", &WallInput::areaOverride, 2), number("  传热系数:", &WallInput::u, 2),
+          text("  朝向:", &WallInput::direction), text("  外墙类型:", &WallInput::type)}},
         {"  外窗",
-         {number("  宽:", &Window::width, 2), number("  高:", &Window::height, 2),
-          number("  玻璃厚度:", &Window::glassMm, 0), text("  朝向:", &Window::direction),
-          number("  窗户个数:", &Window::count, 0), text("  窗户类型:", &Window::type),
-          text("  内遮阳:", &Window::innerShade), text("  外遮阳:", &Window::outerShade)}},
+         {number("  宽:", &WindowInput::width, 2), number("  高:", &WindowInput::height, 2),
+          number("  玻璃厚度:", &WindowInput::glassMm, 0), text("  朝向:", &WindowInput::direction),
+          number("  窗户个数:", &WindowInput::count, 0), text("  窗户类型:", &WindowInput::type),
+          text("  内遮阳:", &WindowInput::innerShade), text("  外遮阳:", &WindowInput::outerShade)}},
         {"  屋面",
-         {number("  宽:", &Roof::width, 2), number("  长:", &Roof::length, 2), number("  面积:", &Roof::areaOverride, 2),
-          number("  传热系数:", &Roof::u, 2), text("  屋面类型:", &Roof::type)}},
+         {number("  宽:", &RoofInput::width, 2), number("  长:", &RoofInput::length, 2),
+          number("  面积:", &RoofInput::areaOverride, 2), number("  传热系数:", &RoofInput::u, 2),
+          text("  屋面类型:", &RoofInput::type)}},
         {"  内墙",
-         {number("  宽:", &Inner::width, 2), number("  高:", &Inner::height, 2), number("  传热系数:", &Inner::u, 2),
-          number("  邻室温度:", &Inner::neighbourTemperature, 1)}},
+         {number("  宽:", &InternalWallInput::width, 2), number("  高:", &InternalWallInput::height, 2),
+          number("  传热系数:", &InternalWallInput::u, 2),
+          number("  邻室温度:", &InternalWallInput::neighbourTemperature, 1)}},
         {"  天窗",
-         {number("  宽:", &Skylight::width, 2), number("  长:", &Skylight::length, 2),
-          number("  玻璃厚度:", &Skylight::glassMm, 0), number("  玻璃层数:", &Skylight::panes, 0)}},
+         {number("  宽:", &SkylightInput::width, 2), number("  长:", &SkylightInput::length, 2),
+          number("  玻璃厚度:", &SkylightInput::glassMm, 0), number("  玻璃层数:", &SkylightInput::panes, 0)}},
         {"  人员",
-         {number("  人数:", &People::count, 0), number("  上班时间:", &People::start, 1),
-          number("  下班时间:", &People::end, 1), text("  劳动强度:", &People::labour),
-          number("  群集系数:", &People::clustering, 2)}},
+         {number("  人数:", &PeopleInput::count, 0), number("  上班时间:", &PeopleInput::start, 1),
+          number("  下班时间:", &PeopleInput::end, 1), text("  劳动强度:", &PeopleInput::labour),
+          number("  群集系数:", &PeopleInput::clustering, 2)}},
         {"  灯光",
-         {number("  功率:", &Lighting::power, 1), number("  上班时间:", &Lighting::on, 1),
-          number("  下班时间:", &Lighting::off, 1), text("  灯具类型:", &Lighting::lamp)}},
+         {number("  功率:", &LightingInput::power, 1), number("  上班时间:", &LightingInput::on, 1),
+          number("  下班时间:", &LightingInput::off, 1), text("  灯具类型:", &LightingInput::lamp)}},
         {"  设备",
-         {number("  功率:", &Equipment::power, 1), number("  上班时间:", &Equipment::start, 1),
-          number("  下班时间:", &Equipment::stop, 1), text("  设备类型:", &Equipment::type)}},
+         {number("  功率:", &EquipmentInput::power, 1), number("  上班时间:", &EquipmentInput::start, 1),
+          number("  下班时间:", &EquipmentInput::stop, 1), text("  设备类型:", &EquipmentInput::type)}},
         {"  其它",
-         {number("  冷负荷:", &Other::coolingLoad, 1), number("  湿负荷:", &Other::moisture, 1),
-          number("  开始时间:", &Other::start, 1), number("  停止时间:", &Other::stop, 1)}},
+         {number("  冷负荷:", &OtherLoadInput::coolingLoad, 1), number("  湿负荷:", &OtherLoadInput::moisture, 1),
+          number("  开始时间:", &OtherLoadInput::start, 1), number("  停止时间:", &OtherLoadInput::stop, 1)}},
         {"  水槽",
-         {number("  宽:", &Water::width, 2), number("  长:", &Water::length, 2),
-          number("  水表温度:", &Water::temperature, 1)}},
+         {number("  宽:", &WaterInput::width, 2), number("  长:", &WaterInput::length, 2),
+          number("  水表温度:", &WaterInput::temperature, 1)}},
     };
     return lines;
 }

@@ -7,12 +7,12 @@
 #include <QStringList>
 
 #include "app/message_window.h"
+#include "app/qt_glue.h"
 
 namespace gui {
 
 namespace {
 
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 void box(QWidget* parent, QMessageBox::Icon icon, std::string_view message) {
     QMessageBox m(icon, QStringLiteral("青岚空调负荷计算"), q(message), QMessageBox::NoButton, parent);

@@ -7,6 +7,7 @@
 
 #include "app/form_registry.h"
 #include "app/gui_reporter.h"
+#include "app/qt_glue.h"
 #include "cooling/cltd/place_choice.h"
 #include "cooling/cltd/place_names.h"
 
@@ -16,7 +17,6 @@ namespace {
 
 static RegisterForm reg("Form_tplace", [](QWidget* p) { return new Form_tplace(p); });
 
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // The cooling run asks for a place by the picker's caption; every other
 // choice keeps the chooser installed before.

@@ -9,10 +9,11 @@
 #include <QVBoxLayout>
 
 #include "app/app_context.h"
-#include "app/project_lock_scope.h"
 #include "app/form_registry.h"
 #include "app/gui_reporter.h"
 #include "app/named_button.h"
+#include "app/project_lock_scope.h"
+#include "app/qt_glue.h"
 #include "base/numbers.h"
 #include "params/number_box.h"
 #include "refdb/library/envelope_library.h"
@@ -25,7 +26,6 @@ RegisterForm reg("Form_defValue", [](QWidget* p) { return new Form_defValue(p); 
 
 using qinglan::LibraryKind;
 
-QString text(const std::string& s) { return QString::fromStdString(s); }
 
 qinglan::LibraryTable projectLibrary() {
     return qinglan::projectLibrary(AppContext::instance().project.paths.prg);
@@ -115,7 +115,7 @@ QComboBox* Form_defValue::addList(QFormLayout* form, const QString& label, const
         list->setInsertPolicy(QComboBox::NoInsert);
         if (std::string(field) != "WindowSpec") makeNumberBox(list->lineEdit());
     } else {
-        for (const auto& choice : qinglan::defaultChoices(field)) list->addItem(text(choice));
+        for (const auto& choice : qinglan::defaultChoices(field)) list->addItem(q(choice));
         list->setMinimumContentsLength(6);
         list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     }
@@ -131,7 +131,7 @@ QGroupBox* Form_defValue::addShadeGroup(const QString& title, const char* field,
     auto* layout = new QVBoxLayout(group);
     auto* buttons = new QButtonGroup(group);
     for (int i = 0; i < static_cast<int>(options.size()); ++i) {
-        auto* button = new QRadioButton(text(options[i].caption), group);
+        auto* button = new QRadioButton(q(options[i].caption), group);
         button->setObjectName(QStringLiteral("RadioButton_%1_%2").arg(QLatin1String(field)).arg(i + 1));
         button->setChecked(i == initial);
         buttons->addButton(button, i);
@@ -161,17 +161,17 @@ void Form_defValue::fillLibraryLists() {
         QComboBox* list = lists_.at(field);
         QSignalBlocker quiet(list);
         list->clear();
-        for (const auto& item : items) list->addItem(text(item));
+        for (const auto& item : items) list->addItem(q(item));
         list->setCurrentText(QString());
     }
 }
 
 void Form_defValue::showTexts(const qinglan::DefaultTexts& texts) {
     for (const auto& [field, value] : texts) {
-        if (auto n = numbers_.find(field); n != numbers_.end()) n->second->setText(text(value));
+        if (auto n = numbers_.find(field); n != numbers_.end()) n->second->setText(q(value));
         if (auto l = lists_.find(field); l != lists_.end()) {
             QSignalBlocker quiet(l->second);
-            l->second->setCurrentText(text(value));
+            l->second->setCurrentText(q(value));
         }
     }
     // A stored text that matches no button leaves the group as it was.
@@ -184,16 +184,16 @@ void Form_defValue::showTexts(const qinglan::DefaultTexts& texts) {
 void Form_defValue::onWindowSpecChanged(const QString& name) {
     auto window = qinglan::findLibraryWindow(projectLibrary(), name.toStdString());
     if (!window) return;
-    numbers_.at("WindowWidth")->setText(text(qinglan::formatGeneral(window->widthMetres())));
-    numbers_.at("WindowHeight")->setText(text(qinglan::formatGeneral(window->heightMetres())));
-    numbers_.at("GlassThickness")->setText(text(qinglan::formatGeneral(window->glassThickness)));
-    lists_.at("WindowType")->setCurrentText(text(window->type));
+    numbers_.at("WindowWidth")->setText(q(qinglan::formatGeneral(window->widthMetres())));
+    numbers_.at("WindowHeight")->setText(q(qinglan::formatGeneral(window->heightMetres())));
+    numbers_.at("GlassThickness")->setText(q(qinglan::formatGeneral(window->glassThickness)));
+    lists_.at("WindowType")->setCurrentText(q(window->type));
 }
 
 void Form_defValue::fillTypeFromK(const char* kField, const char* typeField) {
     auto kind = std::string(kField) == "RoofK" ? LibraryKind::Roof : LibraryKind::ExternalWall;
     auto type = qinglan::libraryTypeOfK(projectLibrary(), kind, lists_.at(kField)->currentText().toStdString());
-    if (type) lists_.at(typeField)->setCurrentText(text(*type));
+    if (type) lists_.at(typeField)->setCurrentText(q(*type));
 }
 
 qinglan::DefaultTexts Form_defValue::typed() const {

@@ -7,12 +7,9 @@
 #include <QFormLayout>
 #include <QLineEdit>
 
-namespace gui {
+#include "app/qt_glue.h"
 
-inline void makeNumberBox(QLineEdit* box) {
-    box->setAttribute(Qt::WA_InputMethodEnabled, false);
-    box->setInputMethodHints(Qt::ImhPreferNumbers | Qt::ImhNoPredictiveText);
-}
+namespace gui {
 
 // A labelled number box named after its record field ("Edit_" + field), kept in `numbers` by that field.
 inline QLineEdit* addFieldNumberRow(QWidget* owner, QFormLayout* form, const QString& label, const char* field,

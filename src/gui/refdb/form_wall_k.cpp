@@ -11,6 +11,7 @@
 #include "app/form_registry.h"
 #include "app/gui_reporter.h"
 #include "app/named_button.h"
+#include "app/qt_glue.h"
 #include "base/numbers.h"
 #include "params/number_box.h"
 #include "refdb/constructions/construction_library.h"
@@ -31,15 +32,6 @@ const char* const initialCorrection = "1.0";
 std::filesystem::path dataFile(const char* name) { return AppContext::instance().project.data(name); }
 qinglan::ConstructionFiles constructionFiles() {
     return {dataFile(qinglan::files::constructions), dataFile(qinglan::files::layers)};
-}
-
-std::string text(const QLineEdit* box) { return box->text().toStdString(); }
-
-QLineEdit* numberBox(const char* name, QWidget* parent) {
-    auto* b = new QLineEdit(parent);
-    b->setObjectName(QLatin1String(name));
-    makeNumberBox(b);
-    return b;
 }
 
 QLineEdit* resultBox(const char* name, QWidget* parent) {

@@ -10,6 +10,7 @@
 #include "app/form_registry.h"
 #include "app/gui_reporter.h"
 #include "app/named_button.h"
+#include "app/qt_glue.h"
 #include "params/default_values.h"
 #include "params/number_box.h"
 
@@ -20,12 +21,10 @@ namespace {
 // Windows have a help page of U-values; walls, roofs and internal walls the calculator.
 constexpr int windowValuesHelp = 63;
 
-QString text(const std::string& s) { return QString::fromStdString(s); }
-std::string text(const QLineEdit* box) { return box ? box->text().toStdString() : std::string(); }
 
 QStringList choices(const std::vector<std::string>& items) {
     QStringList list;
-    for (const auto& item : items) list << text(item);
+    for (const auto& item : items) list << q(item);
     return list;
 }
 
@@ -34,7 +33,7 @@ QStringList choices(const std::vector<std::string>& items) {
 LibraryDialog::LibraryDialog(const LibraryDialogInfo& info, QWidget* parent)
     : QinglanDialog(info.dialog, parent), kind_(info.kind) {
     setModal(true);
-    QString noun = text(qinglan::kindNoun(kind_));
+    QString noun = q(qinglan::kindNoun(kind_));
 
     browse_ = new QGroupBox(info.dialog.caption, this);
     List_Lib = new QListWidget(browse_);
@@ -134,7 +133,7 @@ void LibraryDialog::reload() {
 
 void LibraryDialog::listNames() {
     List_Lib->clear();
-    for (const auto& name : qinglan::libraryNames(table(), kind_)) List_Lib->addItem(text(name));
+    for (const auto& name : qinglan::libraryNames(table(), kind_)) List_Lib->addItem(q(name));
 }
 
 void LibraryDialog::setEditing(bool editing) {
@@ -150,20 +149,20 @@ bool LibraryDialog::eventFilter(QObject* watched, QEvent* event) {
         return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
     };
     if (watched == Edit_Area && event->type() == QEvent::FocusIn && entered())
-        if (auto area = qinglan::windowAreaText(text(Edit_Width), text(Edit_Height))) Edit_Area->setText(text(*area));
+        if (auto area = qinglan::windowAreaText(text(Edit_Width), text(Edit_Height))) Edit_Area->setText(q(*area));
     return QinglanDialog::eventFilter(watched, event);
 }
 
 void LibraryDialog::showEntry(const qinglan::LibraryEntryTexts& t) {
-    Edit_Name->setText(text(t.Name));
-    Edit_K->setText(text(t.K));
-    ComboBox_Type->setCurrentText(text(t.Type));
+    Edit_Name->setText(q(t.Name));
+    Edit_K->setText(q(t.K));
+    ComboBox_Type->setCurrentText(q(t.Type));
     if (!isWindow()) return;
-    Edit_Width->setText(text(t.Width));
-    Edit_Height->setText(text(t.Height));
-    Edit_Area->setText(text(t.Area));
-    Edit_Length->setText(text(t.Length));
-    Edit_Hou_glass->setText(text(t.Hou_glass));
+    Edit_Width->setText(q(t.Width));
+    Edit_Height->setText(q(t.Height));
+    Edit_Area->setText(q(t.Area));
+    Edit_Length->setText(q(t.Length));
+    Edit_Hou_glass->setText(q(t.Hou_glass));
 }
 
 qinglan::LibraryEntryTexts LibraryDialog::typed() const {

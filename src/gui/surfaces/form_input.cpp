@@ -9,9 +9,10 @@
 #include <QVBoxLayout>
 
 #include "app/app_context.h"
-#include "app/project_lock_scope.h"
 #include "app/form_registry.h"
 #include "app/named_button.h"
+#include "app/project_lock_scope.h"
+#include "app/qt_glue.h"
 #include "params/number_box.h"
 #include "store/catalogue.h"
 #include "surfaces/input/panel_input.h"
@@ -22,8 +23,6 @@ namespace {
 
 RegisterForm reg("Form_Input", [](QWidget* p) { return new Form_Input(p); });
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-std::string s(const QString& text) { return text.toStdString(); }
 
 const qinglan::ProjectContext& project() { return AppContext::instance().project; }
 
@@ -32,13 +31,6 @@ bool leftByTheUser(QEvent* event) {
     if (event->type() != QEvent::FocusOut) return false;
     auto reason = static_cast<QFocusEvent*>(event)->reason();
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-}
-
-QLineEdit* numberBox(const char* name, QWidget* parent) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QLatin1String(name));
-    makeNumberBox(box);
-    return box;
 }
 
 bool execForm(const QString& name) {

@@ -6,13 +6,13 @@
 #include <QKeyEvent>
 
 #include "app/named_button.h"
+#include "app/qt_glue.h"
 #include "params/number_box.h"
 
 namespace gui {
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 QString textOf(QWidget* input) {
     if (auto* box = qobject_cast<QLineEdit*>(input)) return box->text();

@@ -10,10 +10,10 @@
 #include <QTest>
 
 #include "app/app_context.h"
-#include "app/main_window.h"
 #include "base/recording_reporter.h"
 #include "project/project_commands.h"
 #include "project/project_files.h"
+#include "shell/main_window.h"
 #include "store/data_dir.h"
 
 using namespace gui;

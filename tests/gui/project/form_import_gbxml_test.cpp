@@ -11,8 +11,8 @@
 
 #include "app/app_context.h"
 #include "app/form_registry.h"
-#include "app/main_window.h"
 #include "project/project_commands.h"
+#include "shell/main_window.h"
 #include "store/data_dir.h"
 
 using namespace gui;

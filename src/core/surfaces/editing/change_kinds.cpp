@@ -27,36 +27,32 @@ const ChangeField* ChangeKind::find(std::string_view field) const {
 }
 
 const std::vector<ChangeKind>& changeKinds() {
-    using Wall = WallInput;
-    using Roof = RoofInput;
-    using Window = WindowInput;
-    using Room = RoomInput;
-    using People = PeopleInput;
-    using Lighting = LightingInput;
-    using Equipment = EquipmentInput;
     static const std::vector<ChangeKind> kinds = {
-        {"wall", Wall::faceNo,
-         {number(&Wall::u, "传热系数(w/m2.C):"), listed(&Wall::type, "外墙类型：", envelopeTypes(), "Ⅰ")}},
-        {"roof", Roof::faceNo,
-         {number(&Roof::u, "传热系数(w/m2.C):"), listed(&Roof::type, "屋面类型：", envelopeTypes(), "Ⅰ")}},
-        {"window", Window::faceNo,
-         {number(&Window::height, "外窗高度(m)："), number(&Window::width, "外窗宽度(m)："),
-          number(&Window::glassMm, "玻璃厚度(mm)："), listed(&Window::type, "窗户类型：", windowTypes(), "单层钢窗"),
-          listed(&Window::innerShade, "窗内遮阳：", innerShades(), "无内遮阳"),
-          listed(&Window::outerShade, "窗外遮阳：", outerShades(), "无外遮阳")}},
-        {"room", Room::faceNo,
-         {number(&Room::temperature, "室内设计温度(C)：", ValueRule::Number),
-          number(&Room::humidity, "室内相对湿度(%)："),
-          number(&Room::freshAirRate, "新风标准(m³/人.h):", ValueRule::Number)}},
-        {"people", People::faceNo,
-         {listed(&People::labour, "人员劳动强度：", labours(), "轻劳动"), number(&People::start, "上班时间："),
-          number(&People::end, "下班时间：")}},
-        {"light", Lighting::faceNo,
-         {listed(&Lighting::lamp, "灯具类型：", lampTypes(), "暗装荧光灯", ValueRule::ListedOrEmpty),
-          number(&Lighting::on, "开灯时间："), number(&Lighting::off, "关灯时间：")}},
-        {"equipment", Equipment::faceNo,
-         {listed(&Equipment::type, "设备类型：", equipmentTypes(), "电热设备"), number(&Equipment::start, "开机时间："),
-          number(&Equipment::stop, "关机时间：")}},
+        {"wall", WallInput::faceNo,
+         {number(&WallInput::u, "传热系数(w/m2.C):"),
+          listed(&WallInput::type, "外墙类型：", envelopeTypes(), "Ⅰ")}},
+        {"roof", RoofInput::faceNo,
+         {number(&RoofInput::u, "传热系数(w/m2.C):"),
+          listed(&RoofInput::type, "屋面类型：", envelopeTypes(), "Ⅰ")}},
+        {"window", WindowInput::faceNo,
+         {number(&WindowInput::height, "外窗高度(m)："), number(&WindowInput::width, "外窗宽度(m)："),
+          number(&WindowInput::glassMm, "玻璃厚度(mm)："),
+          listed(&WindowInput::type, "窗户类型：", windowTypes(), "单层钢窗"),
+          listed(&WindowInput::innerShade, "窗内遮阳：", innerShades(), "无内遮阳"),
+          listed(&WindowInput::outerShade, "窗外遮阳：", outerShades(), "无外遮阳")}},
+        {"room", RoomInput::faceNo,
+         {number(&RoomInput::temperature, "室内设计温度(C)：", ValueRule::Number),
+          number(&RoomInput::humidity, "室内相对湿度(%)："),
+          number(&RoomInput::freshAirRate, "新风标准(m³/人.h):", ValueRule::Number)}},
+        {"people", PeopleInput::faceNo,
+         {listed(&PeopleInput::labour, "人员劳动强度：", labours(), "轻劳动"),
+          number(&PeopleInput::start, "上班时间："), number(&PeopleInput::end, "下班时间：")}},
+        {"light", LightingInput::faceNo,
+         {listed(&LightingInput::lamp, "灯具类型：", lampTypes(), "暗装荧光灯", ValueRule::ListedOrEmpty),
+          number(&LightingInput::on, "开灯时间："), number(&LightingInput::off, "关灯时间：")}},
+        {"equipment", EquipmentInput::faceNo,
+         {listed(&EquipmentInput::type, "设备类型：", equipmentTypes(), "电热设备"),
+          number(&EquipmentInput::start, "开机时间："), number(&EquipmentInput::stop, "关机时间：")}},
     };
     return kinds;
 }

@@ -12,15 +12,6 @@
 
 namespace gui {
 
-QString q(const std::string& text) { return QString::fromStdString(text); }
-
-QLineEdit* numberBox(const char* name, QWidget* parent) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QLatin1String(name));
-    makeNumberBox(box);
-    return box;
-}
-
 RoomsOrFloors addRoomsOrFloors(QGridLayout* grid, int boxesRow, const QString& rooms, const QString& floors,
                                QWidget* parent, const std::function<void(bool rooms)>& relabel) {
     RoomsOrFloors c{new QRadioButton(rooms, parent), new QRadioButton(floors, parent), numberBox("Edit_from", parent),

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 
 #include "app/qinglan_dialog.h"
+#include "app/qt_glue.h"
 #include "surfaces/editing/room_range.h"
 
 class QBoxLayout;
@@ -56,8 +57,6 @@ private:
     QRadioButton* RadioButton_overwrite;
 };
 
-QLineEdit* numberBox(const char* name, QWidget* parent);
-
 // The room and floor modes of the copy and delete dialogs, side by side on
 // the first row of `grid` (the room mode chosen), and "从：" … "到：" on
 // `boxesRow`. `relabel` is told the mode now and at every change.
@@ -74,7 +73,5 @@ RoomsOrFloors addRoomsOrFloors(QGridLayout* grid, int boxesRow, const QString& r
 QBoxLayout* okCancelHelp(QinglanDialog* dialog, const std::function<void()>& onOk);
 // `grid` above that row of buttons, the whole of the dialog.
 void layOutAboveButtons(QinglanDialog* dialog, QGridLayout* grid, const std::function<void()>& onOk);
-
-QString q(const std::string& text);
 
 }  // namespace gui

@@ -8,13 +8,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "app/command_table.h"
 #include "app/qinglan_dialog.h"
 #include "base/numbers.h"
 #include "gui/params/dialog_fixture.h"
 #include "params/default_record.h"
 #include "project/interchange.h"
 #include "project/project_commands.h"
+#include "shell/command_table.h"
 #include "surfaces/form_input.h"
 
 using testing_gui::DialogFixture;

@@ -14,13 +14,13 @@
 #include <QTimer>
 
 #include "app/app_context.h"
-#include "app/command_table.h"
 #include "app/form_registry.h"
-#include "app/main_window.h"
 #include "app/qinglan_dialog.h"
 #include "base/recording_reporter.h"
 #include "project/project_commands.h"
 #include "project/project_files.h"
+#include "shell/command_table.h"
+#include "shell/main_window.h"
 #include "store/data_dir.h"
 
 using namespace gui;

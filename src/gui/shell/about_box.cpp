@@ -1,4 +1,4 @@
-#include "app/about_box.h"
+#include "shell/about_box.h"
 
 #include <cmath>
 
@@ -9,8 +9,8 @@
 #include <QScreen>
 
 #include "app/form_registry.h"
-#include "app/settings.h"
 #include "book/report_font.h"
+#include "shell/settings.h"
 
 namespace gui {
 

@@ -11,10 +11,10 @@
 #include <QTextDocument>
 
 #include "app/app_context.h"
-#include "app/command_table.h"
 #include "app/form_registry.h"
-#include "app/help_viewer.h"
 #include "app/qinglan_dialog.h"
+#include "shell/command_table.h"
+#include "shell/help_viewer.h"
 #include "store/data_dir.h"
 
 using namespace gui;

@@ -1,4 +1,4 @@
-#include "app/message_bar_window.h"
+#include "shell/message_bar_window.h"
 
 #include <QApplication>
 #include <QGridLayout>

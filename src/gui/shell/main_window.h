@@ -12,7 +12,7 @@
 #include <QMenu>
 #include <QString>
 
-#include "app/command_table.h"
+#include "shell/command_table.h"
 
 namespace gui {
 

@@ -1,4 +1,4 @@
-#include "app/start_up.h"
+#include "shell/start_up.h"
 
 #include <cstdio>
 
@@ -10,10 +10,10 @@
 #include <QTimer>
 
 #include "app/app_context.h"
-#include "app/command_table.h"
 #include "app/form_registry.h"
 #include "app/gui_reporter.h"
-#include "app/main_window.h"
+#include "shell/command_table.h"
+#include "shell/main_window.h"
 #include "store/data_dir.h"
 #include "store/store_error.h"
 

@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "app/app_context.h"
-#include "app/help_viewer.h"
+#include "shell/help_viewer.h"
 #include "store/data_dir.h"
 
 using namespace gui;

@@ -1,8 +1,8 @@
 // The arguments of the desktop program.
 #include <QTest>
 
-#include "app/qinglan_application.h"
-#include "app/start_up.h"
+#include "shell/qinglan_application.h"
+#include "shell/start_up.h"
 
 class StartOptionsTest : public QObject {
     Q_OBJECT

@@ -1,4 +1,4 @@
-#include "app/qinglan_application.h"
+#include "shell/qinglan_application.h"
 
 #include <QLibraryInfo>
 #include <QLocale>

@@ -8,10 +8,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/about_box.h"
 #include "app/app_context.h"
-#include "app/help_viewer.h"
-#include "app/main_window.h"
+#include "shell/about_box.h"
+#include "shell/help_viewer.h"
+#include "shell/main_window.h"
 #include "store/data_dir.h"
 
 using namespace gui;

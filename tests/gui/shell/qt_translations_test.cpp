@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/qinglan_application.h"
+#include "shell/qinglan_application.h"
 
 using namespace gui;
 

@@ -1,4 +1,4 @@
-#include "app/main_window.h"
+#include "shell/main_window.h"
 
 #include <QCloseEvent>
 #include <QDate>
@@ -16,14 +16,14 @@
 #include "app/app_context.h"
 #include "app/form_registry.h"
 #include "app/gui_reporter.h"
-#include "app/help_viewer.h"
 #include "app/qinglan_dialog.h"
 #include "app/recent_projects.h"
-#include "app/settings.h"
-#include "app/toolbar_pictures.h"
 #include "book/report_font.h"
 #include "project/project_commands.h"
 #include "project/project_files.h"
+#include "shell/help_viewer.h"
+#include "shell/settings.h"
+#include "shell/toolbar_pictures.h"
 
 namespace gui {
 
