@@ -30,14 +30,14 @@ SurfaceWalk::SurfaceWalk(const HeatInputs& in, const SurfaceIndex& index, Report
 }
 
 bool SurfaceWalk::add(const SurfaceRow& row) {
-    const SurfaceInput input = inputOf(row);
-    if (!counts(input)) return true;
+    if (!counts(row.FaceNo)) return true;
     const RoomInput* roomRow = index_.room(row.RoomNo);
     if (!roomRow) {
         skip(row, "没有房间数据");
         return true;
     }
     const RoomConditions room = RoomConditions::of(row.RoomNo, *roomRow);
+    const SurfaceInput input = inputOf(row);
     return std::visit(
         Overloaded{
             [&](const WallInput& wall) {
@@ -66,11 +66,11 @@ bool SurfaceWalk::add(const SurfaceRow& row) {
 
 // Walls, windows, roofs and internal walls lose heat; the AC heat load also
 // counts the people, lighting and equipment of a room.
-bool SurfaceWalk::counts(const SurfaceInput& input) const {
-    const bool envelope = std::holds_alternative<WallInput>(input) || std::holds_alternative<WindowInput>(input) ||
-                          std::holds_alternative<RoofInput>(input) || std::holds_alternative<InternalWallInput>(input);
-    const bool gain = std::holds_alternative<PeopleInput>(input) || std::holds_alternative<LightingInput>(input) ||
-                      std::holds_alternative<EquipmentInput>(input);
+bool SurfaceWalk::counts(int64_t faceNo) const {
+    const bool envelope = faceNo == WallInput::faceNo || faceNo == WindowInput::faceNo || faceNo == RoofInput::faceNo ||
+                          faceNo == InternalWallInput::faceNo;
+    const bool gain =
+        faceNo == PeopleInput::faceNo || faceNo == LightingInput::faceNo || faceNo == EquipmentInput::faceNo;
     return envelope || (in_.kind == HeatRunKind::AcHeating && gain);
 }
 

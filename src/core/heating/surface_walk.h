@@ -26,7 +26,7 @@ public:
     const std::vector<LoadCalRow>& loads() const { return loads_; }
 
 private:
-    bool counts(const SurfaceInput& input) const;
+    bool counts(int64_t faceNo) const;
     bool addLoss(const RoomConditions& room, double LoadCalRow::*field, double loss);
     bool addWindow(const SurfaceRow& row, const WindowInput& window, const RoomConditions& room);
     bool addPeople(const SurfaceRow& row, const PeopleInput& people, const RoomConditions& room);
