@@ -95,15 +95,6 @@ std::optional<AirSystem> systemOf(const ProjectContext& project, const SystemTex
     return s;
 }
 
-template <class Work>
-Result guarded(Reporter& report, Work&& work) {
-    try {
-        return work();
-    } catch (const StoreError& e) {
-        return report.error(e.what());
-    }
-}
-
 std::vector<AirSystem>::iterator named(std::vector<AirSystem>& systems, const std::string& name) {
     return std::find_if(systems.begin(), systems.end(), [&](const AirSystem& s) { return s.name == trim(name); });
 }
@@ -126,7 +117,7 @@ SystemTexts textsOf(const AirSystem& s) {
 }
 
 Result addSystem(const ProjectContext& project, const SystemTexts& texts, Reporter& report) {
-    return guarded(report, [&] {
+    return stopOnStoreError(report, [&] {
         auto systems = readAirSystems(project.paths.airSystems);
         auto added = systemOf(project, texts, systems, report);
         if (!added) return Result::stopped();
@@ -137,7 +128,7 @@ Result addSystem(const ProjectContext& project, const SystemTexts& texts, Report
 }
 
 Result editSystem(const ProjectContext& project, const std::string& name, const SystemTexts& texts, Reporter& report) {
-    return guarded(report, [&] {
+    return stopOnStoreError(report, [&] {
         auto systems = readAirSystems(project.paths.airSystems);
         auto it = named(systems, name);
         if (it == systems.end()) return report.error(fmt::format("没有名为“{}”的系统！", trim(name)));
@@ -153,7 +144,7 @@ Result editSystem(const ProjectContext& project, const std::string& name, const 
 }
 
 Result deleteSystem(const ProjectContext& project, const std::string& name, Reporter& report) {
-    return guarded(report, [&] {
+    return stopOnStoreError(report, [&] {
         auto systems = readAirSystems(project.paths.airSystems);
         auto it = named(systems, name);
         if (it == systems.end()) return report.error(fmt::format("没有名为“{}”的系统！", trim(name)));

@@ -174,27 +174,27 @@ void Form_system::addSystem() {
         fillList(Edit_name->text().trimmed());
 }
 
-void Form_system::editSystem() {
+std::optional<std::string> Form_system::chosenName(const char* toDo) {
     const int row = ListBox_systems->currentRow();
-    if (row < 0) {
-        reporter_.error("请先在左边的列表中选择要修改的系统！");
-        return;
+    if (row < 0 || row >= static_cast<int>(systems_.size())) {
+        reporter_.error(std::string("请先在左边的列表中选择要") + toDo + "的系统！");
+        return std::nullopt;
     }
-    const std::string name = systems_[static_cast<size_t>(row)].name;
+    return systems_[static_cast<size_t>(row)].name;
+}
+
+void Form_system::editSystem() {
+    const auto name = chosenName("修改");
+    if (!name) return;
     if (whileLocked(qinglan::ProjectAccess::Write, reporter_,
-                    [&] { return qinglan::editSystem(project(), name, texts(), reporter_); }))
+                    [&] { return qinglan::editSystem(project(), *name, texts(), reporter_); }))
         fillList(Edit_name->text().trimmed());
 }
 
 void Form_system::deleteSystem() {
-    const int row = ListBox_systems->currentRow();
-    if (row < 0) {
-        reporter_.error("请先在左边的列表中选择要删除的系统！");
-        return;
-    }
-    const std::string name = systems_[static_cast<size_t>(row)].name;
-    if (!reporter_.question("确实要删除系统“" + name + "”吗?")) return;
-    if (whileLocked(qinglan::ProjectAccess::Write, reporter_, [&] { return qinglan::deleteSystem(project(), name, reporter_); }))
+    const auto name = chosenName("删除");
+    if (!name || !reporter_.question("确实要删除系统“" + *name + "”吗?")) return;
+    if (whileLocked(qinglan::ProjectAccess::Write, reporter_, [&] { return qinglan::deleteSystem(project(), *name, reporter_); }))
         fillList(QString());
 }
 

@@ -2,6 +2,9 @@
 // type and settings; add, change and delete, and the rooms in no system.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +34,8 @@ protected:
 
 private:
     void showSystem(int row);
+    // The name of the system chosen in the list; none, reported, when none is.
+    std::optional<std::string> chosenName(const char* toDo);
     void fillList(const QString& select);
 
     GuiReporter reporter_;
