@@ -70,7 +70,7 @@ int run(const qinglan::ProjectContext& project, const CoolArguments& args, Termi
     if (!results) return Stopped;
     if (args.json) std::cout << asJson(*results).dump(2) << '\n';
     else printTable(*results);
-    return Done;
+    return results->failedRooms.empty() ? Done : Stopped;
 }
 
 void setupCool(CLI::App& app, int& exitCode) {

@@ -1,11 +1,10 @@
 // qtz import and qtz export.
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "cli_context.h"
 #include "command_registry.h"
 #include "project/interchange.h"
+#include "store/regular_file.h"
 
 namespace qtz {
 
@@ -20,15 +19,9 @@ void setupImport(CLI::App& app, int& exitCode) {
                                              report.error("交换文件 " + source + " 不存在或不是普通文件");
                                              return Stopped;
                                          }
-                                         std::ifstream in(source, std::ios::binary);
-                                         if (!in) {
-                                             report.error("无法打开交换文件 " + source);
-                                             return Stopped;
-                                         }
-                                         std::stringstream text;
-                                         text << in.rdbuf();
-                                         return qinglan::importProject(data, project, text.str(), report).ok() ? Done
-                                                                                                             : Stopped;
+                                         const std::string text = qinglan::readRegularFile(source);
+                                         return qinglan::importProject(data, project, text, report).ok() ? Done
+                                                                                                         : Stopped;
                                      });
     cmd->add_option("file", source, "交换文件 (.json)")->required();
 }

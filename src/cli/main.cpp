@@ -1,4 +1,7 @@
 // qtz: the command line of Qinglan for batch work and scripting.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
@@ -14,6 +17,23 @@ std::vector<CommandSetup>& commands() {
     return list;
 }
 
+namespace {
+
+// What a command printed reaches its reader only when the buffer is written
+// and the stream closed without error: a full disk or a closed pipe is a
+// failed command, not a success with half an output.
+int finishStandardOutput(int exitCode) {
+    std::cout.flush();
+    const bool written = std::cout.good() && std::fflush(stdout) == 0 && !std::ferror(stdout);
+    const int error = errno;
+    const bool closed = std::fclose(stdout) == 0;
+    if (written && closed) return exitCode;
+    std::cerr << "错误: 写标准输出失败：" << std::strerror(written ? errno : error) << '\n';
+    return qtz::Stopped;
+}
+
+}  // namespace
+
 }  // namespace qtz
 
 int main(int argc, char** argv) {
@@ -26,13 +46,13 @@ int main(int argc, char** argv) {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         int code = app.exit(e);
-        return code == 0 ? qtz::Done : qtz::Usage;
+        return qtz::finishStandardOutput(code == 0 ? qtz::Done : qtz::Usage);
     } catch (const qinglan::StoreError& e) {
         std::cerr << "错误: " << e.what() << '\n';
-        return qtz::Stopped;
+        return qtz::finishStandardOutput(qtz::Stopped);
     } catch (const std::exception& e) {
         std::cerr << "错误: " << e.what() << '\n';
-        return qtz::Stopped;
+        return qtz::finishStandardOutput(qtz::Stopped);
     }
-    return exitCode;
+    return qtz::finishStandardOutput(exitCode);
 }

@@ -27,12 +27,14 @@ prepare() {
     done
     rm -rf "$WORK/before"; cp -a "$WORK/cur" "$WORK/before"
 }
-# What a user reads of the project, one file per reader with its exit code.
+# What a user reads of the project: a file per reader, with its exit code and
+# error (a recovery's warning aside, which only the first reader gives).
 read_all() {
     out="$WORK/$1"; rm -rf "$out"; mkdir "$out"
-    "$QTZ" export "$P" > "$out/export" 2>/dev/null; echo "export $?" >> "$out/codes"
+    "$QTZ" export "$P" > "$out/export" 2>"$WORK/said"; echo "export $? $(grep -v 警告 "$WORK/said")" >> "$out/codes"
     for kind in cool breakdown heat; do
-        "$QTZ" report "$P" $kind -o "$out/$kind.txt" 2>/dev/null; echo "$kind $?" >> "$out/codes"
+        "$QTZ" report "$P" $kind -o "$out/$kind.txt" --allow-stale 2>"$WORK/said"
+        echo "$kind $? $(grep -v 警告 "$WORK/said")" >> "$out/codes"
     done
 }
 same() { diff -r "$WORK/$1" "$WORK/$2" >/dev/null 2>&1; }

@@ -65,6 +65,13 @@ std::string fromGb2312(std::string_view gb) {
     return out;
 }
 
+std::optional<std::string> fromGb2312Strict(std::string_view gb) {
+    thread_local Converter converter("UTF-8", "GB2312", false);
+    std::string out;
+    if (!converter.run(gb, out, nullptr)) return std::nullopt;
+    return out;
+}
+
 std::string toGb2312Replacing(std::string_view utf8) {
     thread_local Converter converter("GB2312", "UTF-8", true);
     std::string out;

@@ -47,7 +47,6 @@ Result checkBuildingRecord(const ProjectContext& project, HeatInputs& in, std::v
     if (s.FloorHeight == 0 || floors == 0 || s.TotalArea == 0) return report.error("请首先输入建筑物基本参数！");
     if (s.City.empty()) return report.error("请首先输入城市名称！");
     if (s.SafetyFactor == 0) return report.error("请输入安全系数！");
-    if (!std::isfinite(floors) || floors < 1) return report.error("建筑层数必须是1至100之间的整数！");
     if (floors > maxFloors)
         return report.error(fmt::format("建筑物层数{}大于{}，计算最多支持{}层！", formatGeneral(floors), maxFloors,
                                         maxFloors));

@@ -33,7 +33,7 @@ void writeLoadCal(const std::filesystem::path& file, const std::vector<LoadCalRo
     table.replaceAll(rows);
 }
 
-void writeRoomLoads(Table& table, HeatRunKind kind, const std::vector<RoomHeatLoad>& rooms) {
+void writeRoomLoads(Table& table, HeatRunKind kind, const std::vector<RoomHeatLoad>& rooms, const std::string& digest) {
     std::vector<Row> rows;
     rows.reserve(rooms.size());
     for (const auto& r : rooms) {
@@ -45,7 +45,7 @@ void writeRoomLoads(Table& table, HeatRunKind kind, const std::vector<RoomHeatLo
             row.set("Outdoor", r.Outdoor).set("Outdoor_L", r.Outdoor_L).set("Outdoor_C", r.Outdoor_C);
             row.set("Wall_ladder", r.Wall_ladder).set("Door_home", r.Door_home);
         }
-        row.set("Totel", r.Totel).set("LoadPerM", r.LoadPerM);
+        row.set("Totel", r.Totel).set("LoadPerM", r.LoadPerM).set("RunDigest", digest);
         rows.push_back(std::move(row));
     }
     table.replaceAll(rows);

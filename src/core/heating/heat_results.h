@@ -25,7 +25,9 @@ const std::filesystem::path& heatResultFile(const ProjectContext& project, HeatR
 
 // Each replaces the rows of its table in one transaction.
 void writeLoadCal(const std::filesystem::path& file, const std::vector<LoadCalRow>& loads);
-void writeRoomLoads(Table& table, HeatRunKind kind, const std::vector<RoomHeatLoad>& rooms);
+// Every row carries `digest`, the run's digest of its data (project/run_digest.h),
+// committed with the rows themselves.
+void writeRoomLoads(Table& table, HeatRunKind kind, const std::vector<RoomHeatLoad>& rooms, const std::string& digest);
 
 // The stored rows of the project's result table, in order.
 std::vector<Row> readHeatResults(const ProjectContext& project, HeatRunKind kind);

@@ -26,13 +26,16 @@ std::optional<HeatRunSummary> calculate(const ProjectContext& project, HeatRunKi
     auto rooms = aggregateRooms(walk.loads(), *in, index);
     // The result table is held first: one another program is using stops the
     // run before the scratch rows are replaced.
+    const auto calculation = kind == HeatRunKind::SpaceHeating ? CalculationKind::SpaceHeating : CalculationKind::AcHeat;
+    const std::string digest = currentDigest(project.paths, calculation);
     Table results(heatResultFile(project, kind), heatResultSchema(kind));
     results.transaction([&](Table& table) {
         writeLoadCal(project.data(files::heatScratch), walk.loads());
-        writeRoomLoads(table, kind, rooms);
+        writeRoomLoads(table, kind, rooms, digest);
     });
-    storeRunDigest(project.paths, kind == HeatRunKind::SpaceHeating ? CalculationKind::SpaceHeating
-                                                                    : CalculationKind::AcHeat);
+    // The digest of each input, for a report to name what changed since; the
+    // rows above decide whether the results are current.
+    storeRunDigest(project.paths, calculation);
     return summarise(in->system, std::move(rooms));
 }
 

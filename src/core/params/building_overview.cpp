@@ -52,10 +52,13 @@ Expected<std::vector<Row>> rowsWithFloorHeights(const BuildingFiles& files) {
     return changed;
 }
 
+const std::vector<std::string_view> ownedFields = {"Province",    "City",       "BuildingName", "TotalArea",
+                                                   "FloorHeight", "FloorCount", "Orientation",  "BuildingType"};
+
 }  // namespace
 
 BuildingTexts loadBuildingOverview(const std::filesystem::path& sysFile) {
-    SystemRecord r = SystemRecord::read(sysFile);
+    SystemRecord r = readOwnedFields(sysFile, ownedFields);
     return {r.Province,
             r.City,
             r.BuildingName,
@@ -68,7 +71,6 @@ BuildingTexts loadBuildingOverview(const std::filesystem::path& sysFile) {
 
 Result saveBuildingOverview(const BuildingFiles& files, const BuildingTexts& typed, bool applyHeights,
                             Reporter& report) {
-    SystemRecord record = SystemRecord::read(files.sys);
     auto area = parseReal(typed.TotalArea);
     if (!area) return report.error(area.error());
     auto count = parseReal(typed.FloorCount);
@@ -76,7 +78,11 @@ Result saveBuildingOverview(const BuildingFiles& files, const BuildingTexts& typ
     auto height = parseReal(typed.FloorHeight);
     if (!height) return report.error(height.error());
     if (std::trunc(*count) > maxFloors) return report.error(tooManyFloorsMessage);
+    const std::pair<const char*, double> numbers[] = {{"TotalArea", *area}, {"FloorCount", *count}, {"FloorHeight", *height}};
+    for (const auto& [field, value] : numbers)
+        if (auto sensible = checkedSystemValue(field, value); !sensible) return report.error(sensible.error());
 
+    SystemRecord record;
     record.Province = typed.Province;
     record.City = typed.City;
     record.BuildingName = typed.BuildingName;
@@ -93,9 +99,7 @@ Result saveBuildingOverview(const BuildingFiles& files, const BuildingTexts& typ
         surfaceRows = std::move(*rows);
     }
 
-    writeOwnedFields(files.sys, record,
-                     {"Province", "City", "BuildingName", "TotalArea", "FloorHeight", "FloorCount", "Orientation",
-                      "BuildingType"});
+    writeOwnedFields(files.sys, record, ownedFields);
     if (applyHeights) {
         Table surfaces(files.surfaces, schemas::AC_Face());
         surfaces.transaction([&](Table& t) {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/overloaded.h"
 #include "store/record_file.h"
 
 namespace qinglan {
@@ -12,6 +13,27 @@ const LayoutField<SystemRecord>& systemField(std::string_view name) {
     for (const auto& f : SystemRecord::layout())
         if (name == f.name) return f;
     throw std::logic_error("the system parameter record has no field " + std::string(name));
+}
+
+SystemRecord readOwnedFields(const std::filesystem::path& sysFile, const std::vector<std::string_view>& owned) {
+    const RecordBuffer b = readRecord(sysFile, SystemRecord::size);
+    SystemRecord r;
+    for (auto name : owned) {
+        const auto& f = systemField(name);
+        std::visit(Overloaded{
+                       [&](double SystemRecord::*d) { r.*d = b.getReal(f.offset); },
+                       [&](int32_t SystemRecord::*i) { r.*i = b.getInt(f.offset); },
+                       [&](std::string SystemRecord::*t) { r.*t = b.getText(f.offset, f.capacity); },
+                       [&](std::array<double, 24> SystemRecord::*) {},
+                   },
+                   f.member);
+    }
+    return r;
+}
+
+Expected<double> checkedSystemValue(std::string_view name, double value) {
+    const auto& f = systemField(name);
+    return checkedValue(*f.kind, value, f.label);
 }
 
 void writeOwnedFields(const std::filesystem::path& sysFile, const SystemRecord& changed,

@@ -45,10 +45,17 @@ std::string typedText(const ParameterTexts& typed, std::string_view field) {
     return it == typed.numbers.end() ? std::string() : it->second;
 }
 
+std::vector<std::string_view> ownedBy(const ParameterForm& form) {
+    std::vector<std::string_view> owned;
+    for (const auto& box : form.numbers) owned.push_back(box.field);
+    for (auto group : form.choices) owned.push_back(group);
+    return owned;
+}
+
 }  // namespace
 
 ParameterTexts loadParameters(const ParameterForm& form, const std::filesystem::path& sysFile) {
-    SystemRecord record = SystemRecord::read(sysFile);
+    SystemRecord record = readOwnedFields(sysFile, ownedBy(form));
     ParameterTexts shown;
     for (const auto& box : form.numbers) shown.numbers[std::string(box.field)] = formatGeneral(realField(record, box.field));
     for (auto group : form.choices) shown.choices[std::string(group)] = integerField(record, group);
@@ -63,10 +70,18 @@ Result saveParameters(const ParameterForm& form, const std::filesystem::path& sy
         if (!box.emptyMessage.empty() && trim(text).empty()) return report.error(box.emptyMessage);
         auto value = parseReal(text);
         if (!value) return report.error(value.error());
+        auto sensible = checkedSystemValue(box.field, *value);
+        if (!sensible) return report.error(sensible.error());
         converted[box.field] = *value;
     }
+    for (auto group : form.choices) {
+        auto it = typed.choices.find(std::string(group));
+        if (it == typed.choices.end()) continue;
+        auto known = checkedSystemValue(group, it->second);
+        if (!known) return report.error(known.error());
+    }
 
-    SystemRecord record = SystemRecord::read(sysFile);
+    SystemRecord record;
     std::vector<std::string_view> owned;
     for (const auto& [field, value] : converted) {
         realField(record, field) = value;

@@ -14,6 +14,7 @@
 #include "store/record_file.h"
 #include "store/schema.h"
 #include "store/table.h"
+#include "surfaces/surface_limits.h"
 
 namespace qinglan {
 
@@ -88,12 +89,15 @@ int64_t storedIntegerOf(const json& v, const std::string& at) {
     return n;
 }
 
-// The thousands of a room number are its floor, and the engines count floors 1 to 100.
-void checkRoomNumbers(const std::vector<Row>& rows) {
+// The thousands of a room number are its floor, and the engines count floors
+// 1 to 100; every number of a row within the range its kind gives it.
+void checkSurfaceRows(const std::vector<Row>& rows) {
     for (size_t i = 0; i < rows.size(); ++i) {
         const int64_t roomNo = rows[i].integer("RoomNo");
         if (!rows[i].isEmpty("RoomNo") && (roomNo < 1000 || roomNo > 100999))
             refuse(fmt::format("surfaces[{}].RoomNo 的房间号{}不在1至100层之内", i, roomNo));
+        if (auto senseless = senselessValue(surfaceRowOf(rows[i])))
+            refuse(fmt::format("surfaces[{}] {}", i, *senseless));
     }
 }
 
@@ -116,10 +120,16 @@ void applyRecord(Record& record, const json& values, const Layout<Record>& layou
         if (f == layout.end()) refuse(fmt::format("{} 中没有字段 {}", section, name));
         const std::string at = where(section, name);
         // null clears a field.
+        // The value a record file may hold: within its kind's range, as its readers check.
+        auto sensible = [&](double value) {
+            if (f->kind && !withinLimits(*f->kind, value)) refuse(outOfLimitsMessage(at, value, *f->kind));
+            return value;
+        };
         std::visit(Overloaded{
-                       [&](double Record::*d) { record.*d = v.is_null() ? 0 : numberOf(v, at); },
+                       [&](double Record::*d) { record.*d = sensible(v.is_null() ? 0 : numberOf(v, at)); },
                        [&](int32_t Record::*i) {
-                           record.*i = v.is_null() ? 0 : static_cast<int32_t>(storedIntegerOf(v, at));
+                           record.*i = static_cast<int32_t>(sensible(
+                               static_cast<double>(v.is_null() ? 0 : storedIntegerOf(v, at))));
                        },
                        [&](std::string Record::*t) {
                            std::string text = v.is_null() ? "" : textOf(v, at);
@@ -131,7 +141,7 @@ void applyRecord(Record& record, const json& values, const Layout<Record>& layou
                        [&](std::array<double, 24> Record::*hours) {
                            if (v.is_null()) return (record.*hours).fill(0);
                            if (!v.is_array() || v.size() != 24) refuse(fmt::format("{} 应为24个数值", at));
-                           for (size_t h = 0; h < 24; ++h) (record.*hours)[h] = numberOf(v[h], at);
+                           for (size_t h = 0; h < 24; ++h) (record.*hours)[h] = sensible(numberOf(v[h], at));
                        },
                    },
                    f->member);
@@ -201,7 +211,7 @@ void fillProject(const ProjectPaths& paths, const json& doc, Reporter& report) {
     }
     if (doc.contains("floors")) fillTable(paths.la, schemas::Building_Layer(), rowsOf(doc["floors"], schemas::Building_Layer(), "floors"));
     const auto surfaces = rowsOf(doc["surfaces"], schemas::AC_Face(), "surfaces");
-    checkRoomNumbers(surfaces);
+    checkSurfaceRows(surfaces);
     fillTable(paths.facec, schemas::AC_Face(), surfaces);
     if (doc.contains("heating")) fillHeating(paths.add, doc["heating"]);
     if (doc.contains("library")) fillTable(paths.prg, schemas::Lib_Project(), rowsOf(doc["library"], schemas::Lib_Project(), "library"));

@@ -55,24 +55,6 @@ std::string recordText(const CoolingRunRecord& r) {
     return text;
 }
 
-// Written beside, synced, renamed: `file` is the whole record or absent.
-void writeRecord(const fs::path& file, const CoolingRunRecord& record) {
-    const fs::path temporary = temporaryBeside(file);
-    try {
-        {
-            std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-            out << recordText(record);
-            if (!out.flush()) throw StoreError(fmt::format("无法写入文件 {}", file.string()));
-        }
-        syncFile(temporary);
-        moveIntoPlace(temporary, file);
-    } catch (const StoreError&) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        throw;
-    }
-}
-
 // Exchanges a result file with its staging file; false when it could only be
 // moved (no file in place yet), so that undoing it is a move back.
 bool exchangeWithStaging(const fs::path& file) {
@@ -180,7 +162,7 @@ std::string commitCoolingResults(const ProjectPaths& paths, const fs::path& acLo
     const fs::path pending = pendingRunFile(paths);
     refuseLink(pending);
     refuseLink(coolingRunFile(paths));
-    writeRecord(pending, record);
+    replaceFileContent(pending, recordText(record));
     syncFolder(folder);
 
     std::vector<std::pair<fs::path, bool>> exchanged;

@@ -8,8 +8,9 @@
 #include <fmt/format.h>
 
 #include "store/file_helpers.h"
-#include "store/staged_file.h"
+#include "store/regular_file.h"
 #include "store/schema.h"
+#include "store/staged_file.h"
 #include "store/store_error.h"
 #include "store/table.h"
 
@@ -44,13 +45,7 @@ private:
     uint64_t hash_ = 0xcbf29ce484222325ULL;
 };
 
-void addFile(Digest& digest, const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw StoreError(fmt::format("无法读取文件 {}", file.string()));
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    digest.add(bytes.str());
-}
+void addFile(Digest& digest, const fs::path& file) { digest.add(readRegularFile(file)); }
 
 // The rows in order, field by field with the kind of each value, so that an
 // empty field, 0 and "0" differ; nothing of the file's own layout counts.
@@ -82,24 +77,11 @@ void writeWhole(const fs::path& file, const std::string& text, const fs::path& n
     if (!out.flush()) throw StoreError(fmt::format("无法写入文件 {}", named.string()));
 }
 
-// Written beside, synced and moved into place, so that a failed write or a
-// power cut leaves the old lines.
-void writeText(const fs::path& file, const std::string& text) {
-    fs::path temporary = temporaryBeside(file);
-    try {
-        writeWhole(temporary, text, file);
-        syncFile(temporary);
-        moveIntoPlace(temporary, file);
-    } catch (const StoreError&) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        throw;
-    }
-}
-
 std::map<std::string, std::string> readDigests(const fs::path& file) {
     std::map<std::string, std::string> digests;
-    std::ifstream in(file);
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(file, ec))) return digests;
+    std::istringstream in(readRegularFile(file));
     std::string key, value;
     while (in >> key >> value) digests[key] = value;
     return digests;
@@ -162,7 +144,7 @@ std::string digestLines(const ProjectPaths& paths, CalculationKind kind) {
 }  // namespace
 
 void storeRunDigest(const ProjectPaths& paths, CalculationKind kind) {
-    writeText(runDigestFile(paths), digestLines(paths, kind));
+    replaceFileContent(runDigestFile(paths), digestLines(paths, kind));
 }
 
 void stageRunDigest(const ProjectPaths& paths, CalculationKind kind) {
@@ -171,7 +153,26 @@ void stageRunDigest(const ProjectPaths& paths, CalculationKind kind) {
     writeWhole(staged, digestLines(paths, kind), runDigestFile(paths));
 }
 
+namespace {
+
+// A heat run commits its digest in its result rows; a table of an older
+// program, or one without rows, leaves the digest file's line.
+std::optional<std::string> digestInResults(const ProjectPaths& paths, CalculationKind kind) {
+    if (kind == CalculationKind::Cooling) return std::nullopt;
+    const bool heating = kind == CalculationKind::SpaceHeating;
+    try {
+        const auto rows = Table(heating ? paths.h : paths.hac, heating ? schemas::Loading_H() : schemas::Loading_HAC()).rows();
+        if (rows.empty() || rows.front().text("RunDigest").empty()) return std::nullopt;
+        return rows.front().text("RunDigest");
+    } catch (const StoreError&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
 std::optional<std::string> storedRunDigest(const ProjectPaths& paths, CalculationKind kind) {
+    if (auto committed = digestInResults(paths, kind)) return committed;
     auto digests = readDigests(runDigestFile(paths));
     auto it = digests.find(keyOf(kind));
     if (it == digests.end()) return std::nullopt;
@@ -179,9 +180,9 @@ std::optional<std::string> storedRunDigest(const ProjectPaths& paths, Calculatio
 }
 
 std::vector<std::string> inputsChangedSinceRun(const ProjectPaths& paths, CalculationKind kind) {
+    const auto whole = storedRunDigest(paths, kind);
+    if (!whole || *whole == currentDigest(paths, kind)) return {};
     const auto digests = readDigests(runDigestFile(paths));
-    const auto whole = digests.find(keyOf(kind));
-    if (whole == digests.end() || whole->second == currentDigest(paths, kind)) return {};
     std::vector<std::string> changed;
     for (const auto& input : inputsOf(kind)) {
         const auto stored = digests.find(inputKey(kind, input));

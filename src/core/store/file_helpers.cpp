@@ -75,6 +75,23 @@ void syncFolder(const fs::path& folder) {
     syncPath(folder.empty() ? fs::path(".") : folder, O_RDONLY | O_DIRECTORY, ::fsync);
 }
 
+void replaceFileContent(const fs::path& file, const std::string& text) {
+    const fs::path temporary = temporaryBeside(file);
+    try {
+        {
+            std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+            out << text;
+            if (!out.flush()) throw StoreError(fmt::format("无法写入文件 {}", file.string()));
+        }
+        syncFile(temporary);
+        moveIntoPlace(temporary, file);
+    } catch (const StoreError&) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        throw;
+    }
+}
+
 bool sameFileContent(const fs::path& a, const fs::path& b) {
     std::ifstream fa(a, std::ios::binary), fb(b, std::ios::binary);
     if (!fa || !fb) return false;

@@ -30,6 +30,11 @@ void syncFile(const std::filesystem::path& file);
 // Flushes a folder's entries (creations, renames) to the disk. Throws StoreError.
 void syncFolder(const std::filesystem::path& folder);
 
+// Writes `text` beside `file`, syncs it and renames it onto `file`: a failed
+// write or a power cut leaves the old content whole, and no temporary behind.
+// Throws StoreError naming `file`.
+void replaceFileContent(const std::filesystem::path& file, const std::string& text);
+
 bool sameFileContent(const std::filesystem::path& a, const std::filesystem::path& b);
 
 }  // namespace qinglan

@@ -21,7 +21,14 @@ struct FixedRecord {
 
     // Record n of the file; throws StoreError naming the file.
     static Record read(const std::filesystem::path& file, size_t n = 0) {
-        return fromBytes(readRecord(file, Record::size, n));
+        return fromFile(readRecord(file, Record::size, n), file, n);
+    }
+    static Record fromFile(const RecordBuffer& bytes, const std::filesystem::path& file, size_t n) {
+        try {
+            return fromBytes(bytes);
+        } catch (const DamagedField& damage) {
+            throw StoreError(damagedRecordMessage(file, n, damage));
+        }
     }
     // Writes record n back in place over the bytes the file holds; throws StoreError.
     void write(const std::filesystem::path& file, size_t n = 0) const {

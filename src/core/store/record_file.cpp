@@ -5,39 +5,33 @@
 #include <fmt/format.h>
 
 #include "store/file_helpers.h"
+#include "store/regular_file.h"
 #include "store/store_error.h"
 
 namespace qinglan {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-std::ifstream openForReading(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw StoreError(fmt::format("无法打开文件 {}", file.string()));
-    return in;
-}
-
-}  // namespace
-
 RecordBuffer readRecord(const fs::path& file, size_t recordSize, size_t n) {
-    auto in = openForReading(file);
-    std::vector<unsigned char> bytes(recordSize);
-    in.seekg(static_cast<std::streamoff>(n * recordSize));
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(recordSize));
-    if (static_cast<size_t>(in.gcount()) != recordSize)
-        throw StoreError(fmt::format("读文件 {} 超出文件末尾", file.string()));
-    return RecordBuffer(std::move(bytes));
+    const std::string bytes = readRegularFileRange(file, n * recordSize, recordSize);
+    if (bytes.size() != recordSize) {
+        if (n == 0 && bytes.empty()) throw StoreError(fmt::format("文件 {} 是空文件，没有记录", file.string()));
+        throw StoreError(fmt::format("文件 {} 只有 {} 字节，不足第 {} 条 {} 字节的记录，文件不完整或已损坏",
+                                     file.string(), n * recordSize + bytes.size(), n + 1, recordSize));
+    }
+    return RecordBuffer(std::vector<unsigned char>(bytes.begin(), bytes.end()));
 }
 
 std::vector<RecordBuffer> readAllRecords(const fs::path& file, size_t recordSize) {
-    auto in = openForReading(file);
-    std::vector<unsigned char> all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string all = readRegularFile(file);
+    if (all.size() % recordSize != 0)
+        throw StoreError(fmt::format("文件 {} 的长度 {} 字节不是 {} 字节记录的整数倍，文件不完整或已损坏",
+                                     file.string(), all.size(), recordSize));
     std::vector<RecordBuffer> records;
     records.reserve(all.size() / recordSize);
-    for (size_t at = 0; at + recordSize <= all.size(); at += recordSize)
-        records.emplace_back(std::vector<unsigned char>(all.begin() + at, all.begin() + at + recordSize));
+    for (size_t at = 0; at < all.size(); at += recordSize)
+        records.emplace_back(std::vector<unsigned char>(all.begin() + static_cast<std::ptrdiff_t>(at),
+                                                        all.begin() + static_cast<std::ptrdiff_t>(at + recordSize)));
     return records;
 }
 

@@ -22,7 +22,7 @@ void createRecordFile(const std::filesystem::path& file, const std::vector<Recor
 template <class Record>
 std::vector<Record> readRecords(const std::filesystem::path& file) {
     std::vector<Record> records;
-    for (const auto& b : readAllRecords(file, Record::size)) records.push_back(Record::fromBytes(b));
+    for (const auto& b : readAllRecords(file, Record::size)) records.push_back(Record::fromFile(b, file, records.size()));
     return records;
 }
 

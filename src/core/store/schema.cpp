@@ -34,6 +34,9 @@ constexpr auto I = FieldType::Integer;
 constexpr auto R = FieldType::Real;
 constexpr auto T = FieldType::Text;
 
+// A real field of a fixed kind of quantity.
+FieldDef real(const char* name, FieldKind kind) { return {name, R, false, kind}; }
+
 std::vector<FieldDef> surfaceFields() {
     return {{"RoomNo", I}, {"FaceNo", I}, {"RoomName", T}, {"Width", R}, {"Height", R},
             {"K", R},      {"Direction", T}, {"K1", R},   {"K2", R},       {"K3", R},
@@ -60,15 +63,26 @@ std::vector<FieldDef> coolingResultFields() {
 }
 
 std::vector<FieldDef> libraryFields() {
-    return {{"TY", I},     {"Name", T},  {"K", R},      {"Type", T},      {"Width", R},
-            {"Height", R}, {"Area", R},  {"Length", R}, {"Hou_glass", R}};
+    using K = FieldKind;
+    return {{"TY", I},
+            {"Name", T},
+            real("K", K::UValue),
+            {"Type", T},
+            real("Width", K::Millimetres),
+            real("Height", K::Millimetres),
+            real("Area", K::Area),
+            real("Length", K::Length),
+            real("Hou_glass", K::GlassThickness)};
 }
 
 }  // namespace
 
 const Schema& AC_Face() { static const Schema s{"AC_Face", surfaceFields()}; return s; }
 const Schema& ACFACE_cp() { static const Schema s{"ACFACE_cp", surfaceFields()}; return s; }
-const Schema& Building_Layer() { static const Schema s{"Building_Layer", {{"Layer", I}, {"Height", R}}}; return s; }
+const Schema& Building_Layer() {
+    static const Schema s{"Building_Layer", {{"Layer", I}, real("Height", FieldKind::Length)}};
+    return s;
+}
 
 const Schema& AddDate() {
     static const Schema s{"AddDate",
@@ -80,8 +94,15 @@ const Schema& AddDate() {
     return s;
 }
 
-const Schema& Loading_H() { static const Schema s{"Loading_H", heatingFields(21)}; return s; }
-const Schema& Loading_HAC() { static const Schema s{"Loading_HAC", heatingFields(21)}; return s; }
+// RunDigest: the digest of the data the run read, committed with its rows (a
+// table of an older program gains it, empty).
+static std::vector<FieldDef> heatResultFields() {
+    auto fields = heatingFields(21);
+    fields.push_back({"RunDigest", T, true});
+    return fields;
+}
+const Schema& Loading_H() { static const Schema s{"Loading_H", heatResultFields()}; return s; }
+const Schema& Loading_HAC() { static const Schema s{"Loading_HAC", heatResultFields()}; return s; }
 const Schema& Load_Cal() { static const Schema s{"Load_Cal", heatingFields(19)}; return s; }
 const Schema& Loading_ex() { static const Schema s{"Loading_ex", heatingFields(21)}; return s; }
 // RunId: the run that wrote the row, against the run record of the project
@@ -106,11 +127,32 @@ const Schema& AirSystem() {
 }
 
 const Schema& wea() {
+    using K = FieldKind;
     static const Schema s{"wea",
-                          {{"Province", T}, {"City", T}, {"Bw", R},  {"Dj", R},  {"H", R},   {"Pd", R},
-                           {"Px", R},       {"Tdm", R},  {"Txm", R}, {"Tm", R},  {"Twx", R}, {"Twm", R},
-                           {"Ty", R},       {"Tdn", R},  {"Tdk", R}, {"Tdl", R}, {"Tdt", R}, {"Txt", R},
-                           {"Txk", R},      {"Txd", R},  {"Txc", R}, {"Vdm", R}, {"Vd", R},  {"Vx", R}}};
+                          {{"Province", T},
+                           {"City", T},
+                           real("Bw", K::Latitude),
+                           real("Dj", K::Longitude),
+                           real("H", K::Length),
+                           real("Pd", K::Pressure),
+                           real("Px", K::Pressure),
+                           real("Tdm", K::RelativeHumidity),
+                           real("Txm", K::RelativeHumidity),
+                           real("Tm", K::RelativeHumidity),
+                           real("Twx", K::Temperature),
+                           real("Twm", K::Temperature),
+                           real("Ty", K::Temperature),
+                           real("Tdn", K::Temperature),
+                           real("Tdk", K::Temperature),
+                           real("Tdl", K::Temperature),
+                           real("Tdt", K::Temperature),
+                           real("Txt", K::Temperature),
+                           real("Txk", K::Temperature),
+                           real("Txd", K::Temperature),
+                           real("Txc", K::Temperature),
+                           real("Vdm", K::WindSpeed),
+                           real("Vd", K::WindSpeed),
+                           real("Vx", K::WindSpeed)}};
     return s;
 }
 
@@ -118,19 +160,38 @@ const Schema& Lib() { static const Schema s{"Lib", libraryFields()}; return s; }
 const Schema& Lib_Project() { static const Schema s{"Lib_Project", libraryFields()}; return s; }
 
 const Schema& K_material() {
-    static const Schema s{"K_material", {{"Name", T}, {"Ruo", R}, {"K", R}, {"C", R}}};
+    using K = FieldKind;
+    static const Schema s{"K_material",
+                          {{"Name", T}, real("Ruo", K::Density), real("K", K::Conductivity), real("C", K::SpecificHeat)}};
     return s;
 }
 
 const Schema& K_wall() {
-    static const Schema s{"K_wall", {{"N", I}, {"K", R}, {"Hou", R}, {"K_X", R}, {"R_a", R}, {"Material", T, true}}};
+    using K = FieldKind;
+    static const Schema s{"K_wall",
+                          {{"N", I},
+                           real("K", K::Conductivity),
+                           real("Hou", K::Millimetres),
+                           real("K_X", K::Factor),
+                           real("R_a", K::ThermalResistance),
+                           {"Material", T, true}}};
     return s;
 }
 
 const Schema& Lib_K_wall() {
+    using K = FieldKind;
     static const Schema s{"Lib_K_wall",
-                          {{"sys", I}, {"Name", T}, {"A1", R}, {"A2", R}, {"Wall_K", R},
-                           {"N", I},   {"K", R},    {"Hou", R}, {"K_X", R}, {"R_a", R}, {"Material", T, true}}};
+                          {{"sys", I},
+                           {"Name", T},
+                           real("A1", K::SurfaceCoefficient),
+                           real("A2", K::SurfaceCoefficient),
+                           real("Wall_K", K::UValue),
+                           {"N", I},
+                           real("K", K::Conductivity),
+                           real("Hou", K::Millimetres),
+                           real("K_X", K::Factor),
+                           real("R_a", K::ThermalResistance),
+                           {"Material", T, true}}};
     return s;
 }
 
@@ -138,8 +199,9 @@ const Schema& RoomName() { static const Schema s{"RoomName", {{"Building", T}, {
 
 const Schema& n_wind() {
     static const Schema s{"n_wind",
-                          {{"City", T}, {"N", R}, {"NE", R}, {"E", R}, {"SE", R}, {"S", R}, {"SW", R}, {"W", R},
-                           {"NW", R}}};
+                          {{"City", T}, real("N", FieldKind::Factor), real("NE", FieldKind::Factor),
+                           real("E", FieldKind::Factor), real("SE", FieldKind::Factor), real("S", FieldKind::Factor),
+                           real("SW", FieldKind::Factor), real("W", FieldKind::Factor), real("NW", FieldKind::Factor)}};
     return s;
 }
 

@@ -1,9 +1,12 @@
 // Logical schemas of the tables: a table name and its typed fields in order.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "base/field_kind.h"
 
 namespace qinglan {
 
@@ -15,6 +18,9 @@ struct FieldDef {
     // A field a later version added: a stored table without it gains it,
     // empty in every row, when opened. Any other missing field is an error.
     bool addedLater = false;
+    // The kind of quantity of a number field whose meaning is fixed; every
+    // value written or read is held against its range (base/value_limits.h).
+    std::optional<FieldKind> kind = std::nullopt;
 };
 
 struct Schema {

@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "base/numbers.h"
+#include "base/value_limits.h"
 #include "store/store_error.h"
 
 namespace qinglan {
@@ -66,9 +67,32 @@ bool fitsInteger(double d) { return d > -9.2e18 && d < 9.2e18; }
     throw StoreError(fmt::format("{} 列中的数值 {} 无效", column, d));
 }
 
+// No program of ours stores bytes in a table: a BLOB is damage, never an empty field.
+[[noreturn]] void binaryCell(const std::string& column, const fs::path& file) {
+    throw StoreError(fmt::format("表文件 {} 的 {} 列中有二进制数据，不是数值或文字，文件已损坏", file.string(), column));
+}
+
 double cellReal(double d, const std::string& column, const fs::path* file) {
     if (!std::isfinite(d)) badCell(d, column, file);
     return d;
+}
+
+// A number of a field of fixed kind outside its range: damage when read,
+// refused when written (the transaction then leaves the file as it was).
+[[noreturn]] void senselessCell(double d, const FieldDef& field, const fs::path* file) {
+    const std::string where = file ? fmt::format("表文件 {} 的 {} 列", file->string(), field.name) : field.name;
+    throw StoreError(outOfLimitsMessage(where, d, *field.kind));
+}
+
+double sensibleReal(double d, const FieldDef& field, const fs::path* file) {
+    if (field.kind && !withinLimits(*field.kind, d)) senselessCell(d, field, file);
+    return d;
+}
+
+void checkWritten(const FieldDef& field, const Value& v, const fs::path& file) {
+    if (!field.kind) return;
+    if (auto d = std::get_if<double>(&v)) sensibleReal(*d, field, &file);
+    else if (auto i = std::get_if<int64_t>(&v)) sensibleReal(static_cast<double>(*i), field, &file);
 }
 
 int64_t cellInteger(double d, const std::string& column, const fs::path* file) {
@@ -142,7 +166,8 @@ double Row::real(std::string_view field) const {
     if (auto d = std::get_if<double>(&v)) {
         if (schema_->fields[schema_->at(field)].type == FieldType::Integer)
             return static_cast<double>(cellInteger(*d, std::string(field), file_.get()));
-        return cellReal(*d, std::string(field), file_.get());
+        const double finite = cellReal(*d, std::string(field), file_.get());
+        return file_ ? sensibleReal(finite, schema_->fields[schema_->at(field)], file_.get()) : finite;
     }
     if (auto i = std::get_if<int64_t>(&v)) return static_cast<double>(*i);
     if (auto s = std::get_if<std::string>(&v)) return numberOfText<double>(*s, schema_->fields[schema_->at(field)], file_.get());
@@ -155,6 +180,20 @@ std::string Row::text(std::string_view field) const {
     if (auto i = std::get_if<int64_t>(&v)) return std::to_string(*i);
     if (auto d = std::get_if<double>(&v)) return fmt::format("{}", *d);
     return "";
+}
+
+std::optional<std::string> senselessField(const Row& row) {
+    const auto& fields = row.schema().fields;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (!fields[i].kind) continue;
+        const Value& v = row.value(i);
+        double d = 0;
+        if (auto real = std::get_if<double>(&v)) d = *real;
+        else if (auto whole = std::get_if<int64_t>(&v)) d = static_cast<double>(*whole);
+        else continue;
+        if (!withinLimits(*fields[i].kind, d)) return outOfLimitsMessage(fields[i].name, d, *fields[i].kind);
+    }
+    return std::nullopt;
 }
 
 Row& Row::set(std::string_view field, Value v) { return set(schema_->at(field), std::move(v)); }
@@ -261,7 +300,7 @@ std::vector<Row> Table::rows() const {
 namespace {
 
 // Column 0 is the rowid; field i is column i + 1.
-Row readRow(const Schema& schema, SQLite::Statement& q) {
+Row readRow(const Schema& schema, SQLite::Statement& q, const fs::path& file) {
     Row row(schema);
     row.rowid = q.getColumn(0).getInt64();
     for (size_t i = 0; i < schema.fields.size(); ++i) {
@@ -270,17 +309,19 @@ Row readRow(const Schema& schema, SQLite::Statement& q) {
             case SQLITE_INTEGER: row.set(i, c.getInt64()); break;
             case SQLITE_FLOAT: row.set(i, c.getDouble()); break;
             case SQLITE_TEXT: row.set(i, c.getString()); break;
+            case SQLITE_BLOB: binaryCell(schema.fields[i].name, file);
             default: break;
         }
     }
     return row;
 }
 
-Value readValue(SQLite::Column c) {
+Value readValue(SQLite::Column c, const std::string& column, const fs::path& file) {
     switch (c.getType()) {
         case SQLITE_INTEGER: return c.getInt64();
         case SQLITE_FLOAT: return c.getDouble();
         case SQLITE_TEXT: return c.getString();
+        case SQLITE_BLOB: binaryCell(column, file);
         default: return std::monostate{};
     }
 }
@@ -300,7 +341,7 @@ void Table::forEachRow(const std::function<void(Row&)>& visit) const {
                                               sqlName(schema_.name)));
         const auto file = std::make_shared<const fs::path>(file_);
         while (q.executeStep()) {
-            Row row = readRow(schema_, q);
+            Row row = readRow(schema_, q, file_);
             row.file_ = file;
             visit(row);
         }
@@ -316,7 +357,7 @@ std::vector<Row> Table::select(const std::string& where, const Value* bound) con
         const auto file = std::make_shared<const fs::path>(file_);
         std::vector<Row> out;
         while (q.executeStep()) {
-            out.push_back(readRow(schema_, q));
+            out.push_back(readRow(schema_, q, file_));
             out.back().file_ = file;
         }
         return out;
@@ -339,7 +380,7 @@ std::vector<Value> Table::distinctValues(std::string_view field) const {
     return guarded([&] {
         SQLite::Statement q(*db_, fmt::format("SELECT DISTINCT {0} FROM {1} ORDER BY {0}", name, sqlName(schema_.name)));
         std::vector<Value> out;
-        while (q.executeStep()) out.push_back(readValue(q.getColumn(0)));
+        while (q.executeStep()) out.push_back(readValue(q.getColumn(0), schema_.fields[schema_.at(field)].name, file_));
         return out;
     });
 }
@@ -354,7 +395,11 @@ bool Table::ensureIndexes() {
 }
 
 // Column 0 of the visit is the rowid; field i is column i + 1.
-int RowView::storedType(size_t index) const { return sqlite3_column_type(statement_, static_cast<int>(index + 1)); }
+int RowView::storedType(size_t index) const {
+    const int type = sqlite3_column_type(statement_, static_cast<int>(index + 1));
+    if (type == SQLITE_BLOB) binaryCell(schema_->fields[index].name, *file_);
+    return type;
+}
 
 int64_t RowView::rowid() const { return sqlite3_column_int64(statement_, 0); }
 
@@ -389,7 +434,7 @@ double RowView::real(size_t index) const {
             const double d = sqlite3_column_double(statement_, column);
             const std::string& name = schema_->fields[index].name;
             if (schema_->fields[index].type == FieldType::Integer) return static_cast<double>(cellInteger(d, name, file_));
-            return cellReal(d, name, file_);
+            return sensibleReal(cellReal(d, name, file_), schema_->fields[index], file_);
         }
         case SQLITE_TEXT: return numberOfText<double>(storedText(index), schema_->fields[index], file_);
         default: return 0;
@@ -422,7 +467,10 @@ int64_t Table::insert(const Row& row) {
     for (size_t i = 0; i < schema_.fields.size(); ++i) marks += i ? ",?" : "?";
     SQLite::Statement s(*db_, fmt::format("INSERT INTO {} ({}) VALUES ({})", sqlName(schema_.name),
                                           columnList(schema_), marks));
-    for (size_t i = 0; i < schema_.fields.size(); ++i) bindValue(s, static_cast<int>(i + 1), row.value(i));
+    for (size_t i = 0; i < schema_.fields.size(); ++i) {
+        checkWritten(schema_.fields[i], row.value(i), file_);
+        bindValue(s, static_cast<int>(i + 1), row.value(i));
+    }
     s.exec();
     return db_->getLastInsertRowid();
 }
@@ -457,7 +505,10 @@ void Table::appendAll(const std::vector<Row>& rows) {
         SQLite::Statement s(*db_, fmt::format("INSERT INTO {} ({}) VALUES ({})", sqlName(schema_.name),
                                               columnList(schema_), marks));
         for (const auto& row : rows) {
-            for (size_t i = 0; i < schema_.fields.size(); ++i) bindValue(s, static_cast<int>(i + 1), row.value(i));
+            for (size_t i = 0; i < schema_.fields.size(); ++i) {
+                checkWritten(schema_.fields[i], row.value(i), file_);
+                bindValue(s, static_cast<int>(i + 1), row.value(i));
+            }
             s.exec();
             s.reset();
         }
@@ -477,7 +528,10 @@ void Table::update(const Row& row) {
         for (const auto& f : schema_.fields) sets += (sets.empty() ? "" : ",") + sqlName(f.name) + "=?";
         SQLite::Statement s(*db_, fmt::format("UPDATE {} SET {} WHERE rowid=?", sqlName(schema_.name), sets));
         size_t n = schema_.fields.size();
-        for (size_t i = 0; i < n; ++i) bindValue(s, static_cast<int>(i + 1), row.value(i));
+        for (size_t i = 0; i < n; ++i) {
+            checkWritten(schema_.fields[i], row.value(i), file_);
+            bindValue(s, static_cast<int>(i + 1), row.value(i));
+        }
         s.bind(static_cast<int>(n + 1), row.rowid);
         s.exec();
     });
@@ -501,6 +555,7 @@ void Table::updateField(std::string_view field, const std::vector<std::pair<int6
         SQLite::Statement s(*db_, fmt::format("UPDATE {} SET {}=? WHERE rowid=?", sqlName(schema_.name),
                                               sqlName(schema_.fields[index].name)));
         for (const auto& [rowid, value] : changes) {
+            checkWritten(schema_.fields[index], value, file_);
             bindValue(s, 1, coerce(value, schema_.fields[index].type));
             s.bind(2, rowid);
             s.exec();

@@ -53,6 +53,10 @@ private:
     std::shared_ptr<const std::filesystem::path> file_;  // the table file the row was read from
 };
 
+// The first field of fixed kind (FieldDef::kind) holding a number beyond its
+// range, as a message naming the column; none when every one makes sense.
+std::optional<std::string> senselessField(const Row& row);
+
 // One row of a visit read straight from the table file, for tables too big to
 // turn into Rows: each field reads as the same field of a Row read from the file.
 class RowView {

@@ -1,6 +1,10 @@
 #include "surfaces/surface_rows.h"
 
+#include <fmt/format.h>
+
+#include "store/store_error.h"
 #include "store/table.h"
+#include "surfaces/surface_limits.h"
 
 namespace qinglan {
 
@@ -42,6 +46,8 @@ std::vector<SurfaceRow> readSurfaceRows(const std::filesystem::path& facec) {
         row.Type2 = r.storedText(type2);
         row.Type3 = r.storedText(type3);
         row.Type4 = r.storedText(type4);
+        if (auto senseless = senselessValue(row))
+            throw StoreError(fmt::format("表文件 {} 第 {} 行：{}", facec.string(), rows.size(), *senseless));
     });
     return rows;
 }

@@ -66,7 +66,8 @@ class Row;
 // A row of the table as the runs read it.
 SurfaceRow surfaceRowOf(const Row& row);
 
-// Every row of the table in table order; throws StoreError.
+// Every row of the table in table order; throws StoreError, also for a row
+// holding a number beyond its range (surfaces/surface_limits.h).
 std::vector<SurfaceRow> readSurfaceRows(const std::filesystem::path& facec);
 
 // Replaces every row of the table by `rows`, in their order, in one transaction; throws StoreError.

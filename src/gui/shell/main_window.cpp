@@ -21,9 +21,11 @@
 #include "book/report_font.h"
 #include "project/project_commands.h"
 #include "project/project_files.h"
+#include "reports/runs_with_results.h"
 #include "shell/help_viewer.h"
 #include "shell/settings.h"
 #include "shell/toolbar_pictures.h"
+#include "store/store_error.h"
 
 namespace gui {
 
@@ -282,6 +284,19 @@ void Form_Background::projectCommandDone(bool becameCurrent, bool entersProjectS
     fillRecentMenu();
     setWindowTitle(QString::fromStdString(qinglan::windowTitle(AppContext::instance().project)));
     if (entersProjectState) reach(Rule::Project);
+    reachRunsWithResults();
+}
+
+// A project opened with results of its own offers their outputs and chart at once; nothing reached is taken back.
+void Form_Background::reachRunsWithResults() {
+    try {
+        const auto runs = qinglan::runsWithResults(AppContext::instance().project);
+        if (runs.cooling) reach(Rule::CoolingRun);
+        if (runs.spaceHeating) reach(Rule::HeatingRun);
+        if (runs.acHeating) reach(Rule::AcHeatRun);
+    } catch (const qinglan::StoreError&) {
+        // An unreadable result file is reported when its dialog opens.
+    }
 }
 
 void Form_Background::reach(Rule rule) {

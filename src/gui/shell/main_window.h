@@ -63,6 +63,7 @@ private:
     // Every open dialog with typed work has asked and none was cancelled.
     bool dialogsMayLeave();
     void reach(Rule rule);
+    void reachRunsWithResults();
     void updateCommands();
 
     std::vector<Binding> bindings_;

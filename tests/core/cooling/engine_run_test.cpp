@@ -213,25 +213,32 @@ TEST_F(CoolingProject, AResultFileThatIsALinkIsRefusedAndWhatItPointsToIsKept) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "mine");
 }
 
-TEST_F(CoolingProject, CodesOutsideTheirChoicesAreComputedAsTheTemplatesWithAWarningEach) {
+TEST_F(CoolingProject, ACodeOutsideItsChoicesIsDamageNamingTheFileAndTheFieldAndNothingIsComputed) {
     room(1001);
     surface(1001, 1).set("Width", 4.0).set("Height", 3.0).set("K", 1.5).set("Direction", std::string("西"))
         .set("Type1", std::string("Ⅱ"));
-    surface(1001, 7).set("Width", 100.0).set("Height", 8.0).set("K", 18.0).set("Direction", std::string("白炽灯"));
-    surface(1001, 6).set("Width", 12.0).set("Height", 8.0).set("K", 18.0).set("K1", 0.9)
-        .set("Direction", std::string("静坐"));
     ASSERT_TRUE(run());
-    const auto withTemplateCodes = faces();
-    ASSERT_TRUE(report.warnings().empty());
-    const SystemRecord t = SystemRecord::defaults();
-    setSys([](SystemRecord& s) { s.FloorType = 99, s.FurnitureType = 0, s.RoomStructure = 9, s.WallColour = 9; });
-    ASSERT_TRUE(run());
-    EXPECT_EQ(faces(), withTemplateCodes);
-    EXPECT_EQ(report.warnings(), (std::vector<std::string>{
-                                     fmt::format("系统参数 FloorType 的值99不在1至5之间，按{}计算。", t.FloorType),
-                                     fmt::format("系统参数 FurnitureType 的值0不在1至4之间，按{}计算。", t.FurnitureType),
-                                     fmt::format("系统参数 RoomStructure 的值9不在1至3之间，按{}计算。", t.RoomStructure),
-                                     fmt::format("系统参数 WallColour 的值9不在1至2之间，按{}计算。", t.WallColour)}));
+    const auto before = faces();
+    struct Case {
+        void (*change)(SystemRecord&);
+        std::string field;
+    };
+    for (const auto& c : {Case{[](SystemRecord& s) { s.FloorType = 99; }, "FloorType 的数值 99 超出合理范围（1～5）"},
+                          Case{[](SystemRecord& s) { s.FurnitureType = 0; }, "FurnitureType 的数值 0 超出合理范围（1～4）"},
+                          Case{[](SystemRecord& s) { s.ClarityGrade = 7; }, "ClarityGrade 的数值 7 超出合理范围（1～6）"},
+                          Case{[](SystemRecord& s) { s.WallColour = -1; }, "WallColour 的数值 -1 超出合理范围（1～2）"}}) {
+        SystemRecord valid = SystemRecord::read(context.paths.sys);
+        SystemRecord damaged = valid;
+        c.change(damaged);
+        damaged.write(context.paths.sys);
+        report = {};
+        EXPECT_FALSE(run()) << c.field;
+        ASSERT_EQ(report.errors().size(), 1u) << c.field;
+        EXPECT_NE(report.errors()[0].find(context.paths.sys.string()), std::string::npos) << report.errors()[0];
+        EXPECT_NE(report.errors()[0].find(c.field), std::string::npos) << report.errors()[0];
+        EXPECT_EQ(faces(), before) << c.field;
+        valid.write(context.paths.sys);
+    }
 }
 
 TEST_F(CoolingProject, ANegativeWidthOrHeightIsComputedAsTypedWithAWarningNamingTheRow) {

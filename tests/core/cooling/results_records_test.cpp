@@ -1,13 +1,18 @@
 #include <algorithm>
+#include <cstring>
+#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "cooling/results/face_record.h"
 #include "cooling/results/room_record.h"
+#include "store/record_file.h"
+#include "store/store_error.h"
 #include "support/temp_dir.h"
 
 using namespace qinglan;
+using qinglan::testing::TempDir;
 
 TEST(FaceRecordLayout, FieldsSitAtTheirOffsetsIn464Bytes) {
     FaceRecord r;
@@ -115,4 +120,67 @@ TEST(ResultRecordLayout, FieldsTakeTheirBytesWithoutOverlapInsideTheRecord) {
     };
     fits(FaceRecord::layout(), FaceRecord::size);
     fits(RoomRecord::layout(), RoomRecord::size);
+}
+
+// A damaged field stops every reader of the file with a message naming the
+// file, the record and the field, instead of indexing by it or showing it.
+TEST(ResultRecordDamage, AFieldOutsideWhatTheRunWritesIsRefusedNamingFileRecordAndField) {
+    struct Case {
+        const char* what;
+        size_t offset;
+        std::vector<unsigned char> bytes;
+        const char* named;
+    };
+    auto int32 = [](int32_t v) {
+        std::vector<unsigned char> b(4);
+        std::memcpy(b.data(), &v, 4);
+        return b;
+    };
+    auto real = [](double v) {
+        std::vector<unsigned char> b(8);
+        std::memcpy(b.data(), &v, 8);
+        return b;
+    };
+    const Case cases[] = {
+        {"peak hour 0", 480, int32(0), "PeakHour 的数值 0 超出合理范围（1～24）"},
+        {"peak hour 25", 480, int32(25), "PeakHour 的数值 25 超出合理范围（1～24）"},
+        {"peak hour 1000", 480, int32(1000), "PeakHour 的数值 1000 超出合理范围（1～24）"},
+        {"name length above 20", 4, {21}, "字段 RoomName 的长度 21 超过其容量 20 个字节"},
+        {"name bytes no GB2312", 4, {2, 0xFF, 0xFE}, "字段 RoomName 含有不是GB2312编码的字节"},
+        {"half a character", 4, {1, 0xB1}, "字段 RoomName 含有不是GB2312编码的字节"},
+        {"load of 1e300", 56 + 8 * 5, real(1e300), "Total 的数值"},
+        {"room temperature -300", 40, real(-300), "RoomT 的数值 -300 超出合理范围（-100～100）"},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        RoomRecord good;
+        good.RoomNo = 1001;
+        good.RoomName = "办公室";
+        good.PeakHour = 15;
+        std::vector<unsigned char> bytes = good.toBytes().bytes();
+        std::copy(c.bytes.begin(), c.bytes.end(), bytes.begin() + static_cast<std::ptrdiff_t>(c.offset));
+        const auto file = dir.path() / "rom.dat";
+        writeRoomRecords(file, {good});
+        {
+            std::ofstream out(file, std::ios::binary | std::ios::app);
+            out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        }
+        try {
+            readRoomRecords(file);
+            ADD_FAILURE() << c.what << " read";
+        } catch (const StoreError& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find(file.string() + " 的第 2 条记录已损坏"), std::string::npos) << message;
+            EXPECT_NE(message.find(c.named), std::string::npos) << c.what << ": " << message;
+        }
+    }
+}
+
+TEST(ResultRecordDamage, ASurfaceKindOutsideZeroToTenIsRefused) {
+    TempDir dir;
+    FaceRecord r;
+    r.FaceNo = 11;
+    const auto file = dir.path() / "fac.dat";
+    createRecordFile(file, std::vector<RecordBuffer>{r.toBytes()});
+    EXPECT_THROW(readFaceRecords(file), StoreError);
 }

@@ -137,14 +137,12 @@ TEST_F(AcHeat, SafetyFactorScalesTheLoadsButNotTheFreshAirVolume) {
 TEST_F(AcHeat, GainsOutsideTheirListsCountZeroWithAWarning) {
     people(1001, 10, "跳舞");
     lighting(1001, 100, "LED灯");
-    equipment(1001, 1000, "工艺设备");
-    editSystem([](SystemRecord& s) { s.EquipPlacement = 4; });
     ASSERT_TRUE(acHeat(withInternalGains()));
     auto r = only();
     for (const char* f : {"Outdoor", "Outdoor_L", "Outdoor_C"}) EXPECT_EQ(r.real(f), 0) << f;
     EXPECT_NEAR(r.real("Wall_ladder"), 300, 1e-9);
     ASSERT_EQ(report.warnings().size(), 1u);
-    for (const char* part : {"房间1001的人员", "房间1001的灯光", "房间1001的设备"})
+    for (const char* part : {"房间1001的人员", "房间1001的灯光"})
         EXPECT_NE(report.warnings()[0].find(part), std::string::npos) << part;
 }
 

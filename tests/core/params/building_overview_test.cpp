@@ -2,6 +2,7 @@
 
 #include "params/building_overview.h"
 #include "params/floor_table.h"
+#include "params/owned_fields.h"
 #include "params/system_record.h"
 #include "project_fixture.h"
 #include "store/table.h"
@@ -48,7 +49,9 @@ TEST_F(BuildingOverviewTest, OkWritesTheBuildingFieldsAndLeavesBytes148To311AndT
     for (size_t i = 148; i < 312; ++i) EXPECT_EQ(after[i], before[i]) << "byte " << i;
     for (size_t i = 93; i < 96; ++i) EXPECT_EQ(after[i], before[i]) << "padding byte " << i;
 
-    auto r = SystemRecord::read(paths().sys);
+    // The other fields hold the pattern, which no whole read accepts.
+    auto r = readOwnedFields(paths().sys, {"Province", "City", "BuildingName", "BuildingType", "Orientation",
+                                           "TotalArea", "FloorCount", "FloorHeight"});
     EXPECT_EQ(r.Province, "浙江");
     EXPECT_EQ(r.City, "杭州");
     EXPECT_EQ(r.BuildingName, "综合楼");

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -261,5 +263,36 @@ TEST(Table, AStoredRealThatIsInfiniteOrTooLargeForItsIntegerIsAnErrorNamingTheCo
         } catch (const StoreError& e) {
             EXPECT_EQ(std::string(e.what()), message);
         }
+    }
+}
+
+// A BLOB, which no program of ours stores, is damage wherever it sits: read as
+// empty it would quietly lose a number (a wall's K read as 0).
+TEST(Table, ABlobInAnyCellIsAnErrorNamingFileAndColumn) {
+    for (const char* column : {"K", "RoomNo", "Direction"}) {
+        TempDir dir;
+        const auto file = dir / "facec.DB";
+        Table::create(file, schemas::AC_Face());
+        {
+            SQLite::Database db(file.string(), SQLite::OPEN_READWRITE);
+            db.exec("INSERT INTO AC_Face (RoomNo, FaceNo, K) VALUES (1001, 1, 1.5)");
+            db.exec(fmt::format("UPDATE AC_Face SET {} = x'0102'", column));
+        }
+        const std::string message =
+            fmt::format("表文件 {} 的 {} 列中有二进制数据，不是数值或文字，文件已损坏", file.string(), column);
+        Table t(file, schemas::AC_Face());
+        const auto expectRefused = [&](const std::function<void()>& read, const char* how) {
+            try {
+                read();
+                ADD_FAILURE() << column << " read " << how;
+            } catch (const StoreError& e) {
+                EXPECT_EQ(std::string(e.what()), message) << how;
+            }
+        };
+        expectRefused([&] { (void)t.rows(); }, "as rows");
+        expectRefused([&] { (void)t.distinctValues(column); }, "as distinct values");
+        expectRefused([&] {
+            t.forEachRowView([&](const RowView& view) { (void)view.isEmpty(schemas::AC_Face().at(column)); });
+        }, "as a view");
     }
 }

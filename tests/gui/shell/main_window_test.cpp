@@ -1,6 +1,8 @@
 // The main window's command states and its project commands, driven through
 // the window with the file dialog replaced.
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include <QApplication>
 #include <QDir>
@@ -17,6 +19,9 @@
 #include "app/form_registry.h"
 #include "app/qinglan_dialog.h"
 #include "base/recording_reporter.h"
+#include "cooling/engine/cooling_run.h"
+#include "heating/heat_run.h"
+#include "project/interchange.h"
 #include "project/project_commands.h"
 #include "project/project_files.h"
 #include "shell/command_table.h"
@@ -162,6 +167,31 @@ private slots:
         AppContext::instance().reached(RunState::CoolingRun);
         QVERIFY(window.menuItem("输出冷负荷结果到文本文件(&T)")->isEnabled());
         QVERIFY(!window.menuItem("输出采暖热负荷结果到文本文件(&X)")->isEnabled());
+    }
+
+    // Opened with its own cooling and heating results, a project offers their outputs as a run does.
+    void aComputedProjectOpensWithItsOutputsEnabled() {
+        QDir().mkpath(path("computed"));
+        auto& project = AppContext::instance().project;
+        qinglan::RecordingReporter quiet;
+        std::ifstream in(std::filesystem::path(QINGLAN_TEST_SOURCE_DIR) / "samples" / "office.json");
+        std::stringstream sample;
+        sample << in.rdbuf();
+        const fs::path file = path("computed/office.QTZ").toStdString();
+        QVERIFY(qinglan::importProject(project, file, sample.str(), quiet).ok());
+        QVERIFY(qinglan::openProject(project, file, quiet).ok());
+        qinglan::PlaceChoice place;
+        QVERIFY(qinglan::runCoolingCalculation(project, qinglan::CoolingRunOptions{}, place, quiet));
+        QVERIFY(qinglan::runHeatLoad(project, qinglan::HeatRunKind::SpaceHeating, qinglan::HeatRunOptions{}, quiet));
+        project = qinglan::ProjectContext{project.dataDir, {}, {}, {}};
+
+        Form_Background window;
+        answers_ << path("computed/office.QTZ");
+        window.menuItem("打开(&O)")->trigger();
+        QCOMPARE(window.menuItem("逐时冷负荷柱状图(&B)")->isEnabled(), formExists("Form_analyse"));
+        QCOMPARE(window.menuItem("输出冷负荷结果到文本文件(&T)")->isEnabled(), formExists("Form_Output"));
+        QCOMPARE(window.menuItem("输出采暖热负荷结果到文本文件(&X)")->isEnabled(), formExists("Form_Output_H"));
+        QVERIFY2(!window.menuItem("输出空调热负荷结果到文本文件(&T)")->isEnabled(), "no AC heat run was made");
     }
 
     void openAndSaveAsGoThroughTheirDialogs() {

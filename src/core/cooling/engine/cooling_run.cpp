@@ -1,5 +1,7 @@
 #include "cooling/engine/cooling_run.h"
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -50,6 +52,48 @@ private:
     std::set<std::pair<std::string, std::string>> seen_;
 };
 
+// Passes everything on and counts the errors, so that the run knows which
+// rows a moist-air routine gave up on ("计算失败！") while it went on.
+class CountingReporter : public Reporter {
+public:
+    explicit CountingReporter(Reporter& to) : to_(to) {}
+    size_t errors = 0;
+
+    std::string choose(std::string_view title, const std::vector<std::string>& choices,
+                       std::string_view initial) override {
+        return to_.choose(title, choices, initial);
+    }
+    void showBusy(std::string_view text) override { to_.showBusy(text); }
+    void hideBusy() override { to_.hideBusy(); }
+
+protected:
+    void showError(std::string_view message) override {
+        ++errors;
+        to_.error(message);
+    }
+    void showWarning(std::string_view message) override { to_.warning(message); }
+    bool askYesNo(std::string_view message) override { return to_.question(message); }
+
+private:
+    Reporter& to_;
+};
+
+bool allFinite(const FaceRecord& r) {
+    auto finite = [](const HourlySeries& hours) {
+        return std::all_of(hours.begin(), hours.end(), [](double v) { return std::isfinite(v); });
+    };
+    return finite(r.Load) && finite(r.FreshAirLoad) && std::isfinite(r.Moisture) && std::isfinite(r.FreshAir) &&
+           std::isfinite(r.LatentHeat);
+}
+
+// A row the run could not compute counts 0, never NaN or an infinity.
+FaceRecord withoutLoads(FaceRecord r) {
+    r.Load.fill(0);
+    r.FreshAirLoad.fill(0);
+    r.Moisture = r.FreshAir = r.LatentHeat = 0;
+    return r;
+}
+
 FaceRecord faceRecord(const SurfaceRow& row, const RoomValues& room, const SurfaceLoad& load, double safetyFactor) {
     FaceRecord r;
     r.RoomNo = static_cast<int32_t>(row.RoomNo);
@@ -94,10 +138,9 @@ std::optional<RunConditions> outdoorConditions(const SystemRecord& sys, const Cl
 }
 
 std::optional<RoomResults> calculate(const ProjectContext& project, const CoolingRunOptions& options,
-                                     PlaceChoice& place, MoistAir& air, Reporter& report) {
+                                     PlaceChoice& place, MoistAir& air, CountingReporter& report) {
     SystemRecord sys = SystemRecord::read(project.paths.sys);
     if (!checkSystemRecord(sys, report)) return std::nullopt;
-    useKnownCodes(sys, report);
     auto climate = findClimate(project.data(files::climate), sys.City, report);
     if (!climate) return std::nullopt;
     auto run = outdoorConditions(sys, *climate, options.hourlyFreshAir, air, report);
@@ -111,6 +154,7 @@ std::optional<RoomResults> calculate(const ProjectContext& project, const Coolin
     SurfaceLoads loads(*run, index, air, place, project.dataDir, report);
     SkippedRows skipped;
     RoomSums rooms;
+    std::set<int64_t> failedRooms;
     for (const auto& row : rows) {
         if (row.FaceNo < face::ExternalWall || row.FaceNo > face::Water) continue;
         const auto room = roomValues.find(row.RoomNo);
@@ -119,28 +163,39 @@ std::optional<RoomResults> calculate(const ProjectContext& project, const Coolin
             continue;
         }
         if (row.FaceNo <= face::Skylight && (row.Width < 0 || row.Height < 0)) skipped.negativeSize(row);
+        const size_t errorsBefore = report.errors;
         auto load = loads.of(row, room->second);
         if (!load) {
             skipped.row(load.error(), row);
             continue;
         }
-        const FaceRecord record = faceRecord(row, room->second, *load, sys.SafetyFactor);
+        FaceRecord record = faceRecord(row, room->second, *load, sys.SafetyFactor);
+        if (report.errors != errorsBefore || !allFinite(record)) {
+            record = withoutLoads(record);
+            failedRooms.insert(row.RoomNo);
+        }
         fac.append(record);
         rooms.add(record);
     }
     fac.close();
     skipped.warn(report);
 
-    return writeRoomResults(project, std::move(rooms).rooms(), sys.BuildingName, sys.TotalArea, run->tOut);
+    auto results = writeRoomResults(project, std::move(rooms).rooms(), sys.BuildingName, sys.TotalArea, run->tOut);
+    if (!failedRooms.empty()) {
+        results.failedRooms.assign(failedRooms.begin(), failedRooms.end());
+        report.error(fmt::format("下列房间计算失败，其负荷按0保存：{}", fmt::join(results.failedRooms, "、")));
+    }
+    return results;
 }
 
 }  // namespace
 
 std::optional<RoomResults> runCoolingCalculation(const ProjectContext& project, const CoolingRunOptions& options,
                                                  PlaceChoice& place, Reporter& report) {
-    MoistAir air(psychrometerCoefficient, standardPressure, report);
+    CountingReporter counted(report);
+    MoistAir air(psychrometerCoefficient, standardPressure, counted);
     BusyScope busy(report, coolingBusyText);
-    return stopOnStoreError(report, [&] { return calculate(project, options, place, air, report); });
+    return stopOnStoreError(report, [&] { return calculate(project, options, place, air, counted); });
 }
 
 }  // namespace qinglan

@@ -16,25 +16,6 @@ Result checkSystemRecord(const SystemRecord& sys, Reporter& report) {
     return Result::done();
 }
 
-void useKnownCodes(SystemRecord& sys, Reporter& report) {
-    struct Code {
-        const char* field;
-        int32_t SystemRecord::*member;
-        int32_t last;
-    };
-    static const SystemRecord defaults = SystemRecord::defaults();
-    for (const auto& [field, member, last] : {Code{"FloorType", &SystemRecord::FloorType, 5},
-                                              Code{"FurnitureType", &SystemRecord::FurnitureType, 4},
-                                              Code{"RoomStructure", &SystemRecord::RoomStructure, 3},
-                                              Code{"WallColour", &SystemRecord::WallColour, 2},
-                                              Code{"RoofColour", &SystemRecord::RoofColour, 2}}) {
-        const int32_t stored = sys.*member;
-        if (stored >= 1 && stored <= last) continue;
-        sys.*member = defaults.*member;
-        report.warning(fmt::format("系统参数 {} 的值{}不在1至{}之间，按{}计算。", field, stored, last, sys.*member));
-    }
-}
-
 std::optional<ClimateValues> findClimate(const std::filesystem::path& wea, const std::string& city,
                                          Reporter& report) {
     for (const Row& row : Table(wea, schemas::wea()).rows()) {

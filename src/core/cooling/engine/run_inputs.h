@@ -13,11 +13,6 @@ namespace qinglan {
 
 // The checks in their order; the first failure is reported.
 Result checkSystemRecord(const SystemRecord& sys, Reporter& report);
-// A code of the room or envelope parameters outside its choices would pick no
-// coefficient: the run takes the template's code instead, with a warning
-// naming the field, the stored value and the value used.
-void useKnownCodes(SystemRecord& sys, Reporter& report);
-
 struct ClimateValues {
     double Txk = 0;        // summer air-conditioning dry bulb, °C
     double Twx = 0;        // summer wet bulb, °C

@@ -16,16 +16,16 @@ constexpr size_t nameCapacity = 20;
 const Layout<FaceRecord>& FaceRecord::layout() {
     static const Layout<FaceRecord> fields = {
         {"RoomNo", 0, &FaceRecord::RoomNo},
-        {"FaceNo", 4, &FaceRecord::FaceNo},
+        {"FaceNo", 4, &FaceRecord::FaceNo, FieldKind::SurfaceKind},
         {"RoomName", 8, &FaceRecord::RoomName, nameCapacity},
-        {"RoomArea", 32, &FaceRecord::RoomArea},
-        {"RoomT", 40, &FaceRecord::RoomT},
-        {"RoomRH", 48, &FaceRecord::RoomRH},
-        {"Load", 56, &FaceRecord::Load},
-        {"FreshAirLoad", 248, &FaceRecord::FreshAirLoad},
-        {"Moisture", 440, &FaceRecord::Moisture},
-        {"FreshAir", 448, &FaceRecord::FreshAir},
-        {"LatentHeat", 456, &FaceRecord::LatentHeat},
+        {"RoomArea", 32, &FaceRecord::RoomArea, FieldKind::Area},
+        {"RoomT", 40, &FaceRecord::RoomT, FieldKind::Temperature},
+        {"RoomRH", 48, &FaceRecord::RoomRH, FieldKind::RelativeHumidity},
+        {"Load", 56, &FaceRecord::Load, FieldKind::Power},
+        {"FreshAirLoad", 248, &FaceRecord::FreshAirLoad, FieldKind::Power},
+        {"Moisture", 440, &FaceRecord::Moisture, FieldKind::MoistureRate},
+        {"FreshAir", 448, &FaceRecord::FreshAir, FieldKind::AirFlow},
+        {"LatentHeat", 456, &FaceRecord::LatentHeat, FieldKind::Power},
     };
     return fields;
 }

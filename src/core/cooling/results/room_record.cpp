@@ -14,17 +14,17 @@ const Layout<RoomRecord>& RoomRecord::layout() {
     static const Layout<RoomRecord> fields = {
         {"RoomNo", 0, &RoomRecord::RoomNo},
         {"RoomName", 4, &RoomRecord::RoomName, nameCapacity},
-        {"RoomArea", 32, &RoomRecord::RoomArea},
-        {"RoomT", 40, &RoomRecord::RoomT},
-        {"RoomRH", 48, &RoomRecord::RoomRH},
-        {"Total", 56, &RoomRecord::Total},
-        {"Moisture", 248, &RoomRecord::Moisture},
-        {"FreshAir", 256, &RoomRecord::FreshAir},
-        {"FreshAirLoad", 264, &RoomRecord::FreshAirLoad},
-        {"LatentHeat", 456, &RoomRecord::LatentHeat},
-        {"PeakWithFreshAir", 464, &RoomRecord::PeakWithFreshAir},
-        {"Peak", 472, &RoomRecord::Peak},
-        {"PeakHour", 480, &RoomRecord::PeakHour},
+        {"RoomArea", 32, &RoomRecord::RoomArea, FieldKind::Area},
+        {"RoomT", 40, &RoomRecord::RoomT, FieldKind::Temperature},
+        {"RoomRH", 48, &RoomRecord::RoomRH, FieldKind::RelativeHumidity},
+        {"Total", 56, &RoomRecord::Total, FieldKind::Power},
+        {"Moisture", 248, &RoomRecord::Moisture, FieldKind::MoistureRate},
+        {"FreshAir", 256, &RoomRecord::FreshAir, FieldKind::AirFlow},
+        {"FreshAirLoad", 264, &RoomRecord::FreshAirLoad, FieldKind::Power},
+        {"LatentHeat", 456, &RoomRecord::LatentHeat, FieldKind::Power},
+        {"PeakWithFreshAir", 464, &RoomRecord::PeakWithFreshAir, FieldKind::Power},
+        {"Peak", 472, &RoomRecord::Peak, FieldKind::Power},
+        {"PeakHour", 480, &RoomRecord::PeakHour, FieldKind::PeakHour},
     };
     return fields;
 }

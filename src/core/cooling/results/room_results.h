@@ -17,6 +17,7 @@ struct RoomResults {
     std::vector<RoomRecord> rooms;
     std::vector<Row> rows;  // as stored in ACLoading
     BuildingSummary summary;
+    std::vector<int64_t> failedRooms;  // computed as 0 because a moist-air routine gave up (reported)
 };
 
 // Throws StoreError when a file or the table cannot be read or written.

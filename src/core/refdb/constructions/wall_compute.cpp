@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "base/numbers.h"
+#include "base/value_limits.h"
 #include "refdb/materials/materials.h"
 #include "refdb/thermal/harmonic.h"
 
@@ -24,6 +25,11 @@ std::optional<double> surfaceCoefficient(const std::string& text, Reporter& repo
     }
     if (*value <= 0) {
         report.error(noSurfaceCoefficients);
+        return std::nullopt;
+    }
+    auto sensible = checkedValue(FieldKind::SurfaceCoefficient, *value, "表面放热系数");
+    if (!sensible) {
+        report.error(sensible.error());
         return std::nullopt;
     }
     return *value;
@@ -68,6 +74,10 @@ std::optional<WallResult> computeWall(const std::vector<Row>& layers, const std:
         calculator.push_back(calculatorLayer(row));
         if (auto fault = layerFault(calculator.back())) {
             report.error(*fault);
+            return std::nullopt;
+        }
+        if (auto senseless = senselessField(row)) {
+            report.error(fmt::format("第{}层：{}", row.integer("N"), *senseless));
             return std::nullopt;
         }
     }

@@ -7,9 +7,13 @@
 
 #include <fmt/format.h>
 
+#include "store/regular_file.h"
+
 namespace qinglan::refdata {
 
 namespace {
+
+constexpr std::string_view utf8ByteOrderMark = "\xEF\xBB\xBF";
 
 // Splits one line into fields; a quoted field may hold commas and doubled quotes.
 std::vector<std::string> splitFields(const std::string& line) {
@@ -41,8 +45,10 @@ const std::string& CsvRecord::operator[](const std::string& column) const {
 }
 
 CsvFile CsvFile::read(const std::filesystem::path& path, const std::vector<std::string>& requiredColumns) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error(fmt::format("无法打开文件 {}。", path.string()));
+    std::string text = readRegularFile(path);
+    // A spreadsheet program saving "CSV UTF-8" puts a byte order mark first.
+    if (text.rfind(utf8ByteOrderMark, 0) == 0) text.erase(0, utf8ByteOrderMark.size());
+    std::istringstream in(text);
     CsvFile file;
     file.path = path;
     std::string line;

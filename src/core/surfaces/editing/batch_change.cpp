@@ -14,6 +14,7 @@
 #include "surfaces/input/input_checks.h"
 #include "surfaces/input/window_derived.h"
 #include "surfaces/kinds/external_window.h"
+#include "surfaces/surface_limits.h"
 #include "surfaces/surface_rows.h"
 
 namespace qinglan {
@@ -29,18 +30,30 @@ struct Planned {
     std::vector<std::pair<int64_t, Value>> changes;
 };
 
-std::optional<Value> checkedValue(const ChangeField& f, const std::string& typed, Reporter& report) {
+std::optional<Value> sensible(int64_t faceNo, const ChangeField& f, double value, Reporter& report) {
+    auto checked = checkedSurfaceValue(faceNo, f.field, value, labelName(f.label));
+    if (!checked) {
+        report.error(checked.error());
+        return std::nullopt;
+    }
+    return Value{value};
+}
+
+std::optional<Value> checkedValue(int64_t faceNo, const ChangeField& f, const std::string& typed, Reporter& report) {
     if (f.rule == ValueRule::Positive) {
         auto number = positiveNumber(typed, emptyOrNegativeMessage, report);
         if (!number) return std::nullopt;
-        return Value{*number};
+        return sensible(faceNo, f, *number, report);
     }
     if (f.rule == ValueRule::Number) {
         if (trim(typed).empty()) {
             report.error(emptyOrNegativeMessage);
             return std::nullopt;
         }
-        return optionalNumber(typed, report);
+        auto number = optionalNumber(typed, report);
+        if (!number) return std::nullopt;
+        if (auto d = std::get_if<double>(&*number)) return sensible(faceNo, f, *d, report);
+        return number;
     }
     const std::string text = storedText(std::string_view(typed));
     if (text.empty() && f.rule == ValueRule::ListedOrEmpty) return Value{};
@@ -56,7 +69,7 @@ std::optional<std::vector<Planned>> plan(const ChangeKind& kind, const ChangeReq
     for (const auto& ticked : request.ticked) {
         const ChangeField* f = kind.find(ticked.field);
         if (!f) throw std::logic_error("the " + kind.name + " change offers no field " + ticked.field);
-        auto value = checkedValue(*f, ticked.newValue, report);
+        auto value = checkedValue(kind.faceNo, *f, ticked.newValue, report);
         if (!value) return std::nullopt;
         planned.push_back({schemas::AC_Face().at(f->field), f->field, *value, ticked.oldValue, {}});
     }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "base/numbers.h"
+#include "base/value_limits.h"
 #include "params/floor_table.h"
 #include "params/system_record.h"
 #include "project/project_replacement.h"
@@ -40,6 +41,7 @@ std::optional<Checked> check(const FloorHeightTexts& typed, Reporter& report) {
     auto height = parseReal(typed.newHeight);
     if (!height) return stop(height.error());
     if (*height <= 0) return stop("新层高必须大于0！");
+    if (auto sensible = checkedValue(FieldKind::Length, *height, "新层高"); !sensible) return stop(sensible.error());
     checked.height = *height;
     return checked;
 }

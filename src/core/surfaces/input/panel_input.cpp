@@ -14,6 +14,7 @@
 #include "surfaces/input/surface_words.h"
 #include "surfaces/input/window_derived.h"
 #include "surfaces/surface_kinds.h"
+#include "surfaces/surface_limits.h"
 #include "surfaces/surface_rows.h"
 
 namespace qinglan {
@@ -109,8 +110,20 @@ bool readWindowNumbers(const PanelTexts& texts, Numbers& numbers, Reporter& repo
     return true;
 }
 
+// Every number within the range of its kind of quantity, named by its box.
+bool sensibleNumbers(const PanelLayout& panel, const Numbers& numbers, Reporter& report) {
+    for (const auto& in : panel.inputs) {
+        auto value = numbers.get(in.field);
+        if (!value) continue;
+        if (auto sensible = checkedSurfaceValue(panel.faceNo, in.field, *value, labelName(in.label)); !sensible)
+            return refuse(report, sensible.error());
+    }
+    return true;
+}
+
 bool readNumbers(const PanelLayout& panel, const PanelTexts& texts, Numbers& numbers, Reporter& report) {
-    if (panel.faceNo == face::ExternalWindow) return readWindowNumbers(texts, numbers, report);
+    if (panel.faceNo == face::ExternalWindow)
+        return readWindowNumbers(texts, numbers, report) && sensibleNumbers(panel, numbers, report);
     for (const auto& in : panel.inputs) {
         if (!in.isNumber()) continue;
         const std::string text = texts.get(in.field);
@@ -124,7 +137,7 @@ bool readNumbers(const PanelLayout& panel, const PanelTexts& texts, Numbers& num
             numbers.set(in.field, *value);
         }
     }
-    return true;
+    return sensibleNumbers(panel, numbers, report);
 }
 
 // Every drop-down of fixed words holds one of its words; free texts fit GB2312.
@@ -372,6 +385,10 @@ std::optional<int64_t> savePanel(const ProjectPaths& project, const std::string&
     if (panel.hasArea) row.set(areaField, area.value_or(0.0));
     if (const auto* window = std::get_if<WindowInput>(&typed))
         deriveWindowFields(projectLibrary(project.prg), *window, row);
+    if (auto senseless = senselessValue(surfaceRowOf(row))) {
+        report.error(*senseless);
+        return std::nullopt;
+    }
 
     Table surfaces(project.facec, schemas::AC_Face());
     if (!edited) return surfaces.append(row);

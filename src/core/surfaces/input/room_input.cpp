@@ -12,6 +12,7 @@
 #include "surfaces/input/input_checks.h"
 #include "surfaces/input/kind_panels.h"
 #include "surfaces/surface_kinds.h"
+#include "surfaces/surface_limits.h"
 
 namespace qinglan {
 
@@ -138,7 +139,6 @@ std::optional<int64_t> saveRoom(const fs::path& facec, const std::string& typedN
     auto freshAir = optionalNumber(typed.freshAir, report);
     if (!freshAir) return std::nullopt;
     row.set(columnOf(&RoomInput::freshAirRate), *freshAir);
-    if (*temperature < 5 || *temperature > 30) report.warning("室内设计温度可能太高或太低！");
     const std::string_view area = columnOf(&RoomInput::areaOverride);
     row.set(area, 0.0);
     if (typed.areaMode) {
@@ -147,6 +147,15 @@ std::optional<int64_t> saveRoom(const fs::path& facec, const std::string& typedN
         if (!typedArea) return std::nullopt;
         row.set(area, *typedArea);
     }
+    const std::pair<std::string_view, const char*> labels[] = {
+        {columnOf(&RoomInput::length), "长度(进深)"},     {columnOf(&RoomInput::width), "宽度(面宽)"},
+        {columnOf(&RoomInput::height), "高度"},           {columnOf(&RoomInput::temperature), "室内设计温度"},
+        {columnOf(&RoomInput::humidity), "相对湿度"},     {columnOf(&RoomInput::freshAirRate), "新风标准"},
+        {area, "房间面积"}};
+    for (const auto& [field, label] : labels)
+        if (auto sensible = checkedSurfaceValue(face::RoomRow, field, row.real(field), label); !sensible)
+            return refused(report, sensible.error());
+    if (*temperature < 5 || *temperature > 30) report.warning("室内设计温度可能太高或太低！");
 
     Table surfaces(facec, schemas::AC_Face());
     surfaces.transaction([&](Table& t) {
