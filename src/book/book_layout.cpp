@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 
@@ -41,8 +43,23 @@ const QPaintDevice& measuringDevice() {
     return image;
 }
 
+// Each text measured once per size and weight: shaping is most of a book's time,
+// and the labels, hours and units of one room's pages come back on every room's.
+struct Measured {
+    QFontMetricsF metrics;
+    QHash<QString, double> advances;
+};
+
 double advance(const QString& text, double points, bool bold) {
-    return QFontMetricsF(fontAt(points, bold), &measuringDevice()).horizontalAdvance(text);
+    static std::map<std::pair<double, bool>, Measured> made;
+    auto it = made.find({points, bold});
+    if (it == made.end())
+        it = made.emplace(std::pair{points, bold}, Measured{QFontMetricsF(fontAt(points, bold), &measuringDevice()), {}})
+                 .first;
+    auto& [metrics, advances] = it->second;
+    auto known = advances.constFind(text);
+    if (known != advances.constEnd()) return *known;
+    return advances.insert(text, metrics.horizontalAdvance(text)).value();
 }
 double lineHeight(double points) { return points * 25.4 / 72 * 1.45; }
 

@@ -53,6 +53,10 @@ head -c 4000 "$FIX/two_storey_metres.xml" > "$WORK/cut.xml"
 [ $? -eq 1 ] || fail "a truncated file is refused"
 grep -q "不完整" "$WORK/err" || fail "with its message: $(cat "$WORK/err")"
 [ -z "$(ls -A "$WORK/refused")" ] || fail "a refused import writes nothing: $(ls -A "$WORK/refused")"
+sed 's/<U-value unit="WPerSquareMeterK">0.6</<U-value unit="WPerSquareMeterK">6000</' "$FIX/two_storey_metres.xml" > "$WORK/absurd.xml"
+"$QTZ" import-gbxml "$B" "$WORK/absurd.xml" 2>"$WORK/err" >/dev/null
+[ $? -eq 1 ] || fail "a U-value beyond sense is refused"
+grep -q "6000" "$WORK/err" || fail "naming it: $(cat "$WORK/err")"
 "$QTZ" import-gbxml "$B" "$FIX/two_storey_metres.xml" --place 火星 2>"$WORK/err" >/dev/null
 [ $? -eq 1 ] || fail "an unknown place is refused"
 grep -q "火星" "$WORK/err" || fail "naming it"

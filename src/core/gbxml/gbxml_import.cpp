@@ -17,6 +17,7 @@
 #include "store/schema.h"
 #include "store/store_error.h"
 #include "store/table.h"
+#include "surfaces/surface_limits.h"
 #include "surfaces/surface_rows.h"
 
 namespace qinglan {
@@ -154,6 +155,9 @@ Result importGbxml(const ProjectContext& context, const fs::path& projectFile, c
                 settings.libraryRoofs = libraryOf(context, LibraryKind::Roof);
                 settings.libraryInternalWalls = libraryOf(context, LibraryKind::InternalWall);
                 gbxml::MappedBuilding building = gbxml::mapBuilding(model, settings);
+                // A number of the file beyond the sense of its kind would stop every run on the project.
+                for (const auto& row : building.rows)
+                    if (auto senseless = senselessValue(row)) throw Refused{"gbXML文件中的数值不合理：" + *senseless};
                 if (!place.dailyMean && !building.rows.empty())
                     building.summary.guess("没有城市的夏季空调日平均温度，非空调邻室和架空楼板的邻室温度取默认室内设计温度", "Txd");
                 writeProject(staged, building, place);

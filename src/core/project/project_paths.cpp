@@ -1,5 +1,7 @@
 #include "project/project_paths.h"
 
+#include <algorithm>
+#include <cctype>
 #include <stdexcept>
 
 #include "store/catalogue.h"
@@ -74,6 +76,25 @@ fs::path basePathOf(const fs::path& projectFile, const std::string& baseName) {
     fs::path folder = projectFile.parent_path();
     if (baseName.empty()) return folder / "";
     return folder / baseName;
+}
+
+namespace {
+
+bool endsWithIgnoringCase(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() &&
+           std::equal(end.rbegin(), end.rend(), text.rbegin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+           });
+}
+
+}  // namespace
+
+bool namedAsProjectFile(const std::filesystem::path& file) {
+    const std::string name = file.filename().string();
+    if (endsWithIgnoringCase(name, ".QTZ")) return true;
+    for (const auto& sibling : siblings())
+        if (endsWithIgnoringCase(name, sibling.suffix)) return true;
+    return false;
 }
 
 }  // namespace qinglan

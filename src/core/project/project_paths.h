@@ -50,6 +50,10 @@ struct ProjectContext {
     std::filesystem::path data(const std::string& relative) const { return dataDir / relative; }
 };
 
+// Whether a file's name is that of a project file or of a sibling (ends with
+// ".QTZ" or a sibling's suffix, in any case): no output is ever written there.
+bool namedAsProjectFile(const std::filesystem::path& file);
+
 // Base path of a project file: its folder joined with the line it holds.
 std::filesystem::path basePathOf(const std::filesystem::path& projectFile, const std::string& baseName);
 

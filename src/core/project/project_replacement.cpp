@@ -116,7 +116,9 @@ void recoverProjectReplacement(const fs::path& projectFile, Reporter& report) {
         throw StoreError(fmt::format("{} 不是文件夹，无法检查上次未完成的工程替换。", journal.string()));
     try {
         if (present(journal / "complete")) {
-            readManifest(projectFile, journal);
+            // Finishing deletes only inside the journal; a manifest already
+            // deleted by the command that was finishing it is no fault.
+            if (present(journal / "files")) readManifest(projectFile, journal);
             fs::remove_all(journal);
             report.warning(fmt::format("上次中断的工程替换已完成：{} 是新的版本。", projectFile.string()));
         } else if (present(journal / "files")) {

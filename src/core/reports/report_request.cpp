@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/numbers.h"
+#include "project/project_paths.h"
 
 namespace qinglan {
 
@@ -38,6 +39,8 @@ Result acceptResultsAge(const std::vector<std::string>& changed, StaleResults ru
 }
 
 Result confirmOverwrite(const std::filesystem::path& file, Reporter& report) {
+    if (namedAsProjectFile(file))
+        return report.error(fmt::format("{} 是工程文件的名字，不能用作输出文件。", file.string()));
     if (std::filesystem::exists(file) && !report.question("该文件已经存在，覆盖该文件吗？")) return Result::stopped();
     return Result::done();
 }

@@ -23,7 +23,7 @@ TEST(TableExchange, ExportedTextsWithCommasAndQuotesImportAsTheyWere) {
         row.set("Name", std::string("未知比热")).clear("C");
         t.append(row);
     }
-    ASSERT_TRUE(exportTable(data.path(), ExchangeTable::Materials, work / "m.csv", report));
+    ASSERT_TRUE(exportTable(data.path(), ExchangeTable::Materials, work / "m.csv", false, report));
     ASSERT_TRUE(importTable(data.path(), ExchangeTable::Materials, work / "m.csv", true, report));
     auto rows = Table(file, schemas::K_material()).rows();
     ASSERT_EQ(rows.size(), 2u);

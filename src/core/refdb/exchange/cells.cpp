@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
+#include "base/gb2312.h"
 #include "base/numbers.h"
 
 namespace qinglan::refdata {
@@ -32,6 +35,12 @@ Value integerCell(const CsvFile& file, const CsvRecord& record, const std::strin
 Value textCell(const CsvRecord& record, const std::string& column) {
     std::string text(trim(record[column]));
     if (text.empty()) return std::monostate{};
+    // The tables are read into GB2312 record files and listed line by line.
+    if (!toGb2312(text))
+        throw std::runtime_error(
+            fmt::format("第 {} 行 {} 列的文字“{}”含有GB2312不能表示的字符。", record.line, column, text));
+    if (std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
+        throw std::runtime_error(fmt::format("第 {} 行 {} 列的文字含有控制字符。", record.line, column));
     return text;
 }
 

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "store/file_helpers.h"
 #include "store/regular_file.h"
 
 namespace qinglan::refdata {
@@ -101,11 +102,19 @@ void writeLine(std::ofstream& out, const std::vector<std::string>& fields) {
 
 void writeCsv(const std::filesystem::path& path, const std::vector<std::string>& columns,
               const std::vector<std::vector<std::string>>& rows) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    // Written beside it and renamed into place: a full disk leaves the old file, never half a new one.
+    const auto temporary = temporaryBeside(path);
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     if (!out) throw std::runtime_error(fmt::format("无法创建文件 {}。", path.string()));
     writeLine(out, columns);
     for (const auto& row : rows) writeLine(out, row);
-    if (!out.flush()) throw std::runtime_error(fmt::format("无法写入文件 {}。", path.string()));
+    out.close();
+    if (!out) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        throw std::runtime_error(fmt::format("无法写入文件 {}。", path.string()));
+    }
+    moveIntoPlace(temporary, path);
 }
 
 std::string CsvFile::where(const CsvRecord& record) const {

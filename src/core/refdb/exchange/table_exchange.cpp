@@ -164,7 +164,15 @@ std::optional<ExchangeTable> exchangeTableNamed(std::string_view name) {
 }
 
 Result exportTable(const std::filesystem::path& dataDir, ExchangeTable table, const std::filesystem::path& csv,
-                   Reporter& report) {
+                   bool force, Reporter& report) {
+    std::error_code ec;
+    const auto status = std::filesystem::symlink_status(csv, ec);
+    if (std::filesystem::is_symlink(status))
+        return report.error(fmt::format("{} 是符号链接；为了安全，不通过符号链接写文件。", csv.string()));
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        return report.error(fmt::format("{} 不是普通文件，不能写入。", csv.string()));
+    if (std::filesystem::exists(status) && !force)
+        return report.error(fmt::format("文件 {} 已存在；要覆盖它请给出 --force。", csv.string()));
     const Schema& schema = schemaOf(table);
     const auto columns = columnsOf(table);
     std::vector<std::vector<std::string>> lines;
@@ -194,6 +202,8 @@ Result importTable(const std::filesystem::path& dataDir, ExchangeTable table, co
     } catch (const std::runtime_error& e) {
         return report.error(e.what());
     }
+    if (replace && rows.empty())
+        return report.error(fmt::format("{} 中没有数据行；以空文件取代会清空整个数据表，未作改动。", csv.string()));
     target.replaceAll(rows);
     return Result::done();
 }

@@ -21,9 +21,10 @@ const std::vector<std::string>& exchangeTableNames();
 std::optional<ExchangeTable> exchangeTableNamed(std::string_view name);
 
 // Writes every row of the data directory's table, in table order, with the
-// columns of the shipped CSV file; empty fields stay empty.
+// columns of the shipped CSV file; empty fields stay empty. An existing file
+// is replaced only with `force`, a symbolic link never.
 Result exportTable(const std::filesystem::path& dataDir, ExchangeTable table, const std::filesystem::path& csv,
-                   Reporter& report);
+                   bool force, Reporter& report);
 
 // Adds the file's rows to the table, or with `replace` makes them the whole
 // table; all in one transaction. A name the library already has for the kind,
