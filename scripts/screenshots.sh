@@ -1,7 +1,7 @@
 #!/bin/sh
 # Makes the README's pictures with `qinglan --grab`: the main window with the
-# sample project, the cooling calculation dialog with its results and the
-# hourly chart. Run after a build: scripts/screenshots.sh [BUILD_DIR]
+# sample project and with a new one, the cooling calculation dialog with its
+# results and the hourly chart. Run after a build: scripts/screenshots.sh [BUILD_DIR]
 set -e
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BUILD=${1:-$ROOT/build}
@@ -19,4 +19,7 @@ mkdir -p "$OUT"
 for form in Form_Background:main-window Form_calculation:cooling-results Form_analyse:hourly-chart; do
   "$BUILD/bin/qinglan" "$WORK/office.QTZ" --grab "${form%%:*}" "$OUT/${form#*:}.png" 2>/dev/null
 done
+# A new project: the overview lists what the runs still need.
+"$BUILD/bin/qtz" new "$WORK/new.QTZ" >/dev/null
+"$BUILD/bin/qinglan" "$WORK/new.QTZ" --grab Form_Background "$OUT/new-project.png" 2>/dev/null
 echo "pictures written to $OUT"

@@ -7,6 +7,7 @@
 #include "base/numbers.h"
 #include "heating/add_date.h"
 #include "params/floor_table.h"
+#include "params/run_requirements.h"
 #include "store/catalogue.h"
 #include "store/schema.h"
 #include "store/table.h"
@@ -44,9 +45,7 @@ Result checkBuildingRecord(const ProjectContext& project, HeatInputs& in, std::v
     in.system = SystemRecord::read(project.paths.sys);
     const auto& s = in.system;
     double floors = std::trunc(s.FloorCount);
-    if (s.FloorHeight == 0 || floors == 0 || s.TotalArea == 0) return report.error("请首先输入建筑物基本参数！");
-    if (s.City.empty()) return report.error("请首先输入城市名称！");
-    if (s.SafetyFactor == 0) return report.error("请输入安全系数！");
+    if (!checkRequirements(buildingRequirements(s, true), report)) return Result::stopped();
     if (floors > maxFloors)
         return report.error(fmt::format("建筑物层数{}大于{}，计算最多支持{}层！", formatGeneral(floors), maxFloors,
                                         maxFloors));

@@ -145,6 +145,8 @@ std::vector<std::string> projectFileNames(const fs::path& projectFile, const std
         names.push_back(CutAtFirstDot(name) + suffix);
         if (baseName) names.push_back(*baseName + suffix);
     }
+    // The staging files of the result commit are written through temporaries too.
+    for (size_t i = 0, n = names.size(); i < n; ++i) names.push_back(names[i] + ".next");
     return names;
 }
 

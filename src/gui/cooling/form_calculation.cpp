@@ -13,6 +13,7 @@
 #include "cooling/results/result_columns.h"
 #include "reports/stored_cooling_results.h"
 #include "project/run_digest.h"
+#include "store/room_order.h"
 #include "store/store_error.h"
 #include "widgets/calculation_buttons.h"
 
@@ -130,7 +131,7 @@ void Form_calculation::showResults(qinglan::RoomResults results) {
 }
 
 void Form_calculation::fillGrid(std::vector<qinglan::Row> rows) {
-    Grid->rows()->setRows(std::move(rows));
+    Grid->rows()->setRows(qinglan::byRoomNumber(std::move(rows)));
     if (Grid->rows()->rowCount() > 0) moveTo(0);
 }
 

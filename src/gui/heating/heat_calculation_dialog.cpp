@@ -19,6 +19,7 @@
 #include "heating/heat_results.h"
 #include "heating/heat_run.h"
 #include "project/run_digest.h"
+#include "store/room_order.h"
 #include "store/store_error.h"
 #include "widgets/calculation_buttons.h"
 
@@ -59,7 +60,7 @@ HeatCalculationDialog::HeatCalculationDialog(qinglan::HeatRunKind kind, const Di
             whileLocked(qinglan::ProjectAccess::SaveShown, reporter_,
                         [&] { return qinglan::editHeatResult(project(), kind_, rowid, column.field, typed, reporter_); });
         },
-        [this] { return qinglan::readHeatResults(project(), kind_); });
+        [this] { return qinglan::byRoomNumber(qinglan::readHeatResults(project(), kind_)); });
     Grid = new TableGrid(rows, "Grid", this);
     Grid->verticalHeader()->hide();
 
@@ -142,6 +143,8 @@ void HeatCalculationDialog::showSummary(const qinglan::HeatRunSummary& summary) 
                          qinglan::formatFixed(summary.perArea, 1)});
 }
 
-void HeatCalculationDialog::fillGrid() { Grid->rows()->setRows(qinglan::readHeatResults(project(), kind_)); }
+void HeatCalculationDialog::fillGrid() {
+    Grid->rows()->setRows(qinglan::byRoomNumber(qinglan::readHeatResults(project(), kind_)));
+}
 
 }  // namespace gui

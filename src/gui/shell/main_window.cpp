@@ -12,6 +12,7 @@
 #include <QTime>
 #include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "app/app_context.h"
 #include "app/form_registry.h"
@@ -23,6 +24,7 @@
 #include "project/project_files.h"
 #include "reports/runs_with_results.h"
 #include "shell/help_viewer.h"
+#include "shell/project_overview_panel.h"
 #include "shell/settings.h"
 #include "shell/toolbar_pictures.h"
 #include "store/store_error.h"
@@ -163,6 +165,13 @@ void Form_Background::buildClientArea() {
     QPalette white = client->palette();
     white.setColor(QPalette::Window, Qt::white);
     client->setPalette(white);
+    overview_ = new ProjectOverviewPanel(client);
+    auto* layout = new QVBoxLayout(client);
+    layout->addWidget(overview_);
+    connect(overview_, &ProjectOverviewPanel::formRequested, this, [this](const QString& form) {
+        openForm(form);
+        overview_->refresh();
+    });
     setCentralWidget(client);
 }
 
@@ -232,6 +241,7 @@ bool Form_Background::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
+// Whatever a command did, the overview shows the project as it now stands.
 void Form_Background::run(const MenuItem& item) {
     try {
         execute(item);
@@ -239,6 +249,7 @@ void Form_Background::run(const MenuItem& item) {
         GuiReporter report(this);
         report.error(e.what());
     }
+    overview_->refresh();
 }
 
 void Form_Background::execute(const MenuItem& item) {
@@ -285,6 +296,7 @@ void Form_Background::projectCommandDone(bool becameCurrent, bool entersProjectS
     setWindowTitle(QString::fromStdString(qinglan::windowTitle(AppContext::instance().project)));
     if (entersProjectState) reach(Rule::Project);
     reachRunsWithResults();
+    overview_->refresh();
 }
 
 // A project opened with results of its own offers their outputs and chart at once; nothing reached is taken back.

@@ -17,6 +17,7 @@
 namespace gui {
 
 class HelpViewer;
+class ProjectOverviewPanel;
 
 class Form_Background : public QMainWindow {
     Q_OBJECT
@@ -27,6 +28,8 @@ public:
     QAction* menuItem(const QString& caption) const;
     QAction* toolButton(const QString& caption) const;
     QLabel* panel(int index) const { return panels_.at(index); }
+    // The central area: the open project's overview.
+    ProjectOverviewPanel* overview() const { return overview_; }
 
     // Opens a project file named on the command line, as Open does.
     void openAtStart(const QString& path);
@@ -71,6 +74,7 @@ private:
     std::array<QLabel*, 4> panels_{};
     bool shown_ = false;
     QMenu* recent_ = nullptr;
+    ProjectOverviewPanel* overview_ = nullptr;
 };
 
 }  // namespace gui

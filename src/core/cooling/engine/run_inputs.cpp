@@ -4,16 +4,14 @@
 
 #include <fmt/format.h>
 
+#include "params/run_requirements.h"
 #include "refdb/climate/station_position.h"
 #include "store/table.h"
 
 namespace qinglan {
 
 Result checkSystemRecord(const SystemRecord& sys, Reporter& report) {
-    if (sys.FloorHeight == 0 || sys.TotalArea == 0) return report.error("请首先输入建筑物基本参数！");
-    if (sys.City.empty()) return report.error("请首先输入城市名称！");
-    if (sys.SafetyFactor == 0) return report.error("请输入安全系数！");
-    return Result::done();
+    return checkRequirements(buildingRequirements(sys, false), report);
 }
 
 std::optional<ClimateValues> findClimate(const std::filesystem::path& wea, const std::string& city,
