@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "base/numbers.h"
 #include "cli_context.h"
 #include "command_registry.h"
 #include "store/catalogue.h"
@@ -168,11 +169,17 @@ int change(const ChangeArguments& args, const ProjectContext& project, TerminalR
 }
 
 struct RotateArguments {
-    int steps = 0;
+    std::string steps;
 };
 
 int rotate(const RotateArguments& args, const ProjectContext& project, TerminalReporter& report) {
-    auto outcome = qinglan::rotateBuilding(project.paths.facec, args.steps, report);
+    // Read as the dialog's box is: an empty or partial number is refused, never taken as 0.
+    const auto steps = qinglan::parseInteger(args.steps);
+    if (!steps) {
+        report.error(steps.error());
+        return Stopped;
+    }
+    auto outcome = qinglan::rotateBuilding(project.paths.facec, *steps, report);
     std::cout << qinglan::rotationSummary(outcome) << '\n';
     qinglan::tellFrontKept(project.paths.sys, outcome, report);
     return Done;

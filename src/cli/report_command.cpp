@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -108,6 +109,8 @@ int run(const ReportArguments& args) {
     std::string format = args.format;
     if (format.empty()) format = std::filesystem::path(args.output).extension().string();
     if (!format.empty() && format.front() == '.') format.erase(0, 1);
+    // "o.TXT" is a text file as "o.txt" is.
+    std::transform(format.begin(), format.end(), format.begin(), [](unsigned char c) { return std::tolower(c); });
     if (!kinds().at(args.kind).contains(format)) {
         std::cerr << "错误: " << args.kind << " 不能输出为 " << (format.empty() ? "(无扩展名)" : format) << " 格式\n";
         return Usage;

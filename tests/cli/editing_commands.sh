@@ -62,6 +62,10 @@ unchanged "a refused change"
 "$QTZ" rotate "$P" 4 > /dev/null || fail "rotate 4"
 "$QTZ" rotate "$P" 4 > /dev/null || fail "rotate 4 again"
 unchanged "rotating by 4 steps twice"
+for steps in "" "2x"; do
+  "$QTZ" rotate "$P" "$steps" > /dev/null 2>&1
+  [ $? -eq 1 ] || fail "rotate by \"$steps\" is refused, not taken as 0"
+done
 "$QTZ" rotate "$P" -2 > "$WORK/out" || fail "rotate -2"
 grep -q "3 行外墙和外窗顺时针旋转了 270°" "$WORK/out" || fail "rotate prints the turn: $(cat "$WORK/out")"
 "$QTZ" export "$P" | grep -q '"Direction": "东"' || fail "a south wall faces east after turning 90° anticlockwise"

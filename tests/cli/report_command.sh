@@ -152,6 +152,8 @@ sed 's/"K": 0.6/"K": 1.6/' "$WORK/in.json" > "$WORK/c.json"
 [ $? -eq 1 ] || fail "another project's results"
 grep -q "冷负荷计算结果不属于本工程，请重新计算！" "$WORK/err" || fail "with the message"
 
+"$QTZ" report "$A" input -o "$WORK/UPPER.TXT" 2>/dev/null || fail "an upper-case extension names the format as well"
+
 # Results older than the data: refused naming what changed, unless accepted, and then marked.
 "$QTZ" cool "$A" >/dev/null 2>&1 || fail "cool a again"
 "$QTZ" change "$A" wall --set K=0.7 >/dev/null 2>&1 || fail "change a wall"
