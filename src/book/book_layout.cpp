@@ -11,6 +11,7 @@
 
 #include "base/numbers.h"
 #include "base/overloaded.h"
+#include "book/psychro_chart_painter.h"
 #include "book/report_font.h"
 
 namespace book {
@@ -204,6 +205,7 @@ constexpr double chartHeight = 70;
 double startHeight(const doc::Block& block) {
     if (const auto* t = std::get_if<doc::Table>(&block)) return startHeight(*t, formatOf(*t));
     if (std::holds_alternative<doc::Chart>(block)) return chartHeight + 10;
+    if (std::holds_alternative<doc::Psychrometric>(block)) return 124;
     return lineHeight(9.5) * 2;
 }
 
@@ -272,6 +274,14 @@ void chart(Pages& p, const doc::Chart& c) {
     p.y = plot.bottom() + 2 * lh + 4;
 }
 
+// The chart of an air system's process, 3 : 2, as wide as two thirds of the page.
+void psychrometric(Pages& p, const doc::Psychrometric& c) {
+    const double width = 180, height = 120;
+    p.need(height + 4);
+    p.page().psychroCharts.push_back({QRectF(0, p.y, width, height), c.chart});
+    p.y += height + 4;
+}
+
 void pageNumbers(std::vector<BookPage>& pages) {
     const double lh = lineHeight(7);
     for (size_t i = 0; i < pages.size(); ++i) {
@@ -298,6 +308,7 @@ std::vector<BookPage> layOutBook(const doc::Document& document) {
                        },
                        [&](const doc::Table& t) { table(p, t); },
                        [&](const doc::Chart& c) { chart(p, c); },
+                       [&](const doc::Psychrometric& c) { psychrometric(p, c); },
                        [&](const doc::SignatureBoxes& s) { signatureBoxes(p, s); },
                        [&](const doc::PageBreak&) {
                            if (!p.pageEmpty()) p.newPage();
@@ -320,6 +331,7 @@ void drawBook(const std::vector<BookPage>& pages, QPagedPaintDevice& device) {
         for (const auto& box : page.boxes) painter.drawRect(box);
         for (const auto& bar : page.bars) painter.fillRect(bar, bars);
         for (const auto& bar : page.peakBars) painter.fillRect(bar, peak);
+        for (const auto& [area, chart] : page.psychroCharts) paintPsychroChart(painter, chart, area);
         for (const auto& t : page.texts) {
             painter.setFont(fontAt(t.points, t.bold));
             // The extent already fits its cell; no clipping, so a digit can never be cut.

@@ -27,6 +27,7 @@ struct BookPage {
     std::vector<PlacedText> texts;
     std::vector<QRectF> bars, peakBars, boxes;
     std::vector<QLineF> lines;
+    std::vector<std::pair<QRectF, qinglan::PsychroChart>> psychroCharts;
 };
 
 inline constexpr double bookPageWidth = 267, bookPageHeight = 180;  // A4 landscape inside 15 mm margins

@@ -21,6 +21,7 @@
 #include "reports/heat_text_report.h"
 #include "reports/input_listing.h"
 #include "reports/load_breakdown.h"
+#include "reports/systems_report.h"
 
 namespace qtz {
 
@@ -39,6 +40,7 @@ const std::map<std::string, std::set<std::string>>& kinds() {
     static const std::map<std::string, std::set<std::string>> k = {
         {"input", {"txt"}}, {"cool", {"txt", "xlsx"}},   {"cool-hourly", {"txt", "xlsx"}},
         {"heat", {"txt", "xlsx"}}, {"acheat", {"txt", "xlsx"}},   {"breakdown", {"txt", "xlsx"}}, {"book", {"pdf"}},
+        {"systems", {"txt", "xlsx"}},
     };
     return k;
 }
@@ -86,6 +88,9 @@ qinglan::Result write(const ReportArguments& args, const std::string& format, co
                       TerminalReporter& report) {
     const bool text = format == "txt";
     if (args.kind == "input") return qinglan::writeInputListing(context, request, report);
+    if (args.kind == "systems")
+        return text ? qinglan::writeSystemsTextReport(context, request.file, report)
+                    : qinglan::writeSystemsSheet(context, request.file, report);
     if (args.kind == "breakdown")
         return text ? qinglan::writeBreakdownText(context, request, args.lines, report)
                     : qinglan::writeBreakdownSheet(context, request, report);
@@ -136,7 +141,7 @@ void setupReport(CLI::App& app, int& exitCode) {
     static ReportArguments args;
     auto* cmd = app.add_subcommand("report", "输出计算结果或原始输入数据到文本文件或 Excel 表");
     cmd->add_option("project", args.project, "工程项目文件 (.QTZ)")->required();
-    cmd->add_option("kind", args.kind, "输出内容: input, cool, cool-hourly, heat, acheat, breakdown, book")
+    cmd->add_option("kind", args.kind, "输出内容: input, cool, cool-hourly, heat, acheat, breakdown, book, systems")
         ->required()
         ->check(CLI::IsMember(kindNames()));
     cmd->add_option("-o,--output", args.output, "结果输出文件名")->required();

@@ -192,7 +192,8 @@ void fillHeating(const fs::path& file, const json& values) {
 }
 
 const std::set<std::string>& sections() {
-    static const std::set<std::string> keys = {"system", "defaults", "floors", "surfaces", "heating", "library"};
+    static const std::set<std::string> keys = {"system", "defaults", "floors", "surfaces", "heating", "library",
+                                               "systems"};
     return keys;
 }
 
@@ -214,6 +215,7 @@ void fillProject(const ProjectPaths& paths, const json& doc, Reporter& report) {
     fillTable(paths.facec, schemas::AC_Face(), surfaces);
     if (doc.contains("heating")) fillHeating(paths.add, doc["heating"]);
     if (doc.contains("library")) fillTable(paths.prg, schemas::Lib_Project(), rowsOf(doc["library"], schemas::Lib_Project(), "library"));
+    if (doc.contains("systems")) fillTable(paths.airSystems, schemas::AirSystem(), rowsOf(doc["systems"], schemas::AirSystem(), "systems"));
 }
 
 // A parse that follows every key costs a rescan of each array per element, so
@@ -242,6 +244,8 @@ std::string exportProject(const ProjectContext& context) {
     auto heating = Table(p.add, schemas::AddDate()).rows();
     if (!heating.empty()) doc["heating"] = rowToJson(heating.front());
     doc["library"] = tableToJson(p.prg, schemas::Lib_Project());
+    // A project made before air systems existed has none.
+    doc["systems"] = fs::exists(p.airSystems) ? tableToJson(p.airSystems, schemas::AirSystem()) : json::array();
     return doc.dump(2) + "\n";
 }
 

@@ -1,5 +1,5 @@
 // The interchange file of a project: one JSON object with the keys system,
-// defaults, floors, surfaces, heating and library, fields named as stored.
+// defaults, floors, surfaces, heating, library and systems, fields named as stored.
 #pragma once
 
 #include <filesystem>

@@ -148,8 +148,13 @@ Result saveProjectAs(ProjectContext& context, const fs::path& chosen, Reporter& 
         ProjectLock lock(context, projectFile, ProjectAccess::Write, report);
         ProjectReplacement replacement(projectFile, report);
         writeProjectLine(replacement.staging() / projectFile.filename(), baseName);
-        for (const auto& s : siblings())
-            CopyWholeFile(context.paths.bySuffix(s.suffix), replacement.staging() / target.bySuffix(s.suffix).filename());
+        for (const auto& s : siblings()) {
+            // An older project's copy gets the empty template, so that no file
+            // of an earlier project of the new name is left beside it.
+            fs::path from = context.paths.bySuffix(s.suffix);
+            if (s.addedLater && !fs::exists(from)) from = context.data(s.templateFile);
+            CopyWholeFile(from, replacement.staging() / target.bySuffix(s.suffix).filename());
+        }
         for (const auto& suffix : {runDigestSuffix, coolingRunSuffix}) {
             const fs::path record = context.paths.base.string() + suffix;
             if (fs::exists(record)) CopyWholeFile(record, replacement.staging() / (baseName + suffix));

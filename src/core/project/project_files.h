@@ -20,7 +20,7 @@ Expected<std::string> readProjectLine(const std::filesystem::path& projectFile);
 void writeProjectLine(const std::filesystem::path& projectFile, const std::string& baseName);
 
 // New: asks before replacing an existing project file (unless `confirmed`),
-// copies the ten templates and makes the project current.
+// copies the templates of the file set and makes the project current.
 Result newProject(ProjectContext& context, const std::filesystem::path& chosen, Reporter& report,
                   bool confirmed = false);
 // The .QTZ line and the ten templates of a new project written into `folder`
@@ -32,7 +32,8 @@ ProjectPaths writeNewProjectFiles(const ProjectContext& context, const std::file
 void forgetRunRecords(const ProjectPaths& paths);
 // Open: finishes a replacement a killed command left behind, reads the base name and makes the project current; sibling files are not looked for.
 Result openProject(ProjectContext& context, const std::filesystem::path& chosen, Reporter& report);
-// Save As: copies the current ten sibling files under the new base path and makes the copy current.
+// Save As: copies the current sibling files under the new base path and makes the copy current; a
+// file an older project lacks is the empty template in the copy.
 Result saveProjectAs(ProjectContext& context, const std::filesystem::path& chosen, Reporter& report);
 
 }  // namespace qinglan

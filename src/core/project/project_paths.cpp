@@ -10,8 +10,8 @@ namespace qinglan {
 
 namespace fs = std::filesystem;
 
-const std::array<Sibling, 10>& siblings() {
-    static const std::array<Sibling, 10> list = {{
+const std::array<Sibling, 11>& siblings() {
+    static const std::array<Sibling, 11> list = {{
         {"def.dat", files::templateDefaults},
         {"sys.dat", files::templateSystem},
         {"fac.dat", files::templateFaceResults},
@@ -22,6 +22,7 @@ const std::array<Sibling, 10>& siblings() {
         {"HAC.DB", files::templateHeatAC},
         {"H.DB", files::templateHeat},
         {"PRG.DB", files::templateLibrary},
+        {"AirSys.DB", files::templateAirSystems, true},
     }};
     return list;
 }
@@ -52,6 +53,7 @@ ProjectPaths ProjectPaths::fromBase(const fs::path& base) {
     p.hac = sibling("HAC.DB");
     p.h = sibling("H.DB");
     p.prg = sibling("PRG.DB");
+    p.airSystems = sibling("AirSys.DB");
     return p;
 }
 
@@ -66,6 +68,7 @@ const fs::path& ProjectPaths::bySuffix(const std::string& suffix) const {
     if (suffix == "HAC.DB") return hac;
     if (suffix == "H.DB") return h;
     if (suffix == "PRG.DB") return prg;
+    if (suffix == "AirSys.DB") return airSystems;
     throw std::logic_error("no sibling " + suffix);
 }
 

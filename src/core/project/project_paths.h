@@ -1,5 +1,5 @@
 // The remembered paths of the current project: its base path, the output
-// name base and the ten sibling files. Nothing else forms a sibling path.
+// name base and the eleven sibling files. Nothing else forms a sibling path.
 #pragma once
 
 #include <array>
@@ -12,10 +12,12 @@ namespace qinglan {
 struct Sibling {
     const char* suffix;
     const char* templateFile;  // relative to the data directory
+    // Projects made before the file existed lack it and open as if it were empty.
+    bool addedLater = false;
 };
 
-// In the order New creates them.
-const std::array<Sibling, 10>& siblings();
+// The project's file set, in the order New creates them.
+const std::array<Sibling, 11>& siblings();
 
 // The records a run leaves beside the siblings: the digests of the heat runs
 // and the cooling run's record of its results. New has no template for them.
@@ -30,6 +32,7 @@ std::vector<std::string> projectFileSuffixes();
 struct ProjectPaths {
     std::filesystem::path base;  // project folder + base name
     std::filesystem::path def, sys, fac, rom, facec, add, la, hac, h, prg;
+    std::filesystem::path airSystems;  // the air systems of the project
 
     static ProjectPaths fromBase(const std::filesystem::path& base);
     const std::filesystem::path& bySuffix(const std::string& suffix) const;

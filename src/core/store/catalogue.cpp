@@ -23,6 +23,7 @@ const std::vector<CatalogueEntry>& catalogue() {
         table(files::templateHeatAC, schemas::Loading_HAC(), R::ReplaceIfDifferent, "template: AC heat-load results"),
         table(files::templateHeat, schemas::Loading_H(), R::ReplaceIfDifferent, "template: space-heating results"),
         table(files::templateLibrary, schemas::Lib_Project(), R::ReplaceIfDifferent, "template: project library"),
+        table(files::templateAirSystems, schemas::AirSystem(), R::ReplaceIfDifferent, "template: air systems"),
         table(files::templateSurfaces, schemas::AC_Face(), R::ReplaceIfDifferent, "template: surfaces table"),
         record(files::wallTemperatures, 192, R::ReplaceIfDifferent, "cooling-load temperatures"),
         record(files::placeCorrections, 168, R::ReplaceIfDifferent, "place corrections"),

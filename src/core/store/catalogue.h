@@ -41,6 +41,7 @@ inline constexpr const char* templateFloors = "Building_layer1.Db";
 inline constexpr const char* templateHeatAC = "Loading_HAC.Db";
 inline constexpr const char* templateHeat = "Loading_H.Db";
 inline constexpr const char* templateLibrary = "Lib_Project.Db";
+inline constexpr const char* templateAirSystems = "AirSystem.Db";
 inline constexpr const char* templateSurfaces = "db/ac_face.db";
 inline constexpr const char* wallTemperatures = "wall_t.dat";
 inline constexpr const char* placeCorrections = "Place_t.dat";

@@ -118,6 +118,14 @@ const Schema& ACLoading() {
 const Schema& ACLoading_ex() { static const Schema s{"ACLoading_ex", coolingResultFields()}; return s; }
 const Schema& AC_analyse() { static const Schema s{"AC_analyse", {{"Name", I}, {"ACLoad", R}}}; return s; }
 
+const Schema& AirSystem() {
+    static const Schema s{"AirSystem",
+                          {{"SysName", T},   {"SysType", I},  {"Rooms", T},   {"Floors", T},
+                           {"RoomList", T},  {"Mode", I},     {"DeltaT", R},  {"LeavingRH", R},
+                           {"MinACH", R},    {"FreshAir", R}, {"FanRise", R}}};
+    return s;
+}
+
 const Schema& wea() {
     using K = FieldKind;
     static const Schema s{"wea",

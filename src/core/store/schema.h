@@ -48,6 +48,7 @@ const Schema& Loading_ex();
 const Schema& ACLoading();
 const Schema& ACLoading_ex();
 const Schema& AC_analyse();
+const Schema& AirSystem();
 const Schema& wea();
 const Schema& Lib();
 const Schema& Lib_Project();

@@ -67,7 +67,9 @@ const std::vector<MenuItem>& menuItems() {
         form("冷负荷计算", "输出冷负荷结果到文本文件(&T)", "Form_Output", R::CoolingRun),
         form("冷负荷计算", "查看和打印结果(&P)", "Form_Display", R::Always, sep),
         form("冷负荷计算", "输出原始输入数据(&O)", "Form_in_Output", R::Project, sep),
-        form("冷负荷计算", "逐时冷负荷柱状图(&B)", "Form_analyse", R::CoolingRun),
+        form("冷负荷计算", "逐时冷负荷柱状图(&B)", "Form_analyse", R::CoolingRun, sep),
+        form("冷负荷计算", "空调系统(&Y)", "Form_system", R::Project),
+        form("冷负荷计算", "系统计算(&J)", "Form_system_run", R::Project),
 
         form("热负荷计算", "空调热负荷计算(&K)", "Form_calculation_HAC", R::Project, sep),
         form("热负荷计算", "输出空调热负荷结果到Excel表(&E)", "Form_Output_HACE", R::AcHeatRun),
@@ -132,6 +134,7 @@ const QStringList& startupOrder() {
         "Form_K_ground",      "Form_calculation_HAC",  "Form_Output_H",        "Form_Output_HE",
         "Form_message_bar",   "Form_Output_HAC",       "Form_Output_HACE",     "Form_Output",
         "Form_Output_E",      "Form_chg_layerH",       "Form_Output_E_time",   "Form_n_wind",
+        "Form_system",        "Form_system_run",
     };
     return order;
 }

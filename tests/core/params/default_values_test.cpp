@@ -89,5 +89,5 @@ TEST_F(DefaultValuesTest, AMissingFileShowsNothingAndOkCreatesIt) {
     EXPECT_EQ(DefaultRecord::read(paths().def).LampType, "暗装荧光灯");
     // Nothing is left beside it.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(work.path()), std::filesystem::directory_iterator()),
-              11);
+              12);
 }

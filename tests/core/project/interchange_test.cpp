@@ -8,6 +8,7 @@
 #include "project/project_files.h"
 #include "store/file_helpers.h"
 #include "store/table.h"
+#include "systems/air_system.h"
 #include "support/temp_dir.h"
 
 using namespace qinglan;
@@ -28,7 +29,9 @@ const char* sample = R"({
     {"RoomNo": 40001, "FaceNo": 0, "RoomName": null, "K4": 12.5}
   ],
   "heating": {"X_Wind": 5, "Building_F": "1200"},
-  "library": [{"TY": 3, "Name": "240砖墙", "K": 1.95, "Type": "Ⅲ"}]
+  "library": [{"TY": 3, "Name": "240砖墙", "K": 1.95, "Type": "Ⅲ"}],
+  "systems": [{"SysName": "办公", "SysType": 2, "Rooms": "1001-1010", "RoomList": "1001", "Mode": 2,
+               "DeltaT": 6, "LeavingRH": 95, "MinACH": 4, "FreshAir": 0.2, "FanRise": 1}]
 })";
 
 struct InterchangeFixture : ::testing::Test {
@@ -59,6 +62,15 @@ TEST_F(InterchangeFixture, ImportFillsTheSiblingsAndExportImportReproducesThem) 
     EXPECT_EQ(rows[2].integer("RoomNo"), 40001);
     EXPECT_TRUE(rows[2].isEmpty("RoomName"));
     EXPECT_EQ(Table(a.paths.add, schemas::AddDate()).rows().at(0).real("Dir_S"), -15) << "template value kept";
+    const auto systems = readAirSystems(a.paths.airSystems);
+    ASSERT_EQ(systems.size(), 1u);
+    EXPECT_EQ(systems[0].name, "办公");
+    EXPECT_EQ(systems[0].type, SystemType::FanCoil);
+    EXPECT_EQ(systems[0].mode, SupplyMode::DewPoint);
+    EXPECT_EQ(systems[0].roomList, std::vector<int64_t>{1001});
+    EXPECT_EQ(systems[0].leavingRH, 95);
+    EXPECT_EQ(systems[0].freshAirFraction, 0.2);
+    EXPECT_EQ(systems[0].fanRise, 1);
 
     std::string exported = exportProject(a);
     ASSERT_TRUE(importProject(context, work / "b.QTZ", exported, report).ok());
@@ -66,6 +78,19 @@ TEST_F(InterchangeFixture, ImportFillsTheSiblingsAndExportImportReproducesThem) 
     for (const char* suffix : {"sys.dat", "def.dat", "fac.dat", "rom.dat"})
         EXPECT_TRUE(sameFileContent(a.paths.bySuffix(suffix), b.paths.bySuffix(suffix))) << suffix;
     EXPECT_EQ(exportProject(b), exported) << "tables row for row";
+}
+
+TEST_F(InterchangeFixture, AProjectMadeBeforeAirSystemsOpensWithNoneAndExportsNone) {
+    ASSERT_TRUE(importProject(context, work / "a.QTZ", R"({"surfaces": []})", report).ok());
+    auto a = opened(work / "a.QTZ");
+    EXPECT_TRUE(readAirSystems(a.paths.airSystems).empty()) << "the template table is empty";
+    fs::remove(a.paths.airSystems);
+    auto older = opened(work / "a.QTZ");
+    EXPECT_TRUE(readAirSystems(older.paths.airSystems).empty());
+    EXPECT_EQ(nlohmann::json::parse(exportProject(older))["systems"], nlohmann::json::array());
+    ProjectContext copy = older;
+    ASSERT_TRUE(saveProjectAs(copy, work / "b.QTZ", report).ok());
+    EXPECT_TRUE(fs::exists(copy.paths.airSystems)) << "Save As gives the copy the empty table";
 }
 
 TEST_F(InterchangeFixture, RefusalsNameTheKeyOrFieldAndLeaveNothingBehind) {
@@ -79,6 +104,7 @@ TEST_F(InterchangeFixture, RefusalsNameTheKeyOrFieldAndLeaveNothingBehind) {
              Case{R"({"surfaces": [{"RoomName": "😀"}]})", "surfaces[0].RoomName"},
              Case{R"({"surfaces": [], "system": {"Town": "x"}})", "Town"},
              Case{R"({"surfaces": [], "system": {"GroundType": 2.5}})", "system.GroundType"},
+             Case{R"({"surfaces": [], "systems": [{"SysType": "风机盘管"}]})", "systems[0].SysType"},
              Case{R"({"surfaces": [{"RoomNo": 1001, "Width": 3}, {"RoomNo": 1001, "Height": 1e400}]})", "Height"},
          }) {
         RecordingReporter r;

@@ -87,7 +87,15 @@ TEST(CalculationBookContent, EverySectionInOrderWithTheDesignConditionsNamedApar
     const auto doc = sample.book();
     EXPECT_EQ(headings(doc, 0), std::vector<std::string>{"空调负荷计算书"});
     EXPECT_EQ(headings(doc, 1), (std::vector<std::string>{"一、设计依据", "二、计算方法", "三、建筑物冷负荷汇总",
-                                                          "四、各房间的输入与计算结果", "五、本次计算未包括的内容"}));
+                                                          "四、各房间的输入与计算结果", "五、空调系统",
+                                                          "六、本次计算未包括的内容"}));
+    // The sample's two systems, each with its coil and its chart.
+    EXPECT_TRUE(blockAfter<book::Table>(doc, "系统“办公室”（一次回风全空气系统）", 0));
+    EXPECT_TRUE(blockAfter<book::Table>(doc, "系统“其余房间”（风机盘管加新风）", 0));
+    EXPECT_TRUE(holds(doc, "表冷器冷量"));
+    size_t charts = 0;
+    for (const auto& block : doc.blocks) charts += std::holds_alternative<book::Psychrometric>(block);
+    EXPECT_EQ(charts, 2u);
     // 北京 in the shipped climate table (GB 50736-2012 appendix A): winter mean 2.6 m/s, prevailing direction 4.7 m/s.
     const auto* conditions = blockAfter<book::Table>(doc, "室外设计条件", 0);
     ASSERT_TRUE(conditions);

@@ -101,7 +101,7 @@ TEST_F(InputListing, StopsBeforeTouchingTheOldFile) {
         EXPECT_EQ(r.errors(), c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
         EXPECT_EQ(bytesOf(file), "old");
     }
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(work.path()), {}), 12) << "no temporary file left";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(work.path()), {}), 13) << "no temporary file left";
 }
 
 }  // namespace

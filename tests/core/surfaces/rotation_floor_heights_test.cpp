@@ -127,5 +127,5 @@ TEST_F(EditingFixture, AFailureInTheFloorTableUndoesTheSurfacesAndKeepsTheSystem
     EXPECT_EQ(sysBytes(), sysBefore);
     size_t files = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(work.path())) ++files;
-    EXPECT_EQ(files, 11u) << "the project file and its ten siblings, no staged record left behind";
+    EXPECT_EQ(files, 12u) << "the project file and its eleven siblings, no staged record left behind";
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/hourly_series.h"
+#include "systems/psychro_chart.h"
 
 namespace qinglan::book {
 
@@ -49,7 +50,12 @@ struct SignatureBoxes {
 
 struct PageBreak {};
 
-using Block = std::variant<Heading, Paragraph, Table, Chart, SignatureBoxes, PageBreak>;
+// The psychrometric chart of one air system's process.
+struct Psychrometric {
+    PsychroChart chart;
+};
+
+using Block = std::variant<Heading, Paragraph, Table, Chart, SignatureBoxes, PageBreak, Psychrometric>;
 
 struct Document {
     std::string title;

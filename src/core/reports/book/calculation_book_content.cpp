@@ -8,6 +8,7 @@
 #include "heating/heat_results.h"
 #include "params/system_record.h"
 #include "reports/book/book_method.h"
+#include "reports/book/systems_chapter.h"
 #include "reports/book/room_inputs.h"
 #include "reports/load_breakdown.h"
 #include "store/catalogue.h"
@@ -187,9 +188,9 @@ std::map<int64_t, const Row*> byRoom(const std::vector<Row>& rows) {
 }
 
 // A column that is 0 for every room was not computed by this run (its box was not ticked) or has nothing to add.
-void notComputed(book::Document& doc, bool cooled, const std::vector<Row>& heating, const std::vector<Row>& acHeating) {
+void notComputed(book::Document& doc, const std::string& chapter, bool cooled, const std::vector<Row>& heating, const std::vector<Row>& acHeating) {
     doc.blocks.push_back(book::PageBreak{});
-    doc.blocks.push_back(book::Heading{"五、本次计算未包括的内容", 1});
+    doc.blocks.push_back(book::Heading{chapter + "本次计算未包括的内容", 1});
     std::vector<std::string> lines;
     if (!cooled) lines.push_back("未进行空调冷负荷计算。");
     auto zeroColumns = [&](const std::vector<Row>& rows, HeatRunKind kind, const char* run) {
@@ -255,7 +256,8 @@ book::Document assembleCalculationBook(const ProjectContext& project, const Brea
         auto ac = acHeatingOf.find(room.RoomNo);
         heatTable(doc, "空调热负荷", HeatRunKind::AcHeating, ac == acHeatingOf.end() ? nullptr : ac->second);
     }
-    notComputed(doc, !rooms.empty(), heating, acHeating);
+    const bool systems = addSystemsChapter(doc, project, "五、空调系统");
+    notComputed(doc, systems ? "六、" : "五、", !rooms.empty(), heating, acHeating);
     return doc;
 }
 

@@ -1,0 +1,17 @@
+// The results of the air systems as a text report and as a workbook, from
+// the same tables the dialog shows.
+#pragma once
+
+#include <filesystem>
+
+#include "base/reporter.h"
+#include "project/project_paths.h"
+#include "reports/report_header.h"
+
+namespace qinglan {
+
+Result writeSystemsTextReport(const ProjectContext& project, const std::filesystem::path& file, Reporter& report,
+                              const ReportStamp& stamp = currentStamp());
+Result writeSystemsSheet(const ProjectContext& project, const std::filesystem::path& file, Reporter& report);
+
+}  // namespace qinglan
