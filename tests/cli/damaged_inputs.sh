@@ -2,15 +2,6 @@
 # qtz on damaged or hostile inputs: a Chinese message and exit 1, never a hang,
 # a crash or a wrong success.
 . "$(dirname "$0")/support/preamble.sh"
-# expect CODE TEXT COMMAND...: the exit code and a text of standard error.
-expect() {
-    code=$1 text=$2
-    shift 2
-    timeout 10 "$@" >"$WORK/out" 2>"$WORK/err"
-    got=$?
-    [ $got -eq "$code" ] || fail "$* exited $got, not $code: $(cat "$WORK/err")"
-    grep -qF -- "$text" "$WORK/err" || fail "$*: no \"$text\" in: $(cat "$WORK/err")"
-}
 
 "$QTZ" new "$WORK/a.QTZ" || fail "new"
 

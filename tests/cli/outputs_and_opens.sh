@@ -3,15 +3,6 @@
 # regular file is refused by name, never waited on; refdata files are checked
 # at the door.
 . "$(dirname "$0")/support/preamble.sh"
-# expect CODE TEXT COMMAND...: the exit code and a text of standard error.
-expect() {
-    code=$1 text=$2
-    shift 2
-    timeout 60 "$@" >"$WORK/out" 2>"$WORK/err"
-    got=$?
-    [ $got -eq "$code" ] || fail "$* exited $got, not $code: $(cat "$WORK/err")"
-    grep -qF -- "$text" "$WORK/err" || fail "$*: no \"$text\" in: $(cat "$WORK/err")"
-}
 
 "$QTZ" new "$WORK/a.QTZ" >/dev/null || fail "new"
 A="$WORK/a.QTZ"

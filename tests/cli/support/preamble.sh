@@ -7,3 +7,13 @@ WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 export QTDB_DIR="$WORK/QTDB"
 fail() { echo "FAIL: $*"; exit 1; }
+# expect CODE TEXT COMMAND...: the exit code and a text of standard error; a command
+# that hangs is stopped after a minute and fails.
+expect() {
+    code=$1 text=$2
+    shift 2
+    timeout 60 "$@" >"$WORK/out" 2>"$WORK/err"
+    got=$?
+    [ $got -eq "$code" ] || fail "$* exited $got, not $code: $(cat "$WORK/err")"
+    grep -qF -- "$text" "$WORK/err" || fail "$*: no \"$text\" in: $(cat "$WORK/err")"
+}
