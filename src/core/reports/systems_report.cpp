@@ -69,7 +69,7 @@ Result writeSystemsTextReport(const ProjectContext& project, const std::filesyst
     auto run = runSystems(project, report);
     if (!run) return Result::stopped();
     if (!confirmOverwrite(file, report)) return Result::stopped();
-    try {
+    return stopOnStoreError(report, [&] {
         TextReportFile out(file);
         for (const auto& line : reportHeader(project, "空调系统计算结果", ReportConditions::Cooling, stamp, 100)) out.line(line);
         for (const auto& s : run->systems) {
@@ -80,16 +80,14 @@ Result writeSystemsTextReport(const ProjectContext& project, const std::filesyst
         writeTable(out, unassignedTable(*run));
         out.commit();
         return Result::done();
-    } catch (const StoreError& e) {
-        return report.error(e.what());
-    }
+    });
 }
 
 Result writeSystemsSheet(const ProjectContext& project, const std::filesystem::path& file, Reporter& report) {
     auto run = runSystems(project, report);
     if (!run) return Result::stopped();
     if (!confirmOverwrite(file, report)) return Result::stopped();
-    try {
+    return stopOnStoreError(report, [&] {
         Spreadsheet book(file);
         addSheet(book, "系统", *run, systemSummaryTable);
         addSheet(book, "房间送风", *run, roomSupplyTable);
@@ -100,9 +98,7 @@ Result writeSystemsSheet(const ProjectContext& project, const std::filesystem::p
         for (const auto& row : none.rows) book.row({sheetCell(row[0]), sheetCell(row[1])});
         book.commit();
         return Result::done();
-    } catch (const StoreError& e) {
-        return report.error(e.what());
-    }
+    });
 }
 
 }  // namespace qinglan
