@@ -100,10 +100,10 @@ std::optional<std::array<HourlySeries, sourceCount>> hourlyLoadsBySource(const P
                                                                         const ChartChoice& choice, Reporter& report) {
     auto range = chosenRooms(choice, report);
     if (!range) return std::nullopt;
-    std::array<HourlySeries, sourceCount> bySource{};
-    HourlySeries rooms{};
-    bool anyRoom = false;
-    try {
+    return stopOnStoreError(report, [&]() -> std::optional<std::array<HourlySeries, sourceCount>> {
+        std::array<HourlySeries, sourceCount> bySource{};
+        HourlySeries rooms{};
+        bool anyRoom = false;
         for (const auto& room : readRoomRecords(project.paths.rom)) {
             if (!range->contains(room.RoomNo)) continue;
             anyRoom = true;
@@ -121,21 +121,18 @@ std::optional<std::array<HourlySeries, sourceCount>> hourlyLoadsBySource(const P
             if (!range->contains(face.RoomNo) || face.FaceNo < 1 || face.FaceNo > int32_t(sourceCount)) return;
             for (size_t h = 0; h < 24; ++h) bySource[size_t(face.FaceNo - 1)][h] += face.Load[h];
         });
-    } catch (const StoreError& e) {
-        report.error(e.what());
-        return std::nullopt;
-    }
-    for (size_t h = 0; h < 24; ++h) {
-        double sum = 0;
-        for (const auto& series : bySource) sum += series[h];
-        if (std::abs(sum - rooms[h]) > 0.1) {
-            report.error(incompleteCoolingResults);
-            return std::nullopt;
+        for (size_t h = 0; h < 24; ++h) {
+            double sum = 0;
+            for (const auto& series : bySource) sum += series[h];
+            if (std::abs(sum - rooms[h]) > 0.1) {
+                report.error(incompleteCoolingResults);
+                return std::nullopt;
+            }
         }
-    }
-    for (auto& series : bySource)
-        for (double& w : series) w /= 1000;
-    return bySource;
+        for (auto& series : bySource)
+            for (double& w : series) w /= 1000;
+        return bySource;
+    });
 }
 
 Written runBreakdownReport(const ProjectContext& project, const ReportRequest& request, Reporter& report,

@@ -69,7 +69,7 @@ Written writeSystemsTextReport(const ProjectContext& project, const std::filesys
     auto run = runSystems(project, report);
     if (!run) return std::nullopt;
     if (!confirmOverwrite(file, report)) return std::nullopt;
-    try {
+    return stopOnStoreError(report, [&]() -> Written {
         TextReportFile out(file);
         for (const auto& line : reportHeader(project, "空调系统计算结果", ReportConditions::Cooling, stamp, 100)) out.line(line);
         for (const auto& s : run->systems) {
@@ -80,17 +80,14 @@ Written writeSystemsTextReport(const ProjectContext& project, const std::filesys
         writeTable(out, unassignedTable(*run));
         out.commit();
         return ReportWritten{run->systems.size(), file, "系统"};
-    } catch (const StoreError& e) {
-        report.error(e.what());
-        return std::nullopt;
-    }
+    });
 }
 
 Written writeSystemsSheet(const ProjectContext& project, const std::filesystem::path& file, Reporter& report) {
     auto run = runSystems(project, report);
     if (!run) return std::nullopt;
     if (!confirmOverwrite(file, report)) return std::nullopt;
-    try {
+    return stopOnStoreError(report, [&]() -> Written {
         Spreadsheet book(file);
         addSheet(book, "系统", *run, systemSummaryTable);
         addSheet(book, "房间送风", *run, roomSupplyTable);
@@ -101,10 +98,7 @@ Written writeSystemsSheet(const ProjectContext& project, const std::filesystem::
         for (const auto& row : none.rows) book.row({sheetCell(row[0]), sheetCell(row[1])});
         book.commit();
         return ReportWritten{run->systems.size(), file, "系统"};
-    } catch (const StoreError& e) {
-        report.error(e.what());
-        return std::nullopt;
-    }
+    });
 }
 
 }  // namespace qinglan
