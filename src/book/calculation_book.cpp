@@ -1,5 +1,6 @@
 #include "book/calculation_book.h"
 
+#include <QBuffer>
 #include <QPageSize>
 #include <QPdfWriter>
 
@@ -15,9 +16,13 @@ qinglan::Written writeCalculationBook(const qinglan::ProjectContext& project, co
     return qinglan::runBreakdownReport(project, request, report, [&](const qinglan::BreakdownSelection& selection) {
         const auto document = qinglan::assembleCalculationBook(project, selection, stamp);
         const auto pages = layOutBook(document);
-        const std::filesystem::path temporary = qinglan::temporaryBeside(request.file);
+        // Painted into memory, then written with every write checked: QPdfWriter
+        // does not tell when its file could not be written (a full disk).
+        QByteArray pdf;
         {
-            QPdfWriter writer(QString::fromStdString(temporary.string()));
+            QBuffer buffer(&pdf);
+            buffer.open(QIODevice::WriteOnly);
+            QPdfWriter writer(&buffer);
             writer.setPageSize(QPageSize(QPageSize::A4));
             writer.setPageOrientation(QPageLayout::Landscape);
             writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
@@ -25,7 +30,7 @@ qinglan::Written writeCalculationBook(const qinglan::ProjectContext& project, co
             writer.setTitle(QString::fromStdString(document.title));
             drawBook(pages, writer);
         }
-        qinglan::moveIntoPlace(temporary, request.file);
+        qinglan::replaceFileContent(request.file, std::string(pdf.constData(), static_cast<size_t>(pdf.size())));
         return qinglan::Result::done();
     });
 }
