@@ -11,7 +11,7 @@
 
 namespace book {
 
-qinglan::Result writeCalculationBook(const qinglan::ProjectContext& project, const qinglan::ReportRequest& request,
+qinglan::Written writeCalculationBook(const qinglan::ProjectContext& project, const qinglan::ReportRequest& request,
                                      qinglan::Reporter& report, const qinglan::ReportStamp& stamp) {
     return qinglan::runBreakdownReport(project, request, report, [&](const qinglan::BreakdownSelection& selection) {
         const auto document = qinglan::assembleCalculationBook(project, selection, stamp);

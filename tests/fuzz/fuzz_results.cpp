@@ -268,7 +268,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     struct Report {
         const char* file;
         bool needsRom, needsFac;
-        std::function<Result()> write;
+        std::function<Written()> write;
     };
     const std::vector<Report> reports = {
         {"cool.txt", true, false,
@@ -321,7 +321,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
          }},
     };
     for (const auto& r : reports) {
-        const bool done = r.write().ok();
+        const bool done = r.write().has_value();
         if (!done && undamaged) fault(fmt::format("{} of the undamaged sample: {}", r.file, report.errors().back()));
         if (done && ((r.needsRom && !romRead) || (r.needsFac && !facRead)))
             fault(fmt::format("{} was written from a file its reader refuses", r.file));
