@@ -1,5 +1,6 @@
 #include "book/calculation_book.h"
 
+#include <QBuffer>
 #include <QPageSize>
 #include <QPdfWriter>
 
@@ -10,14 +11,18 @@
 
 namespace book {
 
-qinglan::Result writeCalculationBook(const qinglan::ProjectContext& project, const qinglan::ReportRequest& request,
+qinglan::Written writeCalculationBook(const qinglan::ProjectContext& project, const qinglan::ReportRequest& request,
                                      qinglan::Reporter& report, const qinglan::ReportStamp& stamp) {
     return qinglan::runBreakdownReport(project, request, report, [&](const qinglan::BreakdownSelection& selection) {
         const auto document = qinglan::assembleCalculationBook(project, selection, stamp);
         const auto pages = layOutBook(document);
-        const std::filesystem::path temporary = qinglan::temporaryBeside(request.file);
+        // Painted into memory, then written with every write checked: QPdfWriter
+        // does not tell when its file could not be written (a full disk).
+        QByteArray pdf;
         {
-            QPdfWriter writer(QString::fromStdString(temporary.string()));
+            QBuffer buffer(&pdf);
+            buffer.open(QIODevice::WriteOnly);
+            QPdfWriter writer(&buffer);
             writer.setPageSize(QPageSize(QPageSize::A4));
             writer.setPageOrientation(QPageLayout::Landscape);
             writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
@@ -25,7 +30,7 @@ qinglan::Result writeCalculationBook(const qinglan::ProjectContext& project, con
             writer.setTitle(QString::fromStdString(document.title));
             drawBook(pages, writer);
         }
-        qinglan::moveIntoPlace(temporary, request.file);
+        qinglan::replaceFileContent(request.file, std::string(pdf.constData(), static_cast<size_t>(pdf.size())));
         return qinglan::Result::done();
     });
 }

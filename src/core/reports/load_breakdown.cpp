@@ -135,7 +135,7 @@ std::optional<std::array<HourlySeries, sourceCount>> hourlyLoadsBySource(const P
     });
 }
 
-Result runBreakdownReport(const ProjectContext& project, const ReportRequest& request, Reporter& report,
+Written runBreakdownReport(const ProjectContext& project, const ReportRequest& request, Reporter& report,
                           const std::function<Result(const BreakdownSelection&)>& write,
                           const std::function<bool()>& check) {
     ReportSteps<BreakdownSelection, RoomRecord> steps;
@@ -190,7 +190,7 @@ std::pair<std::string, std::string> breakdownLines(const std::vector<TextColumn>
 
 }  // namespace
 
-Result writeBreakdownText(const ProjectContext& project, const ReportRequest& request, std::string_view pageLines,
+Written writeBreakdownText(const ProjectContext& project, const ReportRequest& request, std::string_view pageLines,
                           Reporter& report, const ReportStamp& stamp) {
     std::optional<size_t> lines;
     const auto check = [&] { return (lines = checkPageLines(pageLines, report)).has_value(); };
@@ -245,7 +245,7 @@ void addBreakdownSheet(Spreadsheet& book, const Breakdowns& breakdowns) {
     book.totalsRow(cells(breakdowns.building));
 }
 
-Result writeBreakdownSheet(const ProjectContext& project, const ReportRequest& request, Reporter& report) {
+Written writeBreakdownSheet(const ProjectContext& project, const ReportRequest& request, Reporter& report) {
     return runBreakdownReport(project, request, report, [&](const BreakdownSelection& chosen) {
         Spreadsheet book(request.file);
         addBreakdownSheet(book, chosen.breakdowns);
