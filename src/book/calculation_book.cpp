@@ -1,8 +1,5 @@
 #include "book/calculation_book.h"
 
-#include <QPageSize>
-#include <QPdfWriter>
-
 #include "book/book_layout.h"
 #include "reports/book/calculation_book_content.h"
 #include "reports/load_breakdown.h"
@@ -16,14 +13,14 @@ qinglan::Result writeCalculationBook(const qinglan::ProjectContext& project, con
         const auto document = qinglan::assembleCalculationBook(project, selection, stamp);
         const auto pages = layOutBook(document);
         const std::filesystem::path temporary = qinglan::temporaryBeside(request.file);
-        {
-            QPdfWriter writer(QString::fromStdString(temporary.string()));
-            writer.setPageSize(QPageSize(QPageSize::A4));
-            writer.setPageOrientation(QPageLayout::Landscape);
-            writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-            writer.setResolution(300);
-            writer.setTitle(QString::fromStdString(document.title));
-            drawBook(pages, writer);
+        try {
+            BookPdf pdf(temporary, QString::fromStdString(document.title));
+            drawBook(pages, pdf);
+            pdf.finish();
+        } catch (...) {
+            std::error_code ignored;
+            std::filesystem::remove(temporary, ignored);
+            throw;
         }
         qinglan::moveIntoPlace(temporary, request.file);
         return qinglan::Result::done();

@@ -75,7 +75,9 @@ std::string formatGeneral(double value) {
 }
 
 std::string formatFixed(double value, int decimals) {
-    std::string text = fmt::format("{:.{}f}", value, decimals);
+    char digits[400];  // the longest double in fixed notation with its decimals
+    const auto written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
+    std::string text = written.ec == std::errc() ? std::string(digits, written.ptr) : fmt::format("{:.{}f}", value, decimals);
     if (text.find_first_not_of("-0.") == std::string::npos && text.front() == '-') text.erase(0, 1);
     return text;
 }
