@@ -10,9 +10,10 @@ ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BUILD="$ROOT/build-fuzz"
 command -v clang++ >/dev/null || { echo "fuzz.sh needs clang (scripts/install-deps.sh)"; exit 1; }
 cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DQINGLAN_FUZZ=ON >/dev/null
-cmake --build "$BUILD" -j"${JOBS:-6}" --target fuzz_import fuzz_records fuzz_table fuzz_gbxml
+# The generators of the shipped data run in this build too; their leaks are not what is fuzzed.
+ASAN_OPTIONS=detect_leaks=0 cmake --build "$BUILD" -j"${JOBS:-6}" --target fuzz_import fuzz_records fuzz_table fuzz_gbxml fuzz_results
 mkdir -p "$BUILD/crashes"
-for target in fuzz_import fuzz_records fuzz_table fuzz_gbxml; do
+for target in fuzz_import fuzz_records fuzz_table fuzz_gbxml fuzz_results; do
     echo "== $target, $SECONDS_EACH s"
     shipped="$ROOT/tests/fuzz/corpus/$target" work="$BUILD/corpus/$target" kept="$BUILD/corpus/$target.kept"
     rm -rf "$work" "$kept"

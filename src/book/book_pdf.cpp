@@ -9,12 +9,15 @@
 #include <iterator>
 
 #include <fmt/format.h>
+#include <fcntl.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <QPaintEngine>
 #include <QPainterPath>
 
 #include "book/book_glyphs.h"
+#include "store/file_helpers.h"
 #include "store/store_error.h"
 
 namespace book {
@@ -181,10 +184,9 @@ private:
 }  // namespace
 
 BookPdf::BookPdf(const std::filesystem::path& file, const QString& title, PageFrame frame)
-    : file_(file), title_(title), frame_(frame) {
-    out_ = std::fopen(file.c_str(), "wb");
-    if (!out_) throw qinglan::StoreError(fmt::format("无法创建文件 {}：{}", file.string(), std::strerror(errno)));
-    std::setvbuf(out_, nullptr, _IOFBF, 1 << 20);
+    : file_(file), temporary_(qinglan::temporaryBeside(file)), title_(title), frame_(frame) {
+    out_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (out_ < 0) throw qinglan::StoreError(fmt::format("无法创建文件 {}：{}", file.string(), std::strerror(errno)));
     for (int i = 0; i < 4; ++i) newObject();  // 1 catalogue, 2 page tree, 3 resources, 4 document information
     write("%PDF-1.4\n%\xe2\xe3\xcf\xd3\n");
     engine_ = std::make_unique<PdfCanvasEngine>(*this);
@@ -193,7 +195,18 @@ BookPdf::BookPdf(const std::filesystem::path& file, const QString& title, PageFr
 }
 
 BookPdf::~BookPdf() {
-    if (out_) std::fclose(out_);
+    if (out_ < 0) return;
+    ::close(out_);
+    std::error_code ignored;
+    std::filesystem::remove(temporary_, ignored);
+}
+
+void BookPdf::fail(int error) {
+    ::close(out_);
+    out_ = -1;
+    std::error_code ignored;
+    std::filesystem::remove(temporary_, ignored);
+    throw qinglan::StoreError(fmt::format("无法写入文件 {}：{}", file_.string(), std::strerror(error)));
 }
 
 double BookPdf::x(double mm) const { return (frame_.margin + mm) * pointsPerMm; }
@@ -514,18 +527,38 @@ void BookPdf::finish() {
     for (long long offset : offsets_) write(fmt::format("{:010d} 00000 n \n", offset));
     write(fmt::format("trailer\n<< /Size {} /Root 1 0 R /Info 4 0 R >>\nstartxref\n{}\n%%EOF\n", offsets_.size() + 1,
                       index));
-    const bool closed = std::fclose(out_) == 0;
-    out_ = nullptr;
-    if (!closed && error_ == 0) error_ = errno ? errno : EIO;
-    if (error_ != 0) throw qinglan::StoreError(fmt::format("无法写入文件 {}：{}", file_.string(), std::strerror(error_)));
+    flushBuffer();
+    if (::fdatasync(out_) != 0) fail(errno);
+    if (::close(out_) != 0) {
+        out_ = -1;
+        fail(errno);
+    }
+    out_ = -1;
+    try {
+        qinglan::moveIntoPlace(temporary_, file_);
+    } catch (const qinglan::StoreError&) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary_, ignored);
+        throw;
+    }
 }
 
 void BookPdf::write(const std::string& bytes) { write(bytes.data(), bytes.size()); }
 
 void BookPdf::write(const char* bytes, size_t size) {
-    if (error_ != 0) return;
-    if (std::fwrite(bytes, 1, size, out_) != size) error_ = errno ? errno : EIO;
+    buffer_.append(bytes, size);
     written_ += (long long)size;
+    if (buffer_.size() >= (1 << 20)) flushBuffer();
+}
+
+void BookPdf::flushBuffer() {
+    for (size_t done = 0; done < buffer_.size();) {
+        const ssize_t n = ::write(out_, buffer_.data() + done, buffer_.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) fail(n < 0 ? errno : ENOSPC);
+        done += size_t(n);
+    }
+    buffer_.clear();
 }
 
 }  // namespace book

@@ -6,7 +6,6 @@
 // a book of thousands of rooms take many times longer than its content needs.
 #pragma once
 
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -31,7 +30,9 @@ struct PageFrame {
 
 class BookPdf {
 public:
-    // Creates `file`. Throws StoreError when it cannot.
+    // Writes a temporary file beside `file`, which finish() puts in its place;
+    // a book not finished leaves `file` as it was and no temporary. Throws
+    // StoreError when the temporary cannot be created.
     BookPdf(const std::filesystem::path& file, const QString& title, PageFrame frame = PageFrame());
     ~BookPdf();
     BookPdf(const BookPdf&) = delete;
@@ -50,8 +51,9 @@ public:
     // millimetre, its origin the top left corner inside the margins.
     QPaintDevice& canvas();
 
-    // Writes the fonts and the file's index and closes it. Throws StoreError
-    // on a failed write (a full disk included).
+    // Writes the fonts and the file's index, flushes it to the disk and puts
+    // it in place. Throws StoreError naming the file on a failed write (a full
+    // disk included).
     void finish();
 
 private:
@@ -95,10 +97,12 @@ private:
     void writeFont(const Font& font, int id, const QRectF& bounds);
     void write(const std::string& bytes);
     void write(const char* bytes, size_t size);
+    void flushBuffer();
+    [[noreturn]] void fail(int error);
 
-    std::filesystem::path file_;
-    std::FILE* out_ = nullptr;
-    int error_ = 0;  // of the first failed write
+    std::filesystem::path file_, temporary_;
+    int out_ = -1;
+    std::string buffer_;  // written to the file a megabyte at a time
     long long written_ = 0;
     std::vector<long long> offsets_;  // by object number - 1
     QString title_;

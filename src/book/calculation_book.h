@@ -7,12 +7,13 @@
 #include "project/project_paths.h"
 #include "reports/report_header.h"
 #include "reports/report_request.h"
+#include "reports/report_written.h"
 
 namespace book {
 
 // Needs a QGuiApplication. Written through a temporary file, so a stopped
 // book leaves the old file as it was.
-qinglan::Result writeCalculationBook(const qinglan::ProjectContext& project, const qinglan::ReportRequest& request,
+qinglan::Written writeCalculationBook(const qinglan::ProjectContext& project, const qinglan::ReportRequest& request,
                                      qinglan::Reporter& report,
                                      const qinglan::ReportStamp& stamp = qinglan::currentStamp());
 

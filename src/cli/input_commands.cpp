@@ -77,8 +77,8 @@ struct Arguments {
 Arguments args;
 
 void setupRooms(CLI::App& app, int& exitCode) {
-    addProjectCommand(app, exitCode, "rooms", "列出工程的全部房间编号", qinglan::ProjectAccess::Read, [](const auto& project, auto&) {
-        for (int64_t n : qinglan::roomNumbers(project.paths.facec)) std::cout << n << '\n';
+    addProjectCommand(app, exitCode, "rooms", "列出工程的全部房间编号和名称", qinglan::ProjectAccess::Read, [](const auto& project, auto&) {
+        for (const auto& room : qinglan::roomList(project.paths.facec)) std::cout << qinglan::roomListText(room) << '\n';
         return Done;
     });
 }

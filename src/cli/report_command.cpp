@@ -83,7 +83,7 @@ int runBookProgram(const ReportArguments& args) {
     return Stopped;
 }
 
-qinglan::Result write(const ReportArguments& args, const std::string& format, const qinglan::ProjectContext& context,
+qinglan::Written write(const ReportArguments& args, const std::string& format, const qinglan::ProjectContext& context,
                       const qinglan::ReportRequest& request, const std::vector<std::string>& columns,
                       TerminalReporter& report) {
     const bool text = format == "txt";
@@ -134,7 +134,10 @@ int run(const ReportArguments& args) {
     std::optional<qinglan::ProjectLock> lock;
     auto context = openedProject(args.project, report, lock, qinglan::ProjectAccess::Read);
     if (!context) return Stopped;
-    return write(args, format, *context, *request, columns, report) ? Done : Stopped;
+    const auto written = write(args, format, *context, *request, columns, report);
+    if (!written) return Stopped;
+    std::cout << qinglan::writtenSummary(*written) << '\n';
+    return Done;
 }
 
 void setupReport(CLI::App& app, int& exitCode) {

@@ -102,7 +102,7 @@ private slots:
         QVERIFY(qinglan::runBreakdownReport(project, request, report, [&](const qinglan::BreakdownSelection& s) {
                     assembled = qinglan::assembleCalculationBook(project, s, {"2026-12-21", "青岚空调负荷计算"});
                     return qinglan::Result::done();
-                }).ok());
+                }).has_value());
         const auto pages = book::layOutBook(assembled);
         QVERIFY(pages.size() > 5);
         QCOMPARE(misplaced(pages), QString());

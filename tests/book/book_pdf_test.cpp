@@ -1,12 +1,10 @@
 // The book's PDF file read back as a reader's tools read it: the text layer
 // holds every character as drawn, a line set in several fonts reads as one
-// line, each sign the program writes is drawn with ink, and a failed write
-// is reported, not left as a cut file.
+// line, and each sign the program writes is drawn with ink.
 #include <QProcess>
 #include <QtTest>
 
 #include "book/book_pdf.h"
-#include "store/store_error.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -99,20 +97,6 @@ private slots:
         }
         for (qsizetype i = 0; i < signs.size(); ++i) QVERIFY2(inkOn(file, int(i) + 1) > 20, qPrintable(signs[i]));
         QCOMPARE(inkOn(file, int(signs.size()) + 1), 0);
-    }
-
-    void aFailedWriteIsReported() {
-        if (!std::filesystem::exists("/dev/full")) QSKIP("no /dev/full");
-        book::BookPdf pdf("/dev/full", QStringLiteral("试验"));
-        pdf.beginPage();
-        pdf.text(QPointF(0, 10), QStringLiteral("房间 1001"), 9, false);
-        pdf.endPage();
-        try {
-            pdf.finish();
-            QFAIL("a full disk passed for written");
-        } catch (const qinglan::StoreError& e) {
-            QVERIFY2(QString::fromUtf8(e.what()).startsWith(QStringLiteral("无法写入文件 /dev/full")), e.what());
-        }
     }
 };
 

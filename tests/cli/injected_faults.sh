@@ -78,4 +78,38 @@ prepare "cool $P" "heat $P"
 sweep copy "$P" --floor 1 --to 2-3 --yes
 sweep change "$P" wall --set K=0.77
 sweep floor-height "$P" 3.3
+
+# The book on a full disk: each call that writes it fails with ENOSPC, then
+# with EIO. The command stops naming the file and leaves the book there before
+# (none, or the old one) and no temporary beside it; a call after the book is
+# in place may fail without harm, and then the book is whole.
+if [ -x "$(dirname "$QTZ")/qtz-book" ]; then
+    prepare "cool $P"
+    B="$WORK/cur/book.pdf"
+    QINGLAN_FAULT_COUNT="$WORK/count" LD_PRELOAD="$SHIM" "$QTZ" report "$P" book -o "$B" >/dev/null 2>&1 || fail "book: counting"
+    calls=$(cat "$WORK/count")
+    echo "book: $calls calls, each failed with ENOSPC and EIO"
+    for at in $(seq 1 "$calls"); do
+        for fault in enospc eio; do
+            for old in "" "the old book"; do
+                rm -f "$WORK/cur"/book.pdf*
+                [ -z "$old" ] || echo "$old" > "$B"
+                QINGLAN_FAULT=$fault QINGLAN_FAULT_AT=$at LD_PRELOAD="$SHIM" "$QTZ" report "$P" book -o "$B" --force \
+                    >/dev/null 2>"$WORK/err"
+                rc=$?
+                what="book, $fault at call $at/$calls${old:+ over an old book}"
+                if [ $rc -eq 0 ]; then
+                    pdfinfo "$B" >/dev/null 2>&1 || fail "$what: exit 0 and an unreadable book"
+                else
+                    [ $rc -eq 1 ] || fail "$what: exit $rc"
+                    grep -qF "$B" "$WORK/err" || fail "$what: the message does not name the book: $(cat "$WORK/err")"
+                    if [ -z "$old" ]; then [ ! -e "$B" ] || fail "$what: a book is left"
+                    else [ "$(cat "$B")" = "$old" ] || fail "$what: the old book is not kept"; fi
+                fi
+                left=$(cd "$WORK/cur" && ls -d book.pdf?* 2>/dev/null)
+                [ -z "$left" ] || fail "$what: $left left"
+            done
+        done
+    done
+fi
 echo ok

@@ -4,7 +4,7 @@
 SRC="$2"
 
 "$QTZ" import "$WORK/o.QTZ" "$SRC/samples/office.json" || fail "import"
-"$QTZ" rooms "$WORK/o.QTZ" | head -1 | grep -qx 1001 || fail "rooms starts with 1001"
+"$QTZ" rooms "$WORK/o.QTZ" | head -1 | grep -qx "1001 办公室" || fail "rooms starts with 1001 and its name"
 "$QTZ" room "$WORK/o.QTZ" 01001 > "$WORK/room" || fail "room"
 grep -qx "房间编号: 1001" "$WORK/room" || fail "the number as its canonical text"
 grep -q "^2	南外窗$" "$WORK/room" || fail "line 2 is the south window"
@@ -28,6 +28,13 @@ grep -q "输入数据不能为负数或为空数！" "$WORK/err" || fail "the me
 "$QTZ" room "$WORK/o.QTZ" 2009 | grep -q "^1	北外墙$" || fail "the other wall stays"
 "$QTZ" surface-delete "$WORK/o.QTZ" 2009 5 2>/dev/null
 [ $? -eq 1 ] || fail "no line 5"
+
+# A wall saved before its room: the room is listed, marked as the dialog's list marks it.
+"$QTZ" surface-add "$WORK/o.QTZ" 2010 外墙 Direction=南 Width=3 Height=3 >/dev/null 2>&1 || fail "wall of 2010"
+"$QTZ" rooms "$WORK/o.QTZ" > "$WORK/rooms"
+grep -qx "2009 办公室" "$WORK/rooms" || fail "2009 with its name"
+grep -qx "2010（无房间数据）" "$WORK/rooms" || fail "2010 marked without a room row"
+"$QTZ" surface-delete "$WORK/o.QTZ" 2010 1 || fail "the wall of 2010 deleted"
 
 # Room 1001 typed again surface by surface computes as the sample's own rows.
 "$QTZ" cool "$WORK/o.QTZ" 2>/dev/null | grep "^1001	" > "$WORK/before" || fail "cool"

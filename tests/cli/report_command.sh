@@ -32,7 +32,8 @@ grep -q "请先进行空调冷负荷计算" "$WORK/err" || fail "with the messag
 for spec in "book:pdf" "breakdown:txt" "breakdown:xlsx" "input:txt" "cool:txt" "cool:xlsx" "cool-hourly:txt" "cool-hourly:xlsx" "heat:txt" "heat:xlsx" \
             "acheat:txt" "acheat:xlsx"; do
   kind=${spec%:*}; format=${spec#*:}
-  "$QTZ" report "$A" "$kind" -o "$WORK/$kind.$format" 2>/dev/null || fail "$kind as $format"
+  "$QTZ" report "$A" "$kind" -o "$WORK/$kind.$format" 2>/dev/null > "$WORK/said" || fail "$kind as $format"
+  grep -qx "已输出 2 个房间到 $WORK/$kind.$format" "$WORK/said" || fail "$kind as $format names its two rooms and file"
 done
 "$QTZ" report "$A" input -o "$WORK/input.xlsx" 2>/dev/null
 [ $? -eq 2 ] || fail "the listing is text only"
@@ -40,7 +41,8 @@ done
 [ $? -eq 2 ] || fail "a format neither given nor known from the extension"
 "$QTZ" report "$A" cool -o "$WORK/cool.xlsx" 2>/dev/null
 [ $? -eq 1 ] || fail "an existing file needs --force"
-"$QTZ" report "$A" cool -o "$WORK/cool.xlsx" --force --rooms 2001-2999 2>/dev/null || fail "--force"
+"$QTZ" report "$A" cool -o "$WORK/cool.xlsx" --force --rooms 2001-2999 2>/dev/null > "$WORK/said" || fail "--force"
+grep -qx "已输出 1 个房间到 $WORK/cool.xlsx" "$WORK/said" || fail "the rooms of the range counted"
 "$QTZ" report "$A" cool -o "$WORK/none.xlsx" --rooms 5001-5002 2>"$WORK/err"
 [ $? -eq 1 ] || fail "an empty selection is an error"
 grep -q "所选范围内没有房间" "$WORK/err" || fail "with its message"

@@ -58,7 +58,8 @@ assert doc["unassigned"] == []
 PY
 
 # The reports: the text in GB2312, the workbook read back with openpyxl.
-"$QTZ" report "$P" systems --format txt -o "$WORK/systems.txt" || fail "report txt"
+"$QTZ" report "$P" systems --format txt -o "$WORK/systems.txt" > "$WORK/said" || fail "report txt"
+grep -qx "已输出 2 个系统到 $WORK/systems.txt" "$WORK/said" || fail "the report names its two systems"
 iconv -f GB2312 -t UTF-8 "$WORK/systems.txt" | grep -q "^表冷器冷量" || fail "the text report lists the coil load"
 "$QTZ" report "$P" systems --format xlsx -o "$WORK/systems.xlsx" || fail "report xlsx"
 "$PY" - "$WORK/systems.xlsx" "$WORK/run.json" <<'PY' || fail "the workbook"

@@ -1,7 +1,8 @@
 /* Preloaded into a qtz run to stop it at one system call that changes a file:
  * QINGLAN_FAULT_AT=N picks the N-th such call (from 1), QINGLAN_FAULT=kill
- * kills the process there (SIGKILL, as a power cut or kill -9 would) and
- * QINGLAN_FAULT=eio makes that one call fail with EIO. QINGLAN_FAULT_COUNT
+ * kills the process there (SIGKILL, as a power cut or kill -9 would),
+ * QINGLAN_FAULT=eio makes that one call fail with EIO and QINGLAN_FAULT=enospc
+ * with ENOSPC, as on a full disk. QINGLAN_FAULT_COUNT
  * names a file that receives the number of calls made, for a sweep to know
  * how far to go. Writes to the terminal (fd 0-2) are not counted. */
 #define _GNU_SOURCE
@@ -11,6 +12,7 @@
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 #include <sys/sendfile.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -20,15 +22,15 @@ static long calls;
 /* True when this call is the one to fail; kills the process when asked to. */
 static int faulted(void) {
     static long at = -1;
-    static int eio;
+    static int error; /* 0: kill */
     if (at < 0) {
         const char *n = getenv("QINGLAN_FAULT_AT"), *mode = getenv("QINGLAN_FAULT");
         at = n ? atol(n) : 0;
-        eio = mode && mode[0] == 'e';
+        error = !mode ? 0 : strcmp(mode, "eio") == 0 ? EIO : strcmp(mode, "enospc") == 0 ? ENOSPC : 0;
     }
     if (++calls != at) return 0;
-    if (!eio) raise(SIGKILL);
-    errno = EIO;
+    if (!error) raise(SIGKILL);
+    errno = error;
     return 1;
 }
 

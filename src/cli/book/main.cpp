@@ -24,7 +24,10 @@ int writeBook(int argc, char** argv, const std::string& project, const qinglan::
     // The book is painted without a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    return book::writeCalculationBook(*context, request, report) ? qtz::Done : qtz::Stopped;
+    const auto written = book::writeCalculationBook(*context, request, report);
+    if (!written) return qtz::Stopped;
+    std::cout << qinglan::writtenSummary(*written) << '\n';
+    return qtz::Done;
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ const std::vector<CoolingSheetColumn>& coolingSheetColumns() {
     return columns;
 }
 
-Result writeCoolingSheet(const ProjectContext& project, const ReportRequest& request,
+Written writeCoolingSheet(const ProjectContext& project, const ReportRequest& request,
                          const std::vector<std::string>& fields, Reporter& report) {
     std::vector<const CoolingSheetColumn*> ticked;
     for (const auto& c : coolingSheetColumns())
@@ -84,7 +84,7 @@ Result writeCoolingSheet(const ProjectContext& project, const ReportRequest& req
         check);
 }
 
-Result writeHourlySheet(const ProjectContext& project, const ReportRequest& request, bool withFreshAir,
+Written writeHourlySheet(const ProjectContext& project, const ReportRequest& request, bool withFreshAir,
                         Reporter& report) {
     auto steps = coolingReportSteps(project, report);
     steps.write = [&](const CoolingResults&, const std::vector<const RoomRecord*>& chosen) {

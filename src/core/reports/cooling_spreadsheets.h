@@ -8,6 +8,7 @@
 #include "base/reporter.h"
 #include "project/project_paths.h"
 #include "reports/report_request.h"
+#include "reports/report_written.h"
 
 namespace qinglan {
 
@@ -25,12 +26,12 @@ inline constexpr const char* noColumnsTicked = "请选择输出项目！";
 
 // The ticked fields (any order; written in box order), and the breakdown of
 // the same rooms on a second sheet.
-Result writeCoolingSheet(const ProjectContext& project, const ReportRequest& request,
+Written writeCoolingSheet(const ProjectContext& project, const ReportRequest& request,
                          const std::vector<std::string>& fields, Reporter& report);
 
 // One row per room: number, name, hours 1 to 24 (the load, or load plus
 // fresh-air load), then a 合计 row of the hourly sums.
-Result writeHourlySheet(const ProjectContext& project, const ReportRequest& request, bool withFreshAir,
+Written writeHourlySheet(const ProjectContext& project, const ReportRequest& request, bool withFreshAir,
                         Reporter& report);
 
 }  // namespace qinglan

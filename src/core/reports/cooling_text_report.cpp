@@ -102,7 +102,7 @@ void writeHourly(PagedText& page, const std::vector<const RoomRecord*>& rooms, b
 
 }  // namespace
 
-Result writeCoolingTextReport(const ProjectContext& project, const ReportRequest& request,
+Written writeCoolingTextReport(const ProjectContext& project, const ReportRequest& request,
                               const CoolingTextOptions& options, Reporter& report, const ReportStamp& stamp) {
     std::optional<size_t> pageLines;
     auto steps = coolingReportSteps(project, report);

@@ -8,6 +8,7 @@
 #include "project/project_paths.h"
 #include "reports/report_header.h"
 #include "reports/report_request.h"
+#include "reports/report_written.h"
 
 namespace qinglan {
 
@@ -17,7 +18,7 @@ struct CoolingTextOptions {
     std::string pageLines = "55";
 };
 
-Result writeCoolingTextReport(const ProjectContext& project, const ReportRequest& request,
+Written writeCoolingTextReport(const ProjectContext& project, const ReportRequest& request,
                               const CoolingTextOptions& options, Reporter& report,
                               const ReportStamp& stamp = currentStamp());
 

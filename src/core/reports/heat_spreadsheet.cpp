@@ -10,7 +10,7 @@
 
 namespace qinglan {
 
-Result writeHeatSheet(const ProjectContext& project, HeatRunKind kind, const ReportRequest& request,
+Written writeHeatSheet(const ProjectContext& project, HeatRunKind kind, const ReportRequest& request,
                       const std::vector<std::string>& keys, Reporter& report) {
     std::vector<const HeatSheetColumn*> ticked;
     for (const auto& c : heatSheetColumns(kind))

@@ -9,11 +9,12 @@
 #include "heating/heat_inputs.h"
 #include "project/project_paths.h"
 #include "reports/report_request.h"
+#include "reports/report_written.h"
 
 namespace qinglan {
 
 // `keys` name the ticked boxes (HeatSheetColumn::key), in any order.
-Result writeHeatSheet(const ProjectContext& project, HeatRunKind kind, const ReportRequest& request,
+Written writeHeatSheet(const ProjectContext& project, HeatRunKind kind, const ReportRequest& request,
                       const std::vector<std::string>& keys, Reporter& report);
 
 }  // namespace qinglan

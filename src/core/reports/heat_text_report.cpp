@@ -71,7 +71,7 @@ HeatReportSteps heatReportSteps(const ProjectContext& project, HeatRunKind kind,
     return steps;
 }
 
-Result writeHeatTextReport(const ProjectContext& project, HeatRunKind kind, const ReportRequest& request,
+Written writeHeatTextReport(const ProjectContext& project, HeatRunKind kind, const ReportRequest& request,
                            const HeatTextOptions& options, Reporter& report, const ReportStamp& stamp) {
     std::optional<size_t> pageLines;
     auto steps = heatReportSteps(project, kind, report);

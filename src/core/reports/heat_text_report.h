@@ -11,6 +11,7 @@
 #include "project/project_paths.h"
 #include "reports/report_header.h"
 #include "reports/report_request.h"
+#include "reports/report_written.h"
 #include "reports/report_run.h"
 #include "store/table.h"
 
@@ -21,7 +22,7 @@ struct HeatTextOptions {
     std::string pageLines = "55";
 };
 
-Result writeHeatTextReport(const ProjectContext& project, HeatRunKind kind, const ReportRequest& request,
+Written writeHeatTextReport(const ProjectContext& project, HeatRunKind kind, const ReportRequest& request,
                            const HeatTextOptions& options, Reporter& report,
                            const ReportStamp& stamp = currentStamp());
 

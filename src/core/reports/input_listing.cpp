@@ -112,7 +112,7 @@ bool listedKind(int64_t faceNo) { return faceNo >= 0 && faceNo < static_cast<int
 
 }  // namespace
 
-Result writeInputListing(const ProjectContext& project, const ReportRequest& request, Reporter& report) {
+Written writeInputListing(const ProjectContext& project, const ReportRequest& request, Reporter& report) {
     ReportSteps<ListedRooms, int64_t> steps;
     steps.read = [&] { return std::optional(ListedRooms(readSurfaceRows(project.paths.facec))); };
     steps.rooms = [](const ListedRooms& listed) -> const std::vector<int64_t>& { return listed.rooms; };

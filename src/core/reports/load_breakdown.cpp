@@ -100,10 +100,10 @@ std::optional<std::array<HourlySeries, sourceCount>> hourlyLoadsBySource(const P
                                                                         const ChartChoice& choice, Reporter& report) {
     auto range = chosenRooms(choice, report);
     if (!range) return std::nullopt;
-    std::array<HourlySeries, sourceCount> bySource{};
-    HourlySeries rooms{};
-    bool anyRoom = false;
-    try {
+    return stopOnStoreError(report, [&]() -> std::optional<std::array<HourlySeries, sourceCount>> {
+        std::array<HourlySeries, sourceCount> bySource{};
+        HourlySeries rooms{};
+        bool anyRoom = false;
         for (const auto& room : readRoomRecords(project.paths.rom)) {
             if (!range->contains(room.RoomNo)) continue;
             anyRoom = true;
@@ -121,24 +121,21 @@ std::optional<std::array<HourlySeries, sourceCount>> hourlyLoadsBySource(const P
             if (!range->contains(face.RoomNo) || face.FaceNo < 1 || face.FaceNo > int32_t(sourceCount)) return;
             for (size_t h = 0; h < 24; ++h) bySource[size_t(face.FaceNo - 1)][h] += face.Load[h];
         });
-    } catch (const StoreError& e) {
-        report.error(e.what());
-        return std::nullopt;
-    }
-    for (size_t h = 0; h < 24; ++h) {
-        double sum = 0;
-        for (const auto& series : bySource) sum += series[h];
-        if (std::abs(sum - rooms[h]) > 0.1) {
-            report.error(incompleteCoolingResults);
-            return std::nullopt;
+        for (size_t h = 0; h < 24; ++h) {
+            double sum = 0;
+            for (const auto& series : bySource) sum += series[h];
+            if (std::abs(sum - rooms[h]) > 0.1) {
+                report.error(incompleteCoolingResults);
+                return std::nullopt;
+            }
         }
-    }
-    for (auto& series : bySource)
-        for (double& w : series) w /= 1000;
-    return bySource;
+        for (auto& series : bySource)
+            for (double& w : series) w /= 1000;
+        return bySource;
+    });
 }
 
-Result runBreakdownReport(const ProjectContext& project, const ReportRequest& request, Reporter& report,
+Written runBreakdownReport(const ProjectContext& project, const ReportRequest& request, Reporter& report,
                           const std::function<Result(const BreakdownSelection&)>& write,
                           const std::function<bool()>& check) {
     ReportSteps<BreakdownSelection, RoomRecord> steps;
@@ -193,7 +190,7 @@ std::pair<std::string, std::string> breakdownLines(const std::vector<TextColumn>
 
 }  // namespace
 
-Result writeBreakdownText(const ProjectContext& project, const ReportRequest& request, std::string_view pageLines,
+Written writeBreakdownText(const ProjectContext& project, const ReportRequest& request, std::string_view pageLines,
                           Reporter& report, const ReportStamp& stamp) {
     std::optional<size_t> lines;
     const auto check = [&] { return (lines = checkPageLines(pageLines, report)).has_value(); };
@@ -248,7 +245,7 @@ void addBreakdownSheet(Spreadsheet& book, const Breakdowns& breakdowns) {
     book.totalsRow(cells(breakdowns.building));
 }
 
-Result writeBreakdownSheet(const ProjectContext& project, const ReportRequest& request, Reporter& report) {
+Written writeBreakdownSheet(const ProjectContext& project, const ReportRequest& request, Reporter& report) {
     return runBreakdownReport(project, request, report, [&](const BreakdownSelection& chosen) {
         Spreadsheet book(request.file);
         addBreakdownSheet(book, chosen.breakdowns);

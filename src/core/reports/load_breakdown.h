@@ -16,6 +16,7 @@
 #include "reports/cooling_results.h"
 #include "reports/report_header.h"
 #include "reports/report_request.h"
+#include "reports/report_written.h"
 #include "reports/spreadsheet.h"
 
 namespace qinglan {
@@ -64,14 +65,14 @@ struct BreakdownSelection {
 // The run of a report of the rooms' breakdowns: the shared steps of a report,
 // the breakdowns worked out (an incomplete fac.dat stops it) before the
 // overwrite question; then `write`. `check` holds the report's own boxes.
-Result runBreakdownReport(const ProjectContext& project, const ReportRequest& request, Reporter& report,
+Written runBreakdownReport(const ProjectContext& project, const ReportRequest& request, Reporter& report,
                           const std::function<Result(const BreakdownSelection&)>& write,
                           const std::function<bool()>& check = [] { return true; });
 
 // The breakdown of the rooms of the range as a text report or a spreadsheet.
-Result writeBreakdownText(const ProjectContext& project, const ReportRequest& request, std::string_view pageLines,
+Written writeBreakdownText(const ProjectContext& project, const ReportRequest& request, std::string_view pageLines,
                           Reporter& report, const ReportStamp& stamp = currentStamp());
-Result writeBreakdownSheet(const ProjectContext& project, const ReportRequest& request, Reporter& report);
+Written writeBreakdownSheet(const ProjectContext& project, const ReportRequest& request, Reporter& report);
 // The sheet "负荷构成" of a workbook: a row per room, then the building in bold.
 void addBreakdownSheet(Spreadsheet& book, const Breakdowns& breakdowns);
 

@@ -5,7 +5,8 @@
 //   3. the rooms of the range chosen among them, in the order asked for;
 //   4. what those rooms need before the file is touched;
 //   5. an existing file replaced only when the user agrees;
-//   6. the report's body, which writes the file and puts it in place.
+//   6. the report's body, which writes the file and puts it in place;
+// then what was written: the rooms chosen and the file.
 // A failed read or write on any step stops the report with its message.
 #pragma once
 
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "reports/report_request.h"
+#include "reports/report_written.h"
 #include "store/store_error.h"
 
 namespace qinglan {
@@ -38,16 +40,17 @@ struct ReportSteps {
 };
 
 template <class Results, class Room>
-Result runReport(const ReportRequest& request, Reporter& report, const ReportSteps<Results, Room>& steps) {
-    return stopOnStoreError(report, [&]() -> Result {
+Written runReport(const ReportRequest& request, Reporter& report, const ReportSteps<Results, Room>& steps) {
+    return stopOnStoreError(report, [&]() -> Written {
         const auto range = checkRequest(request, report);
-        if (!range || !steps.check()) return Result::stopped();
+        if (!range || !steps.check()) return std::nullopt;
         auto results = steps.read();
-        if (!results || !acceptResultsAge(steps.changedSinceRun(), request.stale, report)) return Result::stopped();
+        if (!results || !acceptResultsAge(steps.changedSinceRun(), request.stale, report)) return std::nullopt;
         const auto chosen = selectRooms(steps.rooms(*results), *range, request.descending, steps.roomNo, report);
-        if (!chosen || !steps.prepare(*results, *chosen)) return Result::stopped();
-        if (!confirmOverwrite(request.file, report)) return Result::stopped();
-        return steps.write(*results, *chosen);
+        if (!chosen || !steps.prepare(*results, *chosen)) return std::nullopt;
+        if (!confirmOverwrite(request.file, report)) return std::nullopt;
+        if (!steps.write(*results, *chosen)) return std::nullopt;
+        return ReportWritten{chosen->size(), request.file};
     });
 }
 

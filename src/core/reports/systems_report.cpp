@@ -64,12 +64,12 @@ void addSheet(Spreadsheet& book, const std::string& name, const SystemsRun& run,
 
 }  // namespace
 
-Result writeSystemsTextReport(const ProjectContext& project, const std::filesystem::path& file, Reporter& report,
+Written writeSystemsTextReport(const ProjectContext& project, const std::filesystem::path& file, Reporter& report,
                               const ReportStamp& stamp) {
     auto run = runSystems(project, report);
-    if (!run) return Result::stopped();
-    if (!confirmOverwrite(file, report)) return Result::stopped();
-    try {
+    if (!run) return std::nullopt;
+    if (!confirmOverwrite(file, report)) return std::nullopt;
+    return stopOnStoreError(report, [&]() -> Written {
         TextReportFile out(file);
         for (const auto& line : reportHeader(project, "空调系统计算结果", ReportConditions::Cooling, stamp, 100)) out.line(line);
         for (const auto& s : run->systems) {
@@ -79,17 +79,15 @@ Result writeSystemsTextReport(const ProjectContext& project, const std::filesyst
         }
         writeTable(out, unassignedTable(*run));
         out.commit();
-        return Result::done();
-    } catch (const StoreError& e) {
-        return report.error(e.what());
-    }
+        return ReportWritten{run->systems.size(), file, "系统"};
+    });
 }
 
-Result writeSystemsSheet(const ProjectContext& project, const std::filesystem::path& file, Reporter& report) {
+Written writeSystemsSheet(const ProjectContext& project, const std::filesystem::path& file, Reporter& report) {
     auto run = runSystems(project, report);
-    if (!run) return Result::stopped();
-    if (!confirmOverwrite(file, report)) return Result::stopped();
-    try {
+    if (!run) return std::nullopt;
+    if (!confirmOverwrite(file, report)) return std::nullopt;
+    return stopOnStoreError(report, [&]() -> Written {
         Spreadsheet book(file);
         addSheet(book, "系统", *run, systemSummaryTable);
         addSheet(book, "房间送风", *run, roomSupplyTable);
@@ -99,10 +97,8 @@ Result writeSystemsSheet(const ProjectContext& project, const std::filesystem::p
         book.addSheet("未属于系统的房间", {{"房间编号", 0, 10}, {"房间名称", -1, 20}});
         for (const auto& row : none.rows) book.row({sheetCell(row[0]), sheetCell(row[1])});
         book.commit();
-        return Result::done();
-    } catch (const StoreError& e) {
-        return report.error(e.what());
-    }
+        return ReportWritten{run->systems.size(), file, "系统"};
+    });
 }
 
 }  // namespace qinglan

@@ -7,11 +7,12 @@
 #include "base/reporter.h"
 #include "project/project_paths.h"
 #include "reports/report_header.h"
+#include "reports/report_written.h"
 
 namespace qinglan {
 
-Result writeSystemsTextReport(const ProjectContext& project, const std::filesystem::path& file, Reporter& report,
+Written writeSystemsTextReport(const ProjectContext& project, const std::filesystem::path& file, Reporter& report,
                               const ReportStamp& stamp = currentStamp());
-Result writeSystemsSheet(const ProjectContext& project, const std::filesystem::path& file, Reporter& report);
+Written writeSystemsSheet(const ProjectContext& project, const std::filesystem::path& file, Reporter& report);
 
 }  // namespace qinglan

@@ -75,15 +75,33 @@ void syncFolder(const fs::path& folder) {
     syncPath(folder.empty() ? fs::path(".") : folder, O_RDONLY | O_DIRECTORY, ::fsync);
 }
 
+namespace {
+
+// Creates `temporary` holding `text`, on the disk; a write, sync or close that
+// fails (a full disk) throws StoreError naming `file`, the file the user asked for.
+void writeNewFile(const fs::path& temporary, const std::string& text, const fs::path& file) {
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) throw StoreError(fmt::format("无法创建文件 {}：{}", file.string(), std::strerror(errno)));
+    auto failed = [&](int error) {
+        ::close(fd);
+        return StoreError(fmt::format("无法写入文件 {}：{}", file.string(), std::strerror(error)));
+    };
+    for (size_t done = 0; done < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) throw failed(n < 0 ? errno : ENOSPC);
+        done += static_cast<size_t>(n);
+    }
+    if (::fdatasync(fd) != 0) throw failed(errno);
+    if (::close(fd) != 0) throw StoreError(fmt::format("无法写入文件 {}：{}", file.string(), std::strerror(errno)));
+}
+
+}  // namespace
+
 void replaceFileContent(const fs::path& file, const std::string& text) {
     const fs::path temporary = temporaryBeside(file);
     try {
-        {
-            std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-            out << text;
-            if (!out.flush()) throw StoreError(fmt::format("无法写入文件 {}", file.string()));
-        }
-        syncFile(temporary);
+        writeNewFile(temporary, text, file);
         moveIntoPlace(temporary, file);
     } catch (const StoreError&) {
         std::error_code ignored;

@@ -9,7 +9,8 @@ namespace qinglan {
 double heatMoistureRatio(double Q, double W) { return 3600 * Q / W; }
 
 EpsilonLine::EpsilonLine(const AirPoint& N, double Q, double W, double B) : N_(N), B_(B) {
-    sensibleOnly_ = W == 0;
+    // A moisture load too small for the ratio to be a number is none.
+    sensibleOnly_ = W == 0 || !std::isfinite(heatMoistureRatio(Q, W));
     if (!sensibleOnly_) epsilon_ = heatMoistureRatio(Q, W);
 }
 

@@ -1,10 +1,12 @@
 #include "systems/result_tables.h"
 
+#include <cmath>
 #include <map>
 
 #include <fmt/format.h>
 
 #include "base/numbers.h"
+#include "systems/epsilon_line.h"
 
 namespace qinglan {
 
@@ -88,11 +90,15 @@ DataTable roomSupplyTable(const SystemResult& r) {
         const RoomLoad& l = *room.load;
         std::vector<DataCell> cells = {number(static_cast<double>(l.RoomNo)), text(l.name), number(l.peakHour), number(room.Q),
                                        number(room.W)};
-        cells.push_back(room.W != 0 ? number(3600 * room.Q / room.W) : text("∞"));
+        // No moisture, or so little that the ratio overflows: the line of sensible heat.
+        const double ratio = heatMoistureRatio(room.Q, room.W);
+        cells.push_back(std::isfinite(ratio) ? number(ratio) : text("∞"));
         if (room.supply) {
             const Supply& s = *room.supply;
             const double changes = l.volume > 0 ? s.L / l.volume : 0;
-            for (double v : {s.O.t, s.O.d * 1000, s.deltaT, s.G, s.L, changes}) cells.push_back(number(v));
+            for (double v : {s.O.t, s.O.d * 1000, s.deltaT, s.G, s.L}) cells.push_back(number(v));
+            // A volume too small to divide by leaves the box empty.
+            cells.push_back(std::isfinite(changes) ? number(changes) : DataCell{});
             cells.push_back(room.terminalReheat ? number(*room.terminalReheat) : DataCell{});
             if (fanCoil) {
                 for (double v : {room.freshAir, room.coilLoad, room.condensate}) cells.push_back(number(v));

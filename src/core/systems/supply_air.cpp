@@ -43,6 +43,9 @@ Expected<Supply> supplyFor(const EpsilonLine& line, double Q, const SupplySettin
     }
     s.L = 3600 * s.G / s.O.rho;
     s.deltaT = N.t - s.O.t;
+    // Loads far beyond any room's put the supply state off the chart.
+    if (!(s.G > 0) || !std::isfinite(s.G) || !std::isfinite(s.L) || !std::isfinite(s.O.h))
+        return Expected<Supply>::failure("由房间的冷负荷和湿负荷求不出送风状态，请检查冷负荷计算结果");
     return s;
 }
 

@@ -97,7 +97,7 @@ void computeSystems(SystemsRun& run, const std::vector<AirSystem>& systems) {
 }
 
 std::optional<SystemsRun> runSystems(const ProjectContext& project, Reporter& report) {
-    try {
+    return stopOnStoreError(report, [&]() -> std::optional<SystemsRun> {
         const auto systems = readAirSystems(project.paths.airSystems);
         if (systems.empty()) return report.error("本工程尚未设置空调系统，请先在“空调系统”中添加！"), std::nullopt;
         const auto records = std::filesystem::exists(project.paths.rom) ? readRoomRecords(project.paths.rom)
@@ -124,10 +124,7 @@ std::optional<SystemsRun> runSystems(const ProjectContext& project, Reporter& re
                 report.warning(fmt::format("系统“{}”中下列房间已没有计算结果（已删除或没有传热面），已略去：{}", s.system.name,
                                            fmt::join(s.dropped, "、")));
         return run;
-    } catch (const StoreError& e) {
-        report.error(e.what());
-        return std::nullopt;
-    }
+    });
 }
 
 }  // namespace qinglan

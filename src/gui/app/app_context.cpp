@@ -23,4 +23,8 @@ void AppContext::reached(RunState state) const {
     if (onReached) onReached(state);
 }
 
+void AppContext::dataChanged() const {
+    if (onDataChanged) onDataChanged();
+}
+
 }  // namespace gui

@@ -34,11 +34,14 @@ public:
     void showHelp(int context) const;
     // A calculation has run: its output commands become enabled.
     void reached(RunState state) const;
+    // A dialog wrote to the project: what shows the project reads it again.
+    void dataChanged() const;
 
     // Installed by the main window; left empty in tests without one.
     std::function<void(const QString&)> onStatus;
     std::function<void(int)> onHelp;
     std::function<void(RunState)> onReached;
+    std::function<void()> onDataChanged;
 
 private:
     int projectGeneration_ = 0;

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "app/app_context.h"
 #include "project/project_lock.h"
 #include "base/reporter.h"
 
@@ -16,11 +17,16 @@ bool lockCurrentProject(std::optional<qinglan::ProjectLock>& lock, qinglan::Proj
                         qinglan::Reporter& report);
 
 // Runs `work` under the lock; false when the lock could not be had or `work` says so.
+// Work that may write tells the main window when it is done, so that its
+// overview follows a dialog that is still open.
 template <class Work>
 bool whileLocked(qinglan::ProjectAccess access, qinglan::Reporter& report, Work&& work) {
     std::optional<qinglan::ProjectLock> lock;
     if (!lockCurrentProject(lock, access, report)) return false;
-    return static_cast<bool>(work());
+    const bool done = static_cast<bool>(work());
+    lock.reset();
+    if (done && access != qinglan::ProjectAccess::Read) AppContext::instance().dataChanged();
+    return done;
 }
 
 // What a dialog shows is read now: a later save compares against this state.

@@ -14,8 +14,13 @@ QinglanDialog::QinglanDialog(const DialogInfo& info, QWidget* parent) : QDialog(
 
 void QinglanDialog::leave(int result) {
     if (!mayLeave()) return;
-    AppContext::instance().setStatus(AppContext::idleStatus());
+    AppContext::instance().setStatus(said_.isEmpty() ? AppContext::idleStatus() : said_);
     done(result);
+}
+
+void QinglanDialog::say(const std::string& done) {
+    said_ = QStringLiteral(" ") + QString::fromStdString(done);
+    AppContext::instance().setStatus(said_);
 }
 
 void QinglanDialog::leaveSaying(int result, const std::string& done) {
@@ -30,6 +35,7 @@ void QinglanDialog::openHelp() { AppContext::instance().showHelp(info_.helpConte
 void QinglanDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;
+    said_.clear();
     startAfreshForAnotherProject();
     rememberShownProject();
     reload();

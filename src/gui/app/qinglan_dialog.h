@@ -37,6 +37,8 @@ public slots:
     void leave(int result = QDialog::Rejected);
     // Leaves after a change to the project: panel 0 says what was done instead of the idle text.
     void leaveSaying(int result, const std::string& done);
+    // Panel 0 says what was done while the dialog stays open, and still says it once the dialog is left.
+    void say(const std::string& done);
     void openHelp();
 
 protected:
@@ -48,6 +50,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void reject() override;
+    // What say() last said since the dialog was shown; empty for nothing.
+    const QString& said() const { return said_; }
 
 private:
     void startAfreshForAnotherProject();
@@ -55,6 +59,7 @@ private:
     DialogInfo info_;
     std::unique_ptr<BoxSnapshot> firstBoxes_;
     std::string projectShown_;
+    QString said_;
 };
 
 }  // namespace gui

@@ -70,7 +70,7 @@ public:
 private:
     void write() {
         qinglan::HeatTextOptions options{RadioButton_full->isChecked(), Edit_lines->text().toStdString()};
-        if (qinglan::writeHeatTextReport(AppContext::instance().project, kind_, request(), options, reporter_))
+        if (told(qinglan::writeHeatTextReport(AppContext::instance().project, kind_, request(), options, reporter_)))
             showWritten();
     }
 
@@ -102,7 +102,7 @@ public:
                           button(QStringLiteral("退出(&X)"), "Button_Quit",
                                  [this, idle] {
                                      leave();
-                                     AppContext::instance().setStatus(idle);
+                                     if (said().isEmpty()) AppContext::instance().setStatus(idle);
                                  }),
                           button(QStringLiteral("帮助(&H)"), "Button_Help", &OutputDialog::openHelp)});
     }
@@ -112,7 +112,7 @@ private:
         std::vector<std::string> keys;
         for (const auto& [box, key] : boxes_)
             if (box->isChecked()) keys.push_back(key);
-        qinglan::writeHeatSheet(AppContext::instance().project, kind_, request(), keys, reporter_);
+        told(qinglan::writeHeatSheet(AppContext::instance().project, kind_, request(), keys, reporter_));
     }
 
     HeatRunKind kind_;

@@ -49,6 +49,24 @@ bool leftByTheUser(QEvent* event) {
 Form_Building::Form_Building(QWidget* parent)
     : QinglanDialog({QStringLiteral("建筑物概况"), QStringLiteral(" 建筑物概况"), 9, 9}, parent) {
     setModal(true);
+    createBoxes();
+    auto* left = new QVBoxLayout;
+    left->addWidget(buildRegion());
+    left->addWidget(buildOverview());
+    left->addStretch();
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left);
+    columns->addWidget(buildHeights());
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(columns);
+    layout->addLayout(buildOkCancelHelp());
+    connect(ComboBox_province, &QComboBox::editTextChanged, this, &Form_Building::onProvinceChanged);
+    Edit_floors->installEventFilter(this);
+    Edit_height->installEventFilter(this);
+}
+
+// The boxes first, so Tab walks them before the buttons.
+void Form_Building::createBoxes() {
     ComboBox_province = new QComboBox(this);
     ComboBox_city = new QComboBox(this);
     ComboBox_type = new QComboBox(this);
@@ -75,32 +93,48 @@ Form_Building::Form_Building(QWidget* parent)
     for (const auto& direction : qinglan::directions)
         ComboBox_orientation->addItem(QString::fromUtf8(direction.name.data(), qsizetype(direction.name.size())));
     ComboBox_orientation->setCurrentIndex(0);
+}
 
+// Province and city; a city not listed is added in the climate editor.
+QGroupBox* Form_Building::buildRegion() {
     auto* addCity = namedButton(QStringLiteral("添加"), "Button_AddCity", this, false);
-    auto* addType = namedButton(QStringLiteral("添加"), "Button_AddType", this, false);
-
     auto* region = new QGroupBox(QStringLiteral("地区"), this);
-    auto* regionGrid = new QGridLayout(region);
-    regionGrid->addWidget(new QLabel(QStringLiteral("省市名称："), region), 0, 0);
-    regionGrid->addWidget(ComboBox_province, 0, 1);
-    regionGrid->addWidget(new QLabel(QStringLiteral("城市名称："), region), 1, 0);
-    regionGrid->addWidget(ComboBox_city, 1, 1);
-    regionGrid->addWidget(addCity, 1, 2);
+    auto* grid = new QGridLayout(region);
+    grid->addWidget(new QLabel(QStringLiteral("省市名称："), region), 0, 0);
+    grid->addWidget(ComboBox_province, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("城市名称："), region), 1, 0);
+    grid->addWidget(ComboBox_city, 1, 1);
+    grid->addWidget(addCity, 1, 2);
+    connect(addCity, &QPushButton::clicked, this, [] {
+        if (auto* editor = qobject_cast<QDialog*>(formInstance(QStringLiteral("Form_weather")))) editor->exec();
+    });
+    return region;
+}
 
+// Name, type, area, floors and orientation; a type not listed is added in the room-name editor.
+QGroupBox* Form_Building::buildOverview() {
+    auto* addType = namedButton(QStringLiteral("添加"), "Button_AddType", this, false);
     auto* overview = new QGroupBox(QStringLiteral("建筑概况"), this);
-    auto* overviewGrid = new QGridLayout(overview);
-    overviewGrid->addWidget(new QLabel(QStringLiteral("建筑物名称:"), overview), 0, 0);
-    overviewGrid->addWidget(Edit_name, 0, 1, 1, 2);
-    overviewGrid->addWidget(new QLabel(QStringLiteral("建筑类型："), overview), 1, 0);
-    overviewGrid->addWidget(ComboBox_type, 1, 1);
-    overviewGrid->addWidget(addType, 1, 2);
-    overviewGrid->addWidget(new QLabel(QStringLiteral("建筑总面积(m²):"), overview), 2, 0);
-    overviewGrid->addWidget(Edit_area, 2, 1);
-    overviewGrid->addWidget(new QLabel(QStringLiteral("建筑层数:"), overview), 3, 0);
-    overviewGrid->addWidget(Edit_floors, 3, 1);
-    overviewGrid->addWidget(new QLabel(QStringLiteral("建筑物正面朝向："), overview), 4, 0);
-    overviewGrid->addWidget(ComboBox_orientation, 4, 1);
+    auto* grid = new QGridLayout(overview);
+    grid->addWidget(new QLabel(QStringLiteral("建筑物名称:"), overview), 0, 0);
+    grid->addWidget(Edit_name, 0, 1, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("建筑类型："), overview), 1, 0);
+    grid->addWidget(ComboBox_type, 1, 1);
+    grid->addWidget(addType, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("建筑总面积(m²):"), overview), 2, 0);
+    grid->addWidget(Edit_area, 2, 1);
+    grid->addWidget(new QLabel(QStringLiteral("建筑层数:"), overview), 3, 0);
+    grid->addWidget(Edit_floors, 3, 1);
+    grid->addWidget(new QLabel(QStringLiteral("建筑物正面朝向："), overview), 4, 0);
+    grid->addWidget(ComboBox_orientation, 4, 1);
+    connect(addType, &QPushButton::clicked, this, [] {
+        if (auto* editor = qobject_cast<QDialog*>(formInstance(QStringLiteral("Form_RoomName")))) editor->exec();
+    });
+    return overview;
+}
 
+// The standard floor height over the table of every floor's height, each cell saved as edited.
+QGroupBox* Form_Building::buildHeights() {
     auto* floors = new TableRowsModel(
         qinglan::floorColumns(), this,
         [this](int64_t rowid, const qinglan::TableColumn& column, const std::string& typed) {
@@ -118,15 +152,18 @@ Form_Building::Form_Building(QWidget* parent)
     CheckBox_height->setObjectName(QStringLiteral("CheckBox_height"));
 
     auto* heights = new QGroupBox(QStringLiteral("建筑物层高设置"), this);
-    auto* heightsLayout = new QVBoxLayout(heights);
+    auto* layout = new QVBoxLayout(heights);
     auto* standard = new QFormLayout;
     standard->addRow(QStringLiteral("标准层层高(m):"), Edit_height);
-    heightsLayout->addLayout(standard);
+    layout->addLayout(standard);
     auto* edit = new QGroupBox(QStringLiteral("层高编辑"), heights);
     (new QVBoxLayout(edit))->addWidget(Grid_layer);
-    heightsLayout->addWidget(edit);
-    heightsLayout->addWidget(CheckBox_height);
+    layout->addWidget(edit);
+    layout->addWidget(CheckBox_height);
+    return heights;
+}
 
+QHBoxLayout* Form_Building::buildOkCancelHelp() {
     auto* ok = namedButton(QStringLiteral("确定(&O)"), "Button_OK", this, false);
     auto* cancel = namedButton(QStringLiteral("取消(&C)"), "Button_Cancel", this, false);
     auto* help = namedButton(QStringLiteral("帮助(&H)"), "Button_Help", this, false);
@@ -134,30 +171,10 @@ Form_Building::Form_Building(QWidget* parent)
     buttons->addStretch();
     for (auto* b : {ok, cancel, help}) buttons->addWidget(b);
     buttons->addStretch();
-
-    auto* left = new QVBoxLayout;
-    left->addWidget(region);
-    left->addWidget(overview);
-    left->addStretch();
-    auto* columns = new QHBoxLayout;
-    columns->addLayout(left);
-    columns->addWidget(heights);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(columns);
-    layout->addLayout(buttons);
-
-    connect(ComboBox_province, &QComboBox::editTextChanged, this, &Form_Building::onProvinceChanged);
-    connect(addCity, &QPushButton::clicked, this, [] {
-        if (auto* editor = qobject_cast<QDialog*>(formInstance(QStringLiteral("Form_weather")))) editor->exec();
-    });
-    connect(addType, &QPushButton::clicked, this, [] {
-        if (auto* editor = qobject_cast<QDialog*>(formInstance(QStringLiteral("Form_RoomName")))) editor->exec();
-    });
     connect(ok, &QPushButton::clicked, this, &Form_Building::onOk);
     connect(cancel, &QPushButton::clicked, this, [this] { leave(QDialog::Rejected); });
     connect(help, &QPushButton::clicked, this, &QinglanDialog::openHelp);
-    Edit_floors->installEventFilter(this);
-    Edit_height->installEventFilter(this);
+    return buttons;
 }
 
 void Form_Building::reload() {

@@ -10,6 +10,9 @@
 #include "params/floor_table.h"
 #include "widgets/table_grid.h"
 
+class QGroupBox;
+class QHBoxLayout;
+
 namespace gui {
 
 class Form_Building : public QinglanDialog {
@@ -26,6 +29,12 @@ private slots:
     void onOk();
 
 private:
+    // The dialog as it stands: region and overview beside the floor heights.
+    void createBoxes();
+    QGroupBox* buildRegion();
+    QGroupBox* buildOverview();
+    QGroupBox* buildHeights();
+    QHBoxLayout* buildOkCancelHelp();
     void listCities(const QString& province);
     void rebuildFloors();
     void showFloors();

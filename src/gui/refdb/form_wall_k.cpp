@@ -49,19 +49,42 @@ struct GridColumn {
 const GridColumn gridColumns[] = {{"N", "层号", -1},  {"K", " λ", 2},     {"Hou", " δ", 0},
                                   {"K_X", " α", 1}, {"R_a", " Ra", 2}, {"Material", "材料", -1}};
 
+// A 查询 button; with a help context it opens that page of the help.
+QPushButton* lookUpButton(const char* name, QWidget* parent, int context) {
+    auto* b = namedButton(QStringLiteral("查询"), name, parent, false);
+    b->setFixedWidth(60);
+    if (context) QObject::connect(b, &QPushButton::clicked, b, [context] { AppContext::instance().showHelp(context); });
+    return b;
+}
+
 }  // namespace
 
 Form_wall_K::Form_wall_K(QWidget* parent)
     : QinglanDialog({QStringLiteral("围护结构传热系数计算"), QStringLiteral(" 计算围护结构的传热系数"), 35, 56}, parent) {
     setModal(true);
-    auto lookUp = [this](const char* name, QWidget* parent, int context) {
-        auto* b = namedButton(QStringLiteral("查询"), name, parent, false);
-        b->setFixedWidth(60);
-        if (context) connect(b, &QPushButton::clicked, this, [context] { AppContext::instance().showHelp(context); });
-        return b;
-    };
+    auto* right = new QVBoxLayout;
+    auto* calculation = buildCalculation();
+    right->addWidget(buildConstructionList());
+    right->addLayout(buildQuitAndHelp());
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(calculation, 3);
+    layout->addLayout(right, 1);
+    setAirGap(false);
+    setMode(Mode::Browse);
+}
 
+QGroupBox* Form_wall_K::buildCalculation() {
     auto* calculation = new QGroupBox(QStringLiteral("传热系数计算"), this);
+    auto* layout = new QVBoxLayout(calculation);
+    layout->addLayout(buildNameAndCoefficients(calculation));
+    layout->addWidget(buildLayers(calculation));
+    layout->addLayout(buildResult(calculation));
+    layout->addLayout(buildInertia(calculation));
+    return calculation;
+}
+
+// The construction's name and its two surface coefficients, beside the layer picture.
+QHBoxLayout* Form_wall_K::buildNameAndCoefficients(QWidget* calculation) {
     Edit_Name = new QLineEdit(calculation);
     Edit_Name->setObjectName(QStringLiteral("Edit_Name"));
     Edit_A1 = numberBox("Edit_A1", calculation);
@@ -71,16 +94,29 @@ Form_wall_K::Form_wall_K(QWidget* parent)
     header->addWidget(Edit_Name, 0, 1, 1, 2);
     header->addWidget(new QLabel(QStringLiteral("外表面放热系数："), calculation), 1, 0);
     header->addWidget(Edit_A1, 1, 1);
-    header->addWidget(lookUp("Button_A1_Look", calculation, 60), 1, 2);
+    header->addWidget(lookUpButton("Button_A1_Look", calculation, 60), 1, 2);
     header->addWidget(new QLabel(QStringLiteral("内表面放热系数："), calculation), 2, 0);
     header->addWidget(Edit_A2, 2, 1);
-    header->addWidget(lookUp("Button_A2_Look", calculation, 59), 2, 2);
+    header->addWidget(lookUpButton("Button_A2_Look", calculation, 59), 2, 2);
     header->setColumnMinimumWidth(1, 120);
     auto* top = new QHBoxLayout;
     top->addLayout(header);
     top->addWidget(new LayerPicture(calculation));
+    for (auto* box : {Edit_A1, Edit_A2}) connect(box, &QLineEdit::textEdited, this, &Form_wall_K::forgetResult);
+    return top;
+}
 
+// One layer's boxes, the steps between layers, and the table of the layers saved.
+QGroupBox* Form_wall_K::buildLayers(QWidget* calculation) {
     auto* layers = new QGroupBox(calculation);
+    auto* layout = new QVBoxLayout(layers);
+    layout->addLayout(buildLayerBoxes(layers));
+    layout->addLayout(buildLayerSteps(layers));
+    layout->addWidget(buildLayerTable(layers));
+    return layers;
+}
+
+QGridLayout* Form_wall_K::buildLayerBoxes(QWidget* layers) {
     Label_layer = new QLabel(layers);
     Label_layer->setObjectName(QStringLiteral("Label_layer"));
     Edit_K = numberBox("Edit_K", layers);
@@ -92,33 +128,49 @@ Form_wall_K::Form_wall_K(QWidget* parent)
     CheckBox_air = new QCheckBox(QStringLiteral("空气间层热阻："), layers);
     CheckBox_air->setObjectName(QStringLiteral("CheckBox_air"));
     Edit_R_a = numberBox("Edit_R_a", layers);
-    auto* pick = lookUp("Button_K_Look", layers, 0);
+    auto* pick = lookUpButton("Button_K_Look", layers, 0);
     auto* kLabel = new QLabel(QStringLiteral("导热系数:"), layers);
     auto* houLabel = new QLabel(QStringLiteral("厚度(mm):"), layers);
     auto* kxLabel = new QLabel(QStringLiteral("导热系数修正系数："), layers);
-    auto* kxLook = lookUp("Button_KX_Look", layers, 64);
+    auto* kxLook = lookUpButton("Button_KX_Look", layers, 64);
     solidControls_ = {kLabel, Edit_K, pick, houLabel, Edit_Hou, kxLabel, Edit_K_X, kxLook};
-    auto* layerBoxes = new QGridLayout;
-    layerBoxes->addWidget(Label_layer, 0, 0, 1, 4);
-    layerBoxes->addWidget(kLabel, 1, 0);
-    layerBoxes->addWidget(Edit_K, 1, 1);
-    layerBoxes->addWidget(pick, 1, 2);
-    layerBoxes->addWidget(Label_material, 1, 3);
-    layerBoxes->addWidget(houLabel, 2, 0);
-    layerBoxes->addWidget(Edit_Hou, 2, 1);
-    layerBoxes->addWidget(kxLabel, 3, 0);
-    layerBoxes->addWidget(Edit_K_X, 3, 1);
-    layerBoxes->addWidget(kxLook, 3, 2);
-    layerBoxes->addWidget(CheckBox_air, 4, 0);
-    layerBoxes->addWidget(Edit_R_a, 4, 1);
-    layerBoxes->addWidget(lookUp("Button_Ra_Look", layers, 61), 4, 2);
-    layerBoxes->setColumnStretch(3, 1);
+    auto* boxes = new QGridLayout;
+    boxes->addWidget(Label_layer, 0, 0, 1, 4);
+    boxes->addWidget(kLabel, 1, 0);
+    boxes->addWidget(Edit_K, 1, 1);
+    boxes->addWidget(pick, 1, 2);
+    boxes->addWidget(Label_material, 1, 3);
+    boxes->addWidget(houLabel, 2, 0);
+    boxes->addWidget(Edit_Hou, 2, 1);
+    boxes->addWidget(kxLabel, 3, 0);
+    boxes->addWidget(Edit_K_X, 3, 1);
+    boxes->addWidget(kxLook, 3, 2);
+    boxes->addWidget(CheckBox_air, 4, 0);
+    boxes->addWidget(Edit_R_a, 4, 1);
+    boxes->addWidget(lookUpButton("Button_Ra_Look", layers, 61), 4, 2);
+    boxes->setColumnStretch(3, 1);
+    connect(CheckBox_air, &QCheckBox::toggled, this, &Form_wall_K::onAirGapToggled);
+    connect(pick, &QPushButton::clicked, this, &Form_wall_K::onPickMaterial);
+    connect(Edit_K, &QLineEdit::textEdited, this, &Form_wall_K::onConductivityEdited);
+    for (auto* box : {Edit_Hou, Edit_K_X, Edit_R_a})
+        connect(box, &QLineEdit::textEdited, this, &Form_wall_K::forgetResult);
+    return boxes;
+}
+
+QHBoxLayout* Form_wall_K::buildLayerSteps(QWidget* layers) {
     auto* previous = namedButton(QStringLiteral("←"), "Button_Prev", layers, false);
     auto* next = namedButton(QStringLiteral("→"), "Button_Next", layers, false);
     auto* saveLayer = namedButton(QStringLiteral("保存层结构(&S)"), "Button_SaveLayer", layers, false);
-    auto* layerButtons = new QHBoxLayout;
-    for (auto* b : {previous, next, saveLayer}) layerButtons->addWidget(b);
-    layerButtons->addStretch();
+    auto* row = new QHBoxLayout;
+    for (auto* b : {previous, next, saveLayer}) row->addWidget(b);
+    row->addStretch();
+    connect(previous, &QPushButton::clicked, this, [this] { onStep(-1); });
+    connect(next, &QPushButton::clicked, this, [this] { onStep(1); });
+    connect(saveLayer, &QPushButton::clicked, this, &Form_wall_K::onSaveLayer);
+    return row;
+}
+
+QTableWidget* Form_wall_K::buildLayerTable(QWidget* layers) {
     Grid_layer = new QTableWidget(0, static_cast<int>(std::size(gridColumns)), layers);
     Grid_layer->setObjectName(QStringLiteral("Grid_layer"));
     QStringList captions;
@@ -130,19 +182,25 @@ Form_wall_K::Form_wall_K(QWidget* parent)
     Grid_layer->horizontalHeader()->setStretchLastSection(true);
     Grid_layer->horizontalHeader()->setDefaultSectionSize(56);
     Grid_layer->setMinimumHeight(150);
-    auto* layersLayout = new QVBoxLayout(layers);
-    layersLayout->addLayout(layerBoxes);
-    layersLayout->addLayout(layerButtons);
-    layersLayout->addWidget(Grid_layer);
+    return Grid_layer;
+}
 
+// The U-value with the buttons that compute and keep it.
+QHBoxLayout* Form_wall_K::buildResult(QWidget* calculation) {
     Edit_U = resultBox("Edit_U", calculation);
     auto* compute = namedButton(QStringLiteral("计算(&C)"), "Button_Compute", calculation, false);
     Button_SaveLib = namedButton(QStringLiteral("保存入库(&K)"), "Button_SaveLib", calculation, false);
-    auto* result = new QHBoxLayout;
-    result->addWidget(new QLabel(QStringLiteral("传热系数(w/(m<sup>2</sup> .K))："), calculation));
-    result->addWidget(Edit_U);
-    result->addWidget(compute);
-    result->addWidget(Button_SaveLib);
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("传热系数(w/(m<sup>2</sup> .K))："), calculation));
+    row->addWidget(Edit_U);
+    row->addWidget(compute);
+    row->addWidget(Button_SaveLib);
+    connect(compute, &QPushButton::clicked, this, &Form_wall_K::onCompute);
+    connect(Button_SaveLib, &QPushButton::clicked, this, &Form_wall_K::onSaveConstruction);
+    return row;
+}
+
+QGridLayout* Form_wall_K::buildInertia(QWidget* calculation) {
     Edit_D = resultBox("Edit_D", calculation);
     Edit_nu = resultBox("Edit_nu", calculation);
     Edit_xi = resultBox("Edit_xi", calculation);
@@ -160,51 +218,35 @@ Form_wall_K::Form_wall_K(QWidget* parent)
     inertia->addWidget(new QLabel(QStringLiteral("冷负荷计算类型："), calculation), 1, 2);
     inertia->addWidget(Edit_class, 1, 3);
     inertia->addWidget(Label_inertia, 2, 0, 1, 4);
-    auto* calculationLayout = new QVBoxLayout(calculation);
-    calculationLayout->addLayout(top);
-    calculationLayout->addWidget(layers);
-    calculationLayout->addLayout(result);
-    calculationLayout->addLayout(inertia);
+    return inertia;
+}
 
+// The constructions kept in the library, with the buttons that add, edit and delete them.
+QGroupBox* Form_wall_K::buildConstructionList() {
     auto* types = new QGroupBox(QStringLiteral("围护结构类型"), this);
     List_wall = new QListWidget(types);
     List_wall->setObjectName(QStringLiteral("List_wall"));
     auto* add = namedButton(QStringLiteral("添加(&A)"), "Button_Add", types, false);
     auto* edit = namedButton(QStringLiteral("编辑(&E)"), "Button_Edit", types, false);
     auto* remove = namedButton(QStringLiteral("删除(&D)"), "Button_Delete", types, false);
-    auto* typesLayout = new QVBoxLayout(types);
-    typesLayout->addWidget(List_wall);
-    auto* typeButtons = new QHBoxLayout;
-    for (auto* b : {add, edit, remove}) typeButtons->addWidget(b);
-    typesLayout->addLayout(typeButtons);
-
-    auto* quit = namedButton(QStringLiteral("退出(&Q)"), "Button_Quit", this, false);
-    auto* help = namedButton(QStringLiteral("帮助(&H)"), "Button_Help", this, false);
-    auto* right = new QVBoxLayout;
-    right->addWidget(types);
-    right->addLayout(rightAlignedRow({quit, help}));
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(calculation, 3);
-    layout->addLayout(right, 1);
-
-    connect(previous, &QPushButton::clicked, this, [this] { onStep(-1); });
-    connect(next, &QPushButton::clicked, this, [this] { onStep(1); });
-    connect(CheckBox_air, &QCheckBox::toggled, this, &Form_wall_K::onAirGapToggled);
-    connect(saveLayer, &QPushButton::clicked, this, &Form_wall_K::onSaveLayer);
-    connect(compute, &QPushButton::clicked, this, &Form_wall_K::onCompute);
-    connect(Button_SaveLib, &QPushButton::clicked, this, &Form_wall_K::onSaveConstruction);
+    auto* layout = new QVBoxLayout(types);
+    layout->addWidget(List_wall);
+    auto* buttons = new QHBoxLayout;
+    for (auto* b : {add, edit, remove}) buttons->addWidget(b);
+    layout->addLayout(buttons);
     connect(add, &QPushButton::clicked, this, &Form_wall_K::onAdd);
     connect(edit, &QPushButton::clicked, this, &Form_wall_K::onEdit);
     connect(List_wall, &QListWidget::itemDoubleClicked, this, &Form_wall_K::onEdit);
     connect(remove, &QPushButton::clicked, this, &Form_wall_K::onDelete);
-    connect(pick, &QPushButton::clicked, this, &Form_wall_K::onPickMaterial);
-    connect(Edit_K, &QLineEdit::textEdited, this, &Form_wall_K::onConductivityEdited);
-    for (auto* box : {Edit_A1, Edit_A2, Edit_Hou, Edit_K_X, Edit_R_a})
-        connect(box, &QLineEdit::textEdited, this, &Form_wall_K::forgetResult);
+    return types;
+}
+
+QHBoxLayout* Form_wall_K::buildQuitAndHelp() {
+    auto* quit = namedButton(QStringLiteral("退出(&Q)"), "Button_Quit", this, false);
+    auto* help = namedButton(QStringLiteral("帮助(&H)"), "Button_Help", this, false);
     connect(quit, &QPushButton::clicked, this, [this] { leave(QDialog::Accepted); });
     connect(help, &QPushButton::clicked, this, &QinglanDialog::openHelp);
-    setAirGap(false);
-    setMode(Mode::Browse);
+    return rightAlignedRow({quit, help});
 }
 
 void Form_wall_K::reload() {

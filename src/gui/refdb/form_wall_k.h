@@ -16,6 +16,10 @@
 
 #include "app/qinglan_dialog.h"
 
+class QGridLayout;
+class QGroupBox;
+class QHBoxLayout;
+
 namespace gui {
 
 class Form_wall_K : public QinglanDialog {
@@ -40,6 +44,18 @@ private slots:
 
 private:
     enum class Mode { Browse, Adding, Editing };
+
+    // The dialog as it stands: the calculation on the left, the library on the right.
+    QGroupBox* buildCalculation();
+    QHBoxLayout* buildNameAndCoefficients(QWidget* calculation);
+    QGroupBox* buildLayers(QWidget* calculation);
+    QGridLayout* buildLayerBoxes(QWidget* layers);
+    QHBoxLayout* buildLayerSteps(QWidget* layers);
+    QTableWidget* buildLayerTable(QWidget* layers);
+    QHBoxLayout* buildResult(QWidget* calculation);
+    QGridLayout* buildInertia(QWidget* calculation);
+    QGroupBox* buildConstructionList();
+    QHBoxLayout* buildQuitAndHelp();
 
     void setMode(Mode mode);
     void setAirGap(bool airGap);

@@ -44,6 +44,16 @@ QGroupBox* group(const QString& title, QWidget* parent, QFormLayout*& form) {
 Form_weather::Form_weather(QWidget* parent)
     : QinglanDialog({QStringLiteral("添加气象参数"), QStringLiteral(" 添加和编辑气象参数"), 33, 33}, parent) {
     setModal(true);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(buildPlaceColumn());
+    layout->addLayout(buildDryBulbColumn());
+    layout->addLayout(buildHumidityAndWindColumn());
+    layout->addLayout(buildLists());
+    Edit_city->installEventFilter(this);
+}
+
+// The place's names, the station's position, the pressures and the wet bulb.
+QVBoxLayout* Form_weather::buildPlaceColumn() {
     QFormLayout* form = nullptr;
     auto* place = group(QStringLiteral("地名"), this, form);
     Edit_province = new QLineEdit(place);
@@ -52,7 +62,6 @@ Form_weather::Form_weather(QWidget* parent)
     Edit_city->setObjectName(QStringLiteral("Edit_city"));
     form->addRow(QStringLiteral("省市名称:"), Edit_province);
     form->addRow(QStringLiteral("城市名称:"), Edit_city);
-
     auto* station = group(QStringLiteral("台站位置"), this, form);
     addBox(form, QStringLiteral("北纬:"), "Bw");
     addBox(form, QStringLiteral("东经:"), "Dj");
@@ -63,6 +72,14 @@ Form_weather::Form_weather(QWidget* parent)
     auto* wetBulb = group(QString(), this, form);
     addBox(form, QStringLiteral("夏季空气调节室外计算湿球温度(℃)："), "Twx");
     addBox(form, QStringLiteral("最热月平均温度(℃)："), "Twm");
+    auto* column = new QVBoxLayout;
+    for (auto* g : {place, station, pressure, wetBulb}) column->addWidget(g);
+    column->addStretch();
+    return column;
+}
+
+QVBoxLayout* Form_weather::buildDryBulbColumn() {
+    QFormLayout* form = nullptr;
     auto* dryBulb = group(QStringLiteral("室外计算干球温度"), this, form);
     addBox(form, QStringLiteral("年平均温度(℃)："), "Ty");
     addBox(form, QStringLiteral("冬季采暖(℃)："), "Tdn");
@@ -73,6 +90,14 @@ Form_weather::Form_weather(QWidget* parent)
     addBox(form, QStringLiteral("夏季空气调节(℃)："), "Txk");
     addBox(form, QStringLiteral("夏季空气调节日平均(℃)："), "Txd");
     addBox(form, QStringLiteral("夏季计算日较差(℃)："), "Txc");
+    auto* column = new QVBoxLayout;
+    column->addWidget(dryBulb);
+    column->addStretch();
+    return column;
+}
+
+QVBoxLayout* Form_weather::buildHumidityAndWindColumn() {
+    QFormLayout* form = nullptr;
     auto* humidity = group(QStringLiteral("室外计算相对湿度"), this, form);
     addBox(form, QStringLiteral("最冷月月平均(%):"), "Tdm");
     addBox(form, QStringLiteral("最热月月平均(%):"), "Txm");
@@ -81,7 +106,15 @@ Form_weather::Form_weather(QWidget* parent)
     addBox(form, QStringLiteral("冬季最多风向平均(m/s)："), "Vdm");
     addBox(form, QStringLiteral("冬季平均(m/s)："), "Vd");
     addBox(form, QStringLiteral("夏季平均(m/s)："), "Vx");
+    auto* column = new QVBoxLayout;
+    column->addWidget(humidity);
+    column->addWidget(wind);
+    column->addStretch();
+    return column;
+}
 
+// The provinces and the cities of the one chosen, above the buttons that change them.
+QVBoxLayout* Form_weather::buildLists() {
     List_province = new QListWidget(this);
     List_province->setObjectName(QStringLiteral("List_province"));
     List_city = new QListWidget(this);
@@ -92,17 +125,6 @@ Form_weather::Form_weather(QWidget* parent)
     auto* save = namedButton(QStringLiteral("保存(&S)"), "Button_Save", this, false);
     auto* quit = namedButton(QStringLiteral("退出(&Q)"), "Button_Quit", this, false);
     auto* help = namedButton(QStringLiteral("帮助(&H)"), "Button_Help", this, false);
-
-    auto* first = new QVBoxLayout;
-    for (auto* g : {place, station, pressure, wetBulb}) first->addWidget(g);
-    first->addStretch();
-    auto* second = new QVBoxLayout;
-    second->addWidget(dryBulb);
-    second->addStretch();
-    auto* third = new QVBoxLayout;
-    third->addWidget(humidity);
-    third->addWidget(wind);
-    third->addStretch();
     auto* lists = new QVBoxLayout;
     lists->addWidget(new QLabel(QStringLiteral("省市列表"), this));
     lists->addWidget(List_province);
@@ -116,12 +138,6 @@ Form_weather::Form_weather(QWidget* parent)
     buttons->addWidget(quit, 2, 0);
     buttons->addWidget(help, 2, 1);
     lists->addLayout(buttons);
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(first);
-    layout->addLayout(second);
-    layout->addLayout(third);
-    layout->addLayout(lists);
-
     connect(List_province, &QListWidget::itemClicked, this, &Form_weather::onProvinceChosen);
     connect(List_city, &QListWidget::itemDoubleClicked, this, &Form_weather::onEdit);
     connect(add, &QPushButton::clicked, this, &Form_weather::onAdd);
@@ -130,7 +146,7 @@ Form_weather::Form_weather(QWidget* parent)
     connect(save, &QPushButton::clicked, this, &Form_weather::onSave);
     connect(quit, &QPushButton::clicked, this, [this] { leave(QDialog::Accepted); });
     connect(help, &QPushButton::clicked, this, &QinglanDialog::openHelp);
-    Edit_city->installEventFilter(this);
+    return lists;
 }
 
 QLineEdit* Form_weather::addBox(QFormLayout* form, const QString& label, const char* field) {

@@ -10,6 +10,7 @@
 #include "app/qinglan_dialog.h"
 
 class QFormLayout;
+class QVBoxLayout;
 
 namespace gui {
 
@@ -30,6 +31,11 @@ private slots:
     void onDelete();
 
 private:
+    // The dialog as it stands: three columns of the place's figures beside the lists.
+    QVBoxLayout* buildPlaceColumn();
+    QVBoxLayout* buildDryBulbColumn();
+    QVBoxLayout* buildHumidityAndWindColumn();
+    QVBoxLayout* buildLists();
     QLineEdit* addBox(QFormLayout* form, const QString& label, const char* field);
     std::string selectedCity() const;
     void listProvinces();

@@ -33,82 +33,98 @@ QStringList choices(const std::vector<std::string>& items) {
 LibraryDialog::LibraryDialog(const LibraryDialogInfo& info, QWidget* parent)
     : QinglanDialog(info.dialog, parent), kind_(info.kind) {
     setModal(true);
-    QString noun = q(qinglan::kindNoun(kind_));
+    auto* groups = new QHBoxLayout;
+    groups->addWidget(buildBrowse(info.dialog.caption), 1);
+    groups->addLayout(buildParameters(), 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(groups);
+    layout->addLayout(buildQuitAndHelp());
+    setEditing(false);
+}
 
-    browse_ = new QGroupBox(info.dialog.caption, this);
+// The names of the kind, with the buttons that add, edit and delete a row.
+QGroupBox* LibraryDialog::buildBrowse(const QString& caption) {
+    browse_ = new QGroupBox(caption, this);
     List_Lib = new QListWidget(browse_);
     List_Lib->setObjectName(QStringLiteral("List_Lib"));
     auto* add = namedButton(QStringLiteral("添加(&A)"), "Button_Add", browse_, false);
     auto* edit = namedButton(QStringLiteral("编辑(&E)"), "Button_Edit", browse_, false);
     auto* remove = namedButton(QStringLiteral("删除(&D)"), "Button_Delete", browse_, false);
-    auto* browseLayout = new QVBoxLayout(browse_);
-    browseLayout->addWidget(List_Lib);
-    auto* browseButtons = new QHBoxLayout;
-    for (auto* b : {add, edit, remove}) browseButtons->addWidget(b);
-    browseLayout->addLayout(browseButtons);
+    auto* layout = new QVBoxLayout(browse_);
+    layout->addWidget(List_Lib);
+    auto* buttons = new QHBoxLayout;
+    for (auto* b : {add, edit, remove}) buttons->addWidget(b);
+    layout->addLayout(buttons);
+    connect(add, &QPushButton::clicked, this, &LibraryDialog::onAdd);
+    connect(edit, &QPushButton::clicked, this, &LibraryDialog::onEdit);
+    connect(List_Lib, &QListWidget::itemDoubleClicked, this, &LibraryDialog::onEdit);
+    connect(remove, &QPushButton::clicked, this, &LibraryDialog::onDelete);
+    return browse_;
+}
 
+// The boxes of one row with OK and Cancel, above the button that finds a U-value.
+QVBoxLayout* LibraryDialog::buildParameters() {
     parameters_ = new QGroupBox(QStringLiteral("参数设置"), this);
     auto* form = new QFormLayout;
-    Edit_Name = addBox(form, noun + QStringLiteral("名称:"), "Edit_Name", false);
+    Edit_Name = addBox(form, q(qinglan::kindNoun(kind_)) + QStringLiteral("名称:"), "Edit_Name", false);
     ComboBox_Type = new QComboBox(parameters_);
     ComboBox_Type->setObjectName(QStringLiteral("ComboBox_Type"));
-    if (isWindow()) {
-        Edit_Name->setText(QStringLiteral("单木1200X1300"));
-        Edit_Width = addBox(form, QStringLiteral("宽度(mm):"), "Edit_Width", true);
-        Edit_Height = addBox(form, QStringLiteral("高度(mm)："), "Edit_Height", true);
-        Edit_Area = addBox(form, QStringLiteral("面积(m²)："), "Edit_Area", true);
-        Edit_K = addBox(form, QStringLiteral("传热系数："), "Edit_K", true);
-        Edit_Length = addBox(form, QStringLiteral("缝隙长度(m):"), "Edit_Length", true);
-        Edit_Hou_glass = addBox(form, QStringLiteral("玻璃厚度(mm):"), "Edit_Hou_glass", true);
-        // A construction outside the eight may be typed; its window keeps the typed name.
-        ComboBox_Type->setEditable(true);
-        ComboBox_Type->addItems(choices(qinglan::windowConstructions()));
-        ComboBox_Type->setCurrentText(QStringLiteral("双层钢窗"));
-        Edit_Area->installEventFilter(this);
-    } else {
-        Edit_K = addBox(form, QStringLiteral("传热系数:"), "Edit_K", true);
-        ComboBox_Type->addItems(choices(qinglan::defaultChoices("WallType")));
-        ComboBox_Type->setCurrentText(QStringLiteral("Ⅱ"));
-    }
+    if (isWindow())
+        addWindowBoxes(form);
+    else
+        addWallBoxes(form);
     form->addRow(QStringLiteral("类型："), ComboBox_Type);
     Button_Lookup = namedButton(isWindow() ? QStringLiteral("查询传热系数") : QStringLiteral("计算传热系数"),
                                 "Button_Lookup", this, false);
     auto* ok = namedButton(QStringLiteral("确定(&O)"), "Button_OK", parameters_, false);
     auto* cancel = namedButton(QStringLiteral("取消(&C)"), "Button_Cancel", parameters_, false);
-    auto* parametersLayout = new QVBoxLayout(parameters_);
-    parametersLayout->addLayout(form);
+    auto* layout = new QVBoxLayout(parameters_);
+    layout->addLayout(form);
     auto* okCancel = new QHBoxLayout;
     okCancel->addWidget(ok);
     okCancel->addWidget(cancel);
-    parametersLayout->addLayout(okCancel);
-    parametersLayout->addStretch();
-    auto* right = new QVBoxLayout;
-    right->addWidget(parameters_);
-    right->addWidget(Button_Lookup);
-
-    auto* quit = namedButton(QStringLiteral("退出(&X)"), "Button_Quit", this, false);
-    auto* help = namedButton(QStringLiteral("帮助(&H)"), "Button_Help", this, false);
-    auto* groups = new QHBoxLayout;
-    groups->addWidget(browse_, 1);
-    groups->addLayout(right, 1);
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch();
-    bottom->addWidget(quit);
-    bottom->addWidget(help);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(groups);
-    layout->addLayout(bottom);
-
-    connect(add, &QPushButton::clicked, this, &LibraryDialog::onAdd);
-    connect(edit, &QPushButton::clicked, this, &LibraryDialog::onEdit);
-    connect(List_Lib, &QListWidget::itemDoubleClicked, this, &LibraryDialog::onEdit);
-    connect(remove, &QPushButton::clicked, this, &LibraryDialog::onDelete);
+    layout->addLayout(okCancel);
+    layout->addStretch();
     connect(ok, &QPushButton::clicked, this, &LibraryDialog::onSave);
     connect(cancel, &QPushButton::clicked, this, &LibraryDialog::onCancel);
     connect(Button_Lookup, &QPushButton::clicked, this, &LibraryDialog::onLookup);
+    auto* right = new QVBoxLayout;
+    right->addWidget(parameters_);
+    right->addWidget(Button_Lookup);
+    return right;
+}
+
+void LibraryDialog::addWindowBoxes(QFormLayout* form) {
+    Edit_Name->setText(QStringLiteral("单木1200X1300"));
+    Edit_Width = addBox(form, QStringLiteral("宽度(mm):"), "Edit_Width", true);
+    Edit_Height = addBox(form, QStringLiteral("高度(mm)："), "Edit_Height", true);
+    Edit_Area = addBox(form, QStringLiteral("面积(m²)："), "Edit_Area", true);
+    Edit_K = addBox(form, QStringLiteral("传热系数："), "Edit_K", true);
+    Edit_Length = addBox(form, QStringLiteral("缝隙长度(m):"), "Edit_Length", true);
+    Edit_Hou_glass = addBox(form, QStringLiteral("玻璃厚度(mm):"), "Edit_Hou_glass", true);
+    // A construction outside the eight may be typed; its window keeps the typed name.
+    ComboBox_Type->setEditable(true);
+    ComboBox_Type->addItems(choices(qinglan::windowConstructions()));
+    ComboBox_Type->setCurrentText(QStringLiteral("双层钢窗"));
+    Edit_Area->installEventFilter(this);
+}
+
+void LibraryDialog::addWallBoxes(QFormLayout* form) {
+    Edit_K = addBox(form, QStringLiteral("传热系数:"), "Edit_K", true);
+    ComboBox_Type->addItems(choices(qinglan::defaultChoices("WallType")));
+    ComboBox_Type->setCurrentText(QStringLiteral("Ⅱ"));
+}
+
+QHBoxLayout* LibraryDialog::buildQuitAndHelp() {
+    auto* quit = namedButton(QStringLiteral("退出(&X)"), "Button_Quit", this, false);
+    auto* help = namedButton(QStringLiteral("帮助(&H)"), "Button_Help", this, false);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(quit);
+    row->addWidget(help);
     connect(quit, &QPushButton::clicked, this, [this] { leave(QDialog::Accepted); });
     connect(help, &QPushButton::clicked, this, &QinglanDialog::openHelp);
-    setEditing(false);
+    return row;
 }
 
 QLineEdit* LibraryDialog::addBox(QFormLayout* form, const QString& label, const char* name, bool number) {

@@ -15,6 +15,8 @@
 #include "refdb/library/envelope_library.h"
 
 class QFormLayout;
+class QHBoxLayout;
+class QVBoxLayout;
 
 namespace gui {
 
@@ -42,6 +44,12 @@ private slots:
 
 private:
     bool isWindow() const { return kind_ == qinglan::LibraryKind::Window; }
+    // The dialog as it stands: the list beside the boxes of a row.
+    QGroupBox* buildBrowse(const QString& caption);
+    QVBoxLayout* buildParameters();
+    void addWindowBoxes(QFormLayout* form);
+    void addWallBoxes(QFormLayout* form);
+    QHBoxLayout* buildQuitAndHelp();
     QLineEdit* addBox(QFormLayout* form, const QString& label, const char* name, bool number);
     void listNames();
     void setEditing(bool editing);

@@ -23,7 +23,7 @@ public:
 
 private:
     void write() {
-        if (qinglan::writeInputListing(AppContext::instance().project, request(), reporter_)) showWritten();
+        if (told(qinglan::writeInputListing(AppContext::instance().project, request(), reporter_))) showWritten();
     }
 };
 

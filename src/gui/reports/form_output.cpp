@@ -58,7 +58,7 @@ private:
     void write() {
         qinglan::CoolingTextOptions options{RadioButton_hourly->isChecked(), CheckBox_fresh->isChecked(),
                                             Edit_lines->text().toStdString()};
-        if (qinglan::writeCoolingTextReport(AppContext::instance().project, request(), options, reporter_))
+        if (told(qinglan::writeCoolingTextReport(AppContext::instance().project, request(), options, reporter_)))
             showWritten();
     }
 
@@ -76,7 +76,7 @@ private:
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
         auto r = request();
         r.file = dialog.selectedFiles().first().toStdString();
-        if (book::writeCalculationBook(project, r, reporter_))
+        if (told(book::writeCalculationBook(project, r, reporter_)))
             openWithItsApplication(QString::fromStdString(r.file), reporter_);
     }
 

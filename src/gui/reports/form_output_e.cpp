@@ -39,7 +39,7 @@ private:
         std::vector<std::string> fields;
         for (const auto& [box, field] : boxes_)
             if (box->isChecked()) fields.emplace_back(field);
-        qinglan::writeCoolingSheet(AppContext::instance().project, request(), fields, reporter_);
+        told(qinglan::writeCoolingSheet(AppContext::instance().project, request(), fields, reporter_));
     }
 
     std::vector<std::pair<QCheckBox*, const char*>> boxes_;

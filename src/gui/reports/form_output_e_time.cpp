@@ -25,7 +25,7 @@ public:
 
 private:
     void write() {
-        qinglan::writeHourlySheet(AppContext::instance().project, request(), CheckBox_fresh->isChecked(), reporter_);
+        told(qinglan::writeHourlySheet(AppContext::instance().project, request(), CheckBox_fresh->isChecked(), reporter_));
     }
 
     QCheckBox* CheckBox_fresh;

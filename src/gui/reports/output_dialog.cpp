@@ -117,9 +117,16 @@ void OutputDialog::view() {
 
 namespace gui {
 
+bool OutputDialog::told(const qinglan::Written& written) {
+    if (written) say(qinglan::writtenSummary(*written));
+    return written.has_value();
+}
+
 void OutputDialog::showWritten() {
     auto* viewer = qobject_cast<Form_Display*>(formInstance(QStringLiteral("Form_Display")));
     if (viewer && viewer->load(Edit_FileName->text().trimmed())) viewer->exec();
+    // The viewer left panel 0 with its idle text.
+    if (!said().isEmpty()) AppContext::instance().setStatus(said());
 }
 
 void OutputDialog::print() {

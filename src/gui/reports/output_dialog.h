@@ -15,6 +15,7 @@
 #include "app/named_button.h"
 #include "app/qinglan_dialog.h"
 #include "reports/report_request.h"
+#include "reports/report_written.h"
 #include "widgets/chart_range_group.h"
 
 namespace gui {
@@ -52,8 +53,10 @@ protected:
     QLayout* fileRow() const { return fileRow_; }
     // The named file if it exists; otherwise the message, and empty.
     QString existingFile();
-    // After a text report is written: the file in the viewer.
+    // After a text report is written: the file in the viewer, then panel 0 says again what was written.
     void showWritten();
+    // Panel 0 says what an output wrote; false when it stopped.
+    bool told(const qinglan::Written& written);
     // The dialog's own options above the range, order and file name, and its
     // buttons beside them, top to bottom.
     void arrange(const QList<QWidget*>& options, const QList<QPushButton*>& buttons);

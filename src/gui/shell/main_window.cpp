@@ -1,5 +1,7 @@
 #include "shell/main_window.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QDate>
 #include <QDialog>
@@ -28,6 +30,7 @@
 #include "shell/settings.h"
 #include "shell/toolbar_pictures.h"
 #include "store/store_error.h"
+#include "widgets/elided_label.h"
 
 namespace gui {
 
@@ -74,6 +77,11 @@ Form_Background::Form_Background(QWidget* parent) : QMainWindow(parent) {
     context.onStatus = [this](const QString& text) { panels_[0]->setText(text); };
     context.onHelp = [this](int help) { showHelp(help); };
     context.onReached = [this](RunState state) { reach(ruleOf(state)); };
+    // A dialog's saves come one after another: the overview is read once they pause.
+    overviewDue_.setSingleShot(true);
+    overviewDue_.setInterval(300);
+    connect(&overviewDue_, &QTimer::timeout, overview_, &ProjectOverviewPanel::refresh);
+    context.onDataChanged = [this] { overviewDue_.start(); };
 }
 
 Form_Background::~Form_Background() {
@@ -81,6 +89,7 @@ Form_Background::~Form_Background() {
     context.onStatus = nullptr;
     context.onHelp = nullptr;
     context.onReached = nullptr;
+    context.onDataChanged = nullptr;
 }
 
 QAction* Form_Background::bind(QAction* action, const MenuItem& item, Rule rule) {
@@ -182,16 +191,16 @@ void Form_Background::buildStatusBar() {
     bar->setToolTip(QStringLiteral("点击网址,打开该网站!"));
     const int widths[] = {400, 250, 150, 50};
     for (int i = 0; i < 4; ++i) {
-        auto* label = new QLabel;
+        // Panel 0 says what was done, a file name included: it takes the width the
+        // others leave, and what is longer still is shortened in the middle.
+        auto* label = i == 0 ? new ElidedLabel : new QLabel;
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setAlignment((i == 1 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
-        // As on the desktop the program came from, the last panel reaches the window's edge.
-        bool last = i == 3;
-        if (last)
+        if (i == 0 || i == 3)
             label->setMinimumWidth(widths[i]);
         else
             label->setFixedWidth(widths[i]);
-        bar->addWidget(label, last ? 1 : 0);
+        bar->addWidget(label, i == 0 ? 1 : 0);
         panels_[i] = label;
     }
     bar->installEventFilter(this);
@@ -214,6 +223,7 @@ void Form_Background::showEvent(QShowEvent* event) {
     QLocale locale(QLocale::Chinese, QLocale::China);
     panels_[2]->setText(QStringLiteral("   ") + locale.toString(QTime::currentTime(), QStringLiteral("HH:mm:ss")));
     panels_[3]->setText(QStringLiteral("   ") + locale.toString(QDate::currentDate(), QLocale::ShortFormat));
+    panels_[3]->setMinimumWidth(std::max(panels_[3]->minimumWidth(), panels_[3]->sizeHint().width()));
 }
 
 void Form_Background::closeEvent(QCloseEvent* event) {

@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QString>
+#include <QTimer>
 
 #include "shell/command_table.h"
 
@@ -75,6 +76,7 @@ private:
     bool shown_ = false;
     QMenu* recent_ = nullptr;
     ProjectOverviewPanel* overview_ = nullptr;
+    QTimer overviewDue_;
 };
 
 }  // namespace gui

@@ -46,10 +46,24 @@ Form_Input::Form_Input(QWidget* parent)
     : QinglanDialog({QStringLiteral("房间传热面数据输入"), QStringLiteral(" 开始房间传热面数据输入"), 18, 18}, parent),
       reporter_(this) {
     setModal(true);
-    auto* top = new QHBoxLayout;
-    auto* left = new QVBoxLayout;
     buildRoomGroup(this);
+    auto* top = new QHBoxLayout;
+    top->addLayout(buildRoomSide());
+    top->addWidget(buildRoomList());
+    top->addWidget(buildSurfaceList());
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(buildKindButtons(), 0, Qt::AlignTop);
+    bottom->addWidget(Panels, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(bottom);
+    layout->addLayout(buildCalculateQuitHelp());
+    connect(Edit_RoomNo, &QLineEdit::returnPressed, this, &Form_Input::onNumberLeft);
+    Edit_RoomNo->installEventFilter(this);
+}
 
+// The room's number and name above its basic parameters, in reading order.
+QVBoxLayout* Form_Input::buildRoomSide() {
     auto* identity = new QGridLayout;
     identity->addWidget(new QLabel(QStringLiteral("房间编号:"), this), 0, 0);
     identity->addWidget(Edit_RoomNo, 0, 1);
@@ -59,7 +73,6 @@ Form_Input::Form_Input(QWidget* parent)
     identity->addWidget(ComboBox_RoomName, 1, 1);
     auto* editName = namedButton(QStringLiteral("编辑(&E)"), "Button_RoomName", this, false);
     identity->addWidget(editName, 1, 2);
-    left->addLayout(identity);
 
     auto* room = new QGroupBox(QStringLiteral("房间基本参数"), this);
     auto* roomGrid = new QGridLayout(room);
@@ -84,44 +97,73 @@ Form_Input::Form_Input(QWidget* parent)
     roomButtons->addWidget(saveRoom);
     roomButtons->addWidget(cancelRoom);
     roomGrid->addLayout(roomButtons, r, 0, 1, 2);
-    left->addWidget(room);
-    left->addStretch();
-    top->addLayout(left);
 
+    connect(add, &QPushButton::clicked, this, &Form_Input::onAdd);
+    connect(editName, &QPushButton::clicked, this, [] { execForm(QStringLiteral("Form_RoomName")); });
+    connect(saveRoom, &QPushButton::clicked, this, &Form_Input::onSaveRoom);
+    connect(cancelRoom, &QPushButton::clicked, this, &Form_Input::onClearRoom);
+    connect(CheckBox_area, &QCheckBox::toggled, this, &Form_Input::onAreaMode);
+    QWidget* chain[] = {Edit_RoomNo, add,          ComboBox_RoomName, editName,      Edit_length, Edit_width,
+                        Edit_height, Edit_temperature, Edit_humidity, Edit_fresh, CheckBox_area, Edit_area,
+                        saveRoom,    cancelRoom};
+    for (size_t i = 1; i < std::size(chain); ++i) setTabOrder(chain[i - 1], chain[i]);
+
+    auto* side = new QVBoxLayout;
+    side->addLayout(identity);
+    side->addWidget(room);
+    side->addStretch();
+    return side;
+}
+
+// The rooms of the project; copy and delete open their own dialogs.
+QGroupBox* Form_Input::buildRoomList() {
     auto* rooms = new QGroupBox(QStringLiteral("房间列表"), this);
-    auto* roomsLayout = new QVBoxLayout(rooms);
+    auto* layout = new QVBoxLayout(rooms);
     List_room = new QListWidget(rooms);
     List_room->setObjectName(QStringLiteral("List_room"));
     List_room->setToolTip(QStringLiteral("双击房间号，调出该房间数据"));
-    roomsLayout->addWidget(List_room);
+    layout->addWidget(List_room);
     auto* copy = namedButton(QStringLiteral("复制(&C)"), "Button_Copy", rooms, false);
     auto* del = namedButton(QStringLiteral("删除(&D)"), "Button_Del", rooms, false);
     copy->setEnabled(formExists(QStringLiteral("Form_CP")));
     del->setEnabled(formExists(QStringLiteral("Form_Del")));
-    auto* roomsButtons = new QHBoxLayout;
-    roomsButtons->addWidget(copy);
-    roomsButtons->addWidget(del);
-    roomsLayout->addLayout(roomsButtons);
-    top->addWidget(rooms);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(copy);
+    buttons->addWidget(del);
+    layout->addLayout(buttons);
+    connect(List_room, &QListWidget::itemClicked, this, &Form_Input::onRoomChosen);
+    connect(List_room, &QListWidget::itemActivated, this, &Form_Input::onRoomChosen);
+    connect(copy, &QPushButton::clicked, this, [this] { afterEditingDialog(QStringLiteral("Form_CP")); });
+    connect(del, &QPushButton::clicked, this, [this] { afterEditingDialog(QStringLiteral("Form_Del")); });
+    return rooms;
+}
 
+// The surfaces of the room shown, each editable or deletable.
+QGroupBox* Form_Input::buildSurfaceList() {
     auto* faces = new QGroupBox(QStringLiteral("房间传热面列表"), this);
-    auto* facesLayout = new QVBoxLayout(faces);
+    auto* layout = new QVBoxLayout(faces);
     List_face = new QListWidget(faces);
     List_face->setObjectName(QStringLiteral("List_face"));
     List_face->setToolTip(QStringLiteral("双击传热面，对该传热面进行修改。"));
-    facesLayout->addWidget(List_face);
+    layout->addWidget(List_face);
     auto* editFace = namedButton(QStringLiteral("编辑(&E)"), "Button_EditFace", faces, false);
     editFace->setToolTip(QStringLiteral("选中房间传热面列表中的传热面，对其进行修改。"));
     auto* delFace = namedButton(QStringLiteral("删除(&K)"), "Button_DelFace", faces, false);
     delFace->setToolTip(QStringLiteral("删除选中的传热面"));
-    auto* facesButtons = new QHBoxLayout;
-    facesButtons->addWidget(editFace);
-    facesButtons->addWidget(delFace);
-    facesLayout->addLayout(facesButtons);
-    top->addWidget(faces);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(editFace);
+    buttons->addWidget(delFace);
+    layout->addLayout(buttons);
+    connect(List_face, &QListWidget::itemDoubleClicked, this, &Form_Input::onEditEntry);
+    connect(editFace, &QPushButton::clicked, this, &Form_Input::onEditEntry);
+    connect(delFace, &QPushButton::clicked, this, &Form_Input::onDeleteEntry);
+    return faces;
+}
 
+// One button per surface kind, each opening its panel in the stack beside them.
+QGroupBox* Form_Input::buildKindButtons() {
     auto* kinds = new QGroupBox(QStringLiteral("传热面类型"), this);
-    auto* kindsGrid = new QGridLayout(kinds);
+    auto* grid = new QGridLayout(kinds);
     Panels = new QStackedWidget(this);
     Panels->setObjectName(QStringLiteral("Panels"));
     Panels->addWidget(new QWidget(Panels));
@@ -129,7 +171,7 @@ Form_Input::Form_Input(QWidget* parent)
     for (const auto& layout : qinglan::kindPanels()) {
         auto* button = namedButton(q(layout.button), "", kinds, false);
         button->setObjectName(QStringLiteral("Button_Kind_%1").arg(layout.faceNo));
-        kindsGrid->addWidget(button, k / 2, k % 2);
+        grid->addWidget(button, k / 2, k % 2);
         ++k;
         kindButtons_[layout.faceNo] = button;
         const int64_t faceNo = layout.faceNo;
@@ -141,10 +183,10 @@ Form_Input::Form_Input(QWidget* parent)
         connect(panel, &KindPanel::directionChanged, this, &Form_Input::onDirectionChanged);
         connect(panel, &KindPanel::windowNameChanged, this, &Form_Input::onWindowNameChanged);
     }
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(kinds, 0, Qt::AlignTop);
-    bottom->addWidget(Panels, 1);
+    return kinds;
+}
 
+QHBoxLayout* Form_Input::buildCalculateQuitHelp() {
     auto* calculate = namedButton(QStringLiteral("计算(&T)"), "Button_Calculate", this, false);
     auto* quit = namedButton(QStringLiteral("退出(&Q)"), "Button_Quit", this, false);
     auto* help = namedButton(QStringLiteral("帮助(&H)"), "Button_Help", this, false);
@@ -152,34 +194,10 @@ Form_Input::Form_Input(QWidget* parent)
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     for (auto* b : {calculate, quit, help}) buttons->addWidget(b);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addLayout(bottom);
-    layout->addLayout(buttons);
-
-    connect(add, &QPushButton::clicked, this, &Form_Input::onAdd);
-    connect(editName, &QPushButton::clicked, this, [] { execForm(QStringLiteral("Form_RoomName")); });
-    connect(saveRoom, &QPushButton::clicked, this, &Form_Input::onSaveRoom);
-    connect(cancelRoom, &QPushButton::clicked, this, &Form_Input::onClearRoom);
-    connect(CheckBox_area, &QCheckBox::toggled, this, &Form_Input::onAreaMode);
-    connect(List_room, &QListWidget::itemClicked, this, &Form_Input::onRoomChosen);
-    connect(List_room, &QListWidget::itemActivated, this, &Form_Input::onRoomChosen);
-    connect(List_face, &QListWidget::itemDoubleClicked, this, &Form_Input::onEditEntry);
-    connect(editFace, &QPushButton::clicked, this, &Form_Input::onEditEntry);
-    connect(delFace, &QPushButton::clicked, this, &Form_Input::onDeleteEntry);
-    connect(copy, &QPushButton::clicked, this, [this] { afterEditingDialog(QStringLiteral("Form_CP")); });
-    connect(del, &QPushButton::clicked, this, [this] { afterEditingDialog(QStringLiteral("Form_Del")); });
     connect(calculate, &QPushButton::clicked, this, [] { execForm(QStringLiteral("Form_calculation")); });
     connect(quit, &QPushButton::clicked, this, [this] { leave(QDialog::Rejected); });
     connect(help, &QPushButton::clicked, this, &QinglanDialog::openHelp);
-    // Reading order through the room's identity and its basic parameters.
-    QWidget* chain[] = {Edit_RoomNo, add,          ComboBox_RoomName, editName,      Edit_length, Edit_width,
-                        Edit_height, Edit_temperature, Edit_humidity, Edit_fresh, CheckBox_area, Edit_area,
-                        saveRoom,    cancelRoom};
-    for (size_t i = 1; i < std::size(chain); ++i) setTabOrder(chain[i - 1], chain[i]);
-    connect(Edit_RoomNo, &QLineEdit::returnPressed, this, &Form_Input::onNumberLeft);
-    Edit_RoomNo->installEventFilter(this);
+    return buttons;
 }
 
 void Form_Input::buildRoomGroup(QWidget* parent) {

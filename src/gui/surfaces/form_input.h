@@ -21,6 +21,10 @@
 #include "surfaces/input/room_input.h"
 #include "surfaces/input/typed_input.h"
 
+class QGroupBox;
+class QHBoxLayout;
+class QVBoxLayout;
+
 namespace gui {
 
 class Form_Input : public QinglanDialog {
@@ -60,7 +64,14 @@ private slots:
     void onWindowNameChanged(const QString& name);
 
 private:
+    // The dialog as it stands: the room, the room list and the surface list
+    // above the kind buttons with their panels.
     void buildRoomGroup(QWidget* parent);
+    QVBoxLayout* buildRoomSide();
+    QGroupBox* buildRoomList();
+    QGroupBox* buildSurfaceList();
+    QGroupBox* buildKindButtons();
+    QHBoxLayout* buildCalculateQuitHelp();
     qinglan::RoomTexts roomTexts() const;
     void setRoomTexts(const qinglan::RoomTexts& boxes);
     void showRoom();

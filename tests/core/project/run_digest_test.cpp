@@ -129,6 +129,18 @@ TEST_F(DigestFixture, ASameSizeEditWithTheFileTimePutBackStillMarksTheResults) {
     EXPECT_TRUE(stale(CalculationKind::Cooling));
 }
 
+// A hand edit of the heating table that corrects the signs of two orientation
+// corrections changes only the high bits of two numbers.
+TEST_F(DigestFixture, TwoSignsFlippedInTheHeatingTableMarkTheHeatResults) {
+    Table heating(context.paths.add, schemas::AddDate());
+    heating.append(heating.newRow().set("Dir_E", -5.0).set("Dir_SE", -10.0));
+    storeAll();
+    heating.update(heating.rows().back().set("Dir_E", 5.0).set("Dir_SE", 10.0));
+    EXPECT_TRUE(stale(CalculationKind::SpaceHeating));
+    EXPECT_TRUE(stale(CalculationKind::AcHeat));
+    EXPECT_FALSE(stale(CalculationKind::Cooling));
+}
+
 TEST_F(DigestFixture, TheChangedInputsAreNamed) {
     struct Case {
         const char* change;

@@ -47,7 +47,7 @@ struct ComputedSample {
         EXPECT_TRUE(runBreakdownReport(project, request, report, [&](const BreakdownSelection& selection) {
             doc = assembleCalculationBook(project, selection, {"2026-12-21", "青岚空调负荷计算 QTZ3.00"});
             return Result::done();
-        }).ok()) << (report.errors().empty() ? "" : report.errors().front());
+        }).has_value()) << (report.errors().empty() ? "" : report.errors().front());
         return doc;
     }
 };

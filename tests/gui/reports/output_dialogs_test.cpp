@@ -121,7 +121,15 @@ private slots:
         f.acknowledging([&] { button(he, "Button_Output")->click(); });
         QVERIFY(f.messages.isEmpty());
         QVERIFY(std::filesystem::exists(file));
-        he->hide();
+        // Panel 0 says what was written, and still says it once the dialog is left by its own button.
+        const QString said = QStringLiteral(" 已输出 1 个房间到 ") + QString::fromStdString(file.string());
+        QCOMPARE(f.status, said);
+        button(he, "Button_Quit")->click();
+        QCOMPARE(f.status, said);
+        he->show();
+        QCOMPARE(f.status, QStringLiteral(" 输出采暖负荷计算结果到Excel表"));
+        button(he, "Button_Quit")->click();
+        QCOMPARE(f.status, QStringLiteral(" 青岚采暖负荷计算"));  // nothing written this time
     }
 
     void theListingIsWrittenThenShownInTheViewer() {
@@ -145,6 +153,7 @@ private slots:
         button(d, "Button_Output")->click();
         QVERIFY(std::filesystem::exists(file));
         QCOMPARE(shown.value(4), QStringLiteral("  房间编号： 1001"));
+        QCOMPARE(f.status, QStringLiteral(" 已输出 1 个房间到 ") + QString::fromStdString(file.string()));
         d->hide();
     }
 

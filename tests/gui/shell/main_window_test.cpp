@@ -27,6 +27,7 @@
 #include "shell/command_table.h"
 #include "shell/main_window.h"
 #include "store/data_dir.h"
+#include "widgets/elided_label.h"
 
 using namespace gui;
 namespace fs = std::filesystem;
@@ -232,6 +233,27 @@ private slots:
                    });
         QCOMPARE(whileShown, QString(" 添加和编辑气象参数"));
         QCOMPARE(window.panel(0)->text(), AppContext::idleStatus());
+    }
+
+    void aLongStatusTextWidensPanelZeroThenIsShortenedInTheMiddle() {
+        Form_Background window;
+        window.resize(1000, 600);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* panel = qobject_cast<ElidedLabel*>(window.panel(0));
+        QVERIFY(panel);
+        QVERIFY(panel->width() > 400);  // the width the other panels leave
+        const QString file = QStringLiteral("/home/li/工程/2026/青岚示例办公楼/第二版/青岚示例办公楼冷负荷.txt");
+        AppContext::instance().setStatus(QStringLiteral(" 已输出 13 个房间到 ") + file);
+        QVERIFY(panel->fontMetrics().horizontalAdvance(panel->text()) < panel->width());
+        QCOMPARE(panel->shownText(), panel->text());
+
+        AppContext::instance().setStatus(QStringLiteral(" 已输出 13 个房间到 ") + file.repeated(4));
+        QCOMPARE(window.width(), 1000);
+        QVERIFY(panel->shownText().startsWith(QStringLiteral(" 已输出 13 个房间到 /home/li/")));
+        QVERIFY(panel->shownText().contains(QChar(0x2026)));
+        QVERIFY(panel->shownText().endsWith(QStringLiteral("冷负荷.txt")));
+        QVERIFY(window.panel(3)->width() >= window.panel(3)->sizeHint().width());  // the whole date
     }
 
     void timeAndDateAreWrittenOnceWhenFirstShown() {

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "app/qinglan_dialog.h"
@@ -65,6 +66,25 @@ private slots:
         });
         emit window.overview()->text()->linkActivated(QStringLiteral("Form_K_safe"));
         QVERIFY(!window.overview()->text()->text().contains(linkTo("Form_K_safe", "安全系数")));
+    }
+
+    void theOverviewFollowsADialogThatStaysOpen() {
+        DialogFixture f;
+        gui::Form_Background window;
+        window.overview()->refresh();
+        QVERIFY(window.overview()->text()->text().contains(QStringLiteral("房间：<b>0 个</b>")));
+        auto* input = DialogFixture::form<gui::QinglanDialog>("Form_Input");
+        input->show();
+        auto* number = DialogFixture::child<QLineEdit>(input, "Edit_RoomNo");
+        number->setText("1001");
+        DialogFixture::leave(number);
+        for (auto [name, text] : {std::pair{"Edit_length", "6"}, {"Edit_width", "4"}, {"Edit_height", "3.3"},
+                                  {"Edit_temperature", "26"}, {"Edit_humidity", "60"}})
+            DialogFixture::child<QLineEdit>(input, name)->setText(QString::fromLatin1(text));
+        DialogFixture::child<QPushButton>(input, "Button_SaveRoom")->click();
+        QVERIFY(input->isVisible());
+        QTRY_VERIFY(window.overview()->text()->text().contains(QStringLiteral("房间：<b>1 个</b>")));
+        input->hide();
     }
 
     void theComputedSampleShowsItsHeadlineAndTheCalculations() {

@@ -1,6 +1,7 @@
 #include "cooling/results/building_summary.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/numbers.h"
 
@@ -32,7 +33,9 @@ BuildingSummary summariseBuilding(const std::string& buildingName, double totalA
         s.AirConditionedArea += room.RoomArea;
     }
     s.HourlyMaximum = *std::max_element(building.begin(), building.end());
-    s.LoadPerArea = s.AirConditionedArea == 0 ? 0 : s.HourlyMaximum / s.AirConditionedArea;
+    // Without area, or with too little to divide by, there is no load per area.
+    const double perArea = s.HourlyMaximum / s.AirConditionedArea;
+    s.LoadPerArea = s.AirConditionedArea == 0 || !std::isfinite(perArea) ? 0 : perArea;
     return s;
 }
 

@@ -39,7 +39,7 @@ std::optional<HourlySeries> showHourlyLoads(const ProjectContext& project, const
                                            Reporter& report) {
     auto range = chosenRooms(choice, report);
     if (!range) return std::nullopt;
-    try {
+    return stopOnStoreError(report, [&]() -> std::optional<HourlySeries> {
         HourlySeries sums{};
         bool anyRoom = false;
         for (const auto& room : readRoomRecords(project.paths.rom)) {
@@ -58,10 +58,7 @@ std::optional<HourlySeries> showHourlyLoads(const ProjectContext& project, const
             rows.push_back(table.newRow().set("Name", int64_t{hour}).set("ACLoad", sums[hour - 1]));
         table.replaceAll(rows);
         return sums;
-    } catch (const StoreError& e) {
-        report.error(e.what());
-        return std::nullopt;
-    }
+    });
 }
 
 std::string chartTitle(const ChartChoice& choice) {

@@ -1,6 +1,7 @@
 #include "reports/book/calculation_book_content.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "base/numbers.h"
@@ -92,7 +93,11 @@ void buildingSummary(book::Document& doc, const SystemRecord& system, const std:
     }
     const auto s = summariseBuilding(system.BuildingName, system.TotalArea, chosen);
     const int blockHour = peakHourOf(block);
-    auto perArea = [](double watts, double area) { return area > 0 ? fixed(watts / area, 1) : std::string("—"); };
+    // A quotient of nothing, or of a divisor so small that it is no number, is left as a dash.
+    auto quotient = [](double a, double b, int decimals) {
+        return b > 0 && std::isfinite(a / b) ? fixed(a / b, decimals) : std::string("—");
+    };
+    auto perArea = [&](double watts, double area) { return quotient(watts, area, 1); };
     book::Table table{{{"项目", "", 3, Align::Left}, {"数值", "", 1}, {"单位", "", 1, Align::Left}}, {}, {}};
     auto add = [&](std::string name, std::string value, std::string unit) {
         table.rows.push_back({std::move(name), std::move(value), std::move(unit)});
@@ -104,7 +109,7 @@ void buildingSummary(book::Document& doc, const SystemRecord& system, const std:
     add("其出现时刻", std::to_string(blockHour) + ":00", "时");
     add("各房间最大冷负荷之和", fixed(s.SumOfRoomMaxima / 1000, 2), "kW");
     add("同时使用系数（逐时最大值 / 各房间最大值之和）",
-        s.SumOfRoomMaxima > 0 ? fixed(s.HourlyMaximum / s.SumOfRoomMaxima, 3) : std::string("—"), "");
+        quotient(s.HourlyMaximum, s.SumOfRoomMaxima, 3), "");
     add("单位空调面积冷负荷", perArea(s.HourlyMaximum, s.AirConditionedArea), "W/m²");
     add("单位建筑面积冷负荷", perArea(s.HourlyMaximum, s.TotalArea), "W/m²");
     doc.blocks.push_back(std::move(table));
