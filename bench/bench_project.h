@@ -1,8 +1,10 @@
 // The project the benchmarks run on: 20 surface-table rows to a room (the
-// room row and 19 surfaces of every kind), 100 rooms to a floor, every box
-// of the runs ticked, so that every formula runs.
+// room row and 19 surfaces of every kind), 100 rooms to a floor (more on each
+// of the 100 floors a project may have when the rooms need it: 500 at
+// 1 000 000 rows), every box of the runs ticked, so that every formula runs.
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 
@@ -20,7 +22,12 @@ using namespace qinglan;
 namespace fs = std::filesystem;
 
 constexpr int rowsPerRoom = 20;
-constexpr int roomsPerFloor = 100;
+constexpr int maxFloors = 100;
+
+inline int roomsPerFloor(int rooms) { return std::max(100, (rooms + maxFloors - 1) / maxFloors); }
+
+// The room number of the n-th room of a project of `rooms` rooms.
+inline int64_t roomNumber(int n, int rooms) { return (1 + n / roomsPerFloor(rooms)) * 1000 + n % roomsPerFloor(rooms); }
 
 std::vector<Row> roomRows(int64_t roomNo, int variant) {
     const std::string dir(directions[variant % 8].name), opposite(directions[(variant + 4) % 8].name);
@@ -93,7 +100,7 @@ struct BenchProject {
         newProject(context, dir / "bench.QTZ", report, true);
 
         const int rooms = rows / rowsPerRoom;
-        const int floors = (rooms + roomsPerFloor - 1) / roomsPerFloor;
+        const int floors = (rooms + roomsPerFloor(rooms) - 1) / roomsPerFloor(rooms);
         SystemRecord sys = SystemRecord::read(context.paths.sys);
         sys.City = "北京";
         sys.BuildingName = "基准楼";
@@ -112,8 +119,7 @@ struct BenchProject {
 
         std::vector<Row> table;
         for (int room = 0; room < rooms; ++room) {
-            const int64_t roomNo = (1 + room / roomsPerFloor) * 1000 + room % roomsPerFloor;
-            for (auto& r : roomRows(roomNo, room)) table.push_back(std::move(r));
+            for (auto& r : roomRows(roomNumber(room, rooms), room)) table.push_back(std::move(r));
         }
         Table(context.paths.facec, schemas::AC_Face()).replaceAll(table);
     }

@@ -33,7 +33,7 @@ void CopyFloor(benchmark::State& state) {
     const auto& c = project.context;
     for (auto _ : state) {
         RecordingReporter report;  // answers Yes: from the second copy on, floors 2 to 21 are replaced
-        auto outcome = copyRooms(c.paths.facec, c.data(files::copyScratch), {CopyMode::Floor, "1", "2", "21"}, report);
+        auto outcome = copyRooms(c.paths.facec, c.paths.la, c.data(files::copyScratch), {CopyMode::Floor, "1", "2", "21"}, report);
         if (!outcome.done || outcome.rows != 8000) state.SkipWithError("the copy did not complete");
     }
 }

@@ -17,7 +17,7 @@ namespace {
 std::string middleRoom(const benchmark::State& state) {
     const int rooms = static_cast<int>(state.range(0)) / bench::rowsPerRoom;
     const int room = rooms / 2;
-    return std::to_string((1 + room / bench::roomsPerFloor) * 1000 + room % bench::roomsPerFloor);
+    return std::to_string(bench::roomNumber(room, rooms));
 }
 
 PanelTexts wall() {

@@ -5,7 +5,9 @@
  * record for each room row, both into the staging files beside them
  * (overwritten in place, cut to length, synced), then in one ACLoading
  * transaction a row per room written and the staging files exchanged with the
- * files in place, and the run record written, synced and renamed last.
+ * files in place, and the run record written, synced and renamed last; the
+ * folder synced after the run record is written, after the exchange and after
+ * the rename, as the run's commit syncs it.
  * Nothing is computed: the records carry the row's own numbers.
  *
  * usage: bench_io_floor PROJECT.QTZ DATA_DIR */
@@ -67,6 +69,11 @@ static void exchange(const char* staged, const char* file) {
         fail("rename", file);
 }
 
+static void syncFolder(const char* folder) {
+    int fd = open(folder, O_RDONLY | O_DIRECTORY);
+    if (fd < 0 || fsync(fd) != 0 || close(fd) != 0) fail("sync", folder);
+}
+
 static char* joined(const char* a, const char* b) {
     char* r = malloc(strlen(a) + strlen(b) + 1);
     strcpy(r, a);
@@ -83,6 +90,10 @@ int main(int argc, char** argv) {
     char *facNext = joined(fac, ".next"), *romNext = joined(rom, ".next");
     char *run = joined(base, "run.txt"), *runNext = joined(base, "run.txt.next");
     char* acLoading = joined(argv[2], "/db/ACLoading.DB");
+    char* folder = strdup(argv[1]);
+    char* slash = strrchr(folder, '/');
+    if (slash) *slash = 0;
+    else strcpy(folder, ".");
 
     sqlite3* db;
     if (sqlite3_open_v2(facec, &db, SQLITE_OPEN_READONLY, NULL) != SQLITE_OK) fail("open", facec);
@@ -130,6 +141,7 @@ int main(int argc, char** argv) {
 
     int runFd = open(runNext, O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (runFd < 0 || write(runFd, "floor\n", 6) != 6 || fsync(runFd) != 0 || close(runFd) != 0) fail("write", runNext);
+    syncFolder(folder);
 
     sqlite3* shared;
     if (sqlite3_open(acLoading, &shared) != SQLITE_OK) fail("open", acLoading);
@@ -154,8 +166,10 @@ int main(int argc, char** argv) {
     sqlite3_finalize(insert);
     exchange(facNext, fac);
     exchange(romNext, rom);
+    syncFolder(folder);
     if (sqlite3_exec(shared, "COMMIT", NULL, NULL, NULL) != SQLITE_OK) fail("commit", acLoading);
     sqlite3_close(shared);
     if (rename(runNext, run) != 0) fail("rename", run);
+    syncFolder(folder);
     return 0;
 }

@@ -23,23 +23,30 @@ struct CoolArguments {
     bool json = false;
 };
 
-// The whole table gathered in one text and written at once.
+// The whole table gathered in one text and written at once, each cell
+// appended straight to it.
 void printTable(const qinglan::RoomResults& results) {
     const auto& columns = qinglan::coolingResultColumns();
     std::string out;
     out.reserve((results.rows.size() + 8) * 16 * columns.size());
-    auto cells = [&out](auto&& cellOf, const auto& columns) {
-        bool first = true;
-        for (const auto& c : columns) {
-            if (!first) out += '\t';
-            first = false;
-            out += cellOf(c);
+    for (size_t c = 0; c < columns.size(); ++c) {
+        if (c) out += '\t';
+        out += qinglan::trim(columns[c].caption);
+    }
+    out += '\n';
+    if (!results.rows.empty()) {
+        std::vector<size_t> fields;
+        for (const auto& c : columns) fields.push_back(results.rows.front().schema().at(c.field));
+        for (const auto& row : results.rows) {
+            for (size_t c = 0; c < columns.size(); ++c) {
+                if (c) out += '\t';
+                const auto& value = row.value(fields[c]);
+                if (const auto* text = std::get_if<std::string>(&value)) out += tableCell(*text);
+                else qinglan::appendCellText(out, value, columns[c]);
+            }
+            out += '\n';
         }
-        out += '\n';
-    };
-    cells([](const auto& c) { return std::string(qinglan::trim(c.caption)); }, columns);
-    for (const auto& row : results.rows)
-        cells([&row](const auto& c) { return tableCell(qinglan::cellText(row, c)); }, columns);
+    }
     const auto t = qinglan::summaryTexts(results.summary);
     out += "建筑物名称: " + tableCell(t.buildingName) + '\n';
     out += "建筑总面积: " + t.totalArea + " m2\n";

@@ -74,11 +74,22 @@ std::string formatGeneral(double value) {
     return text;
 }
 
+void appendFixed(std::string& out, double value, int decimals) {
+    // std::to_chars rounds the stored binary value exactly, as printf and fmt
+    // do, in half the time; a text too long for the buffer takes fmt.
+    char buffer[400];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    std::string_view text(buffer, static_cast<size_t>(end - buffer));
+    std::string longer;
+    if (error != std::errc{}) text = longer = fmt::format("{:.{}f}", value, decimals);
+    // A negative value that rounds to zero is shown as zero.
+    if (text.front() == '-' && text.find_first_not_of("-0.") == std::string_view::npos) text.remove_prefix(1);
+    out += text;
+}
+
 std::string formatFixed(double value, int decimals) {
-    char digits[400];  // the longest double in fixed notation with its decimals
-    const auto written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
-    std::string text = written.ec == std::errc() ? std::string(digits, written.ptr) : fmt::format("{:.{}f}", value, decimals);
-    if (text.find_first_not_of("-0.") == std::string::npos && text.front() == '-') text.erase(0, 1);
+    std::string text;
+    appendFixed(text, value, decimals);
     return text;
 }
 

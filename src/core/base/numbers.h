@@ -32,5 +32,7 @@ std::optional<double> cellNumber(std::string_view text);
 std::string formatGeneral(double value);
 // A real with a fixed number of decimals, as the display formats "0.0", "0.00" show it.
 std::string formatFixed(double value, int decimals);
+// The same text appended to `out`, for listings of many numbers.
+void appendFixed(std::string& out, double value, int decimals);
 
 }  // namespace qinglan

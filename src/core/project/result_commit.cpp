@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "store/catalogue.h"
+#include "store/check_sum.h"
 #include "store/file_helpers.h"
 #include "store/staged_file.h"
 #include "store/store_error.h"
@@ -119,8 +120,7 @@ std::optional<CoolingRunRecord> readCoolingRunRecord(const ProjectPaths& paths) 
 uint64_t fileCheckSum(const fs::path& file, uint64_t& size) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) throw StoreError(fmt::format("无法读取文件 {}：{}", file.string(), std::strerror(errno)));
-    uint64_t sum = 0x9e3779b97f4a7c15ULL;
-    size = 0;
+    CheckSum sum;
     std::vector<unsigned char> buffer(1 << 20);
     for (;;) {
         const ssize_t n = ::read(fd, buffer.data(), buffer.size());
@@ -131,20 +131,15 @@ uint64_t fileCheckSum(const fs::path& file, uint64_t& size) {
             throw StoreError(fmt::format("无法读取文件 {}：{}", file.string(), std::strerror(error)));
         }
         if (n == 0) break;
-        // Eight bytes at a time: a 50 MB fac.dat is summed in a few milliseconds.
-        for (ssize_t i = 0; i < n; i += 8) {
-            uint64_t word = 0;
-            std::memcpy(&word, buffer.data() + i, static_cast<size_t>(std::min<ssize_t>(8, n - i)));
-            sum = (sum ^ word) * 0xff51afd7ed558ccdULL;
-            sum ^= sum >> 32;
-        }
-        size += static_cast<uint64_t>(n);
+        sum.add(buffer.data(), static_cast<size_t>(n));
     }
     ::close(fd);
-    return sum ^ size;
+    size = sum.size();
+    return sum.value();
 }
 
-std::string commitCoolingResults(const ProjectPaths& paths, const fs::path& acLoading, const SharedResults& shared) {
+std::string commitCoolingResults(const ProjectPaths& paths, const fs::path& acLoading, const SharedResults& shared,
+                                 const std::vector<RecordedFile>& written) {
     const fs::path folder = paths.base.parent_path();
     CoolingRunRecord record;
     record.id = newRunId();
@@ -153,10 +148,15 @@ std::string commitCoolingResults(const ProjectPaths& paths, const fs::path& acLo
         const fs::path file = fileOf(paths, suffix);
         refuseNonRegular(file);
         refuseNonRegular(stagingFileOf(file));
-        syncFile(stagingFileOf(file));
-        RecordedFile recorded{suffix};
-        recorded.sum = fileCheckSum(stagingFileOf(file), recorded.size);
-        record.files.push_back(recorded);
+        const auto known = std::find_if(written.begin(), written.end(), [&](const auto& f) { return f.suffix == suffix; });
+        if (known != written.end()) {
+            record.files.push_back(*known);
+        } else {
+            syncFile(stagingFileOf(file));
+            RecordedFile recorded{suffix};
+            recorded.sum = fileCheckSum(stagingFileOf(file), recorded.size);
+            record.files.push_back(recorded);
+        }
         files.push_back(file);
     }
     const fs::path pending = pendingRunFile(paths);

@@ -53,10 +53,12 @@ using SharedResults = std::function<void(Table& acLoading, const std::string& ru
 
 // Commits the files of coolingResultSuffixes(), complete in their staging
 // files, with the rows `shared` writes into ACLoading (`acLoading`'s file).
-// On failure the previous results stay whole and StoreError names the file.
-// Returns the run's identifier.
+// `written` lists the staging files the caller synced and summed as it wrote
+// them (a big fac.dat is not read back); the others are synced and summed
+// here. On failure the previous results stay whole and StoreError names the
+// file. Returns the run's identifier.
 std::string commitCoolingResults(const ProjectPaths& paths, const std::filesystem::path& acLoading,
-                                 const SharedResults& shared);
+                                 const SharedResults& shared, const std::vector<RecordedFile>& written = {});
 
 // A commit a killed command left half done.
 bool coolingCommitPending(const ProjectPaths& paths);

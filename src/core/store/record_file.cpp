@@ -59,14 +59,18 @@ void writeRecord(const fs::path& file, const RecordBuffer& record, size_t n) {
     syncFile(file);
 }
 
-void createRecordFile(const fs::path& file, const std::vector<RecordBuffer>& records) {
+CheckSum createRecordFile(const fs::path& file, const std::vector<RecordBuffer>& records) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     if (!out) throw StoreError(fmt::format("无法创建文件 {}", file.string()));
-    for (const auto& r : records)
+    CheckSum sum;
+    for (const auto& r : records) {
         out.write(reinterpret_cast<const char*>(r.bytes().data()), static_cast<std::streamsize>(r.size()));
+        sum.add(r.bytes().data(), r.size());
+    }
     if (!out.flush()) throw StoreError(fmt::format("写文件 {} 失败", file.string()));
     out.close();
     syncFile(file);
+    return sum;
 }
 
 }  // namespace qinglan

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "store/check_sum.h"
 #include "store/record_buffer.h"
 
 namespace qinglan {
@@ -19,8 +20,9 @@ void forEachRecordBytes(const std::filesystem::path& file, size_t recordSize,
                         const std::function<void(const RecordBuffer&)>& visit);
 // Overwrites record n of an existing file in place.
 void writeRecord(const std::filesystem::path& file, const RecordBuffer& record, size_t n = 0);
-// Creates the file anew (truncating it) holding exactly these records.
-void createRecordFile(const std::filesystem::path& file, const std::vector<RecordBuffer>& records);
+// Creates the file anew (truncating it) holding exactly these records, synced;
+// the check sum of its bytes.
+CheckSum createRecordFile(const std::filesystem::path& file, const std::vector<RecordBuffer>& records);
 
 // The same for typed records, which know their size and convert from and to bytes.
 template <class Record>
@@ -37,11 +39,11 @@ std::vector<Record> readRecords(const std::filesystem::path& file) {
 }
 
 template <class Record>
-void createRecordFile(const std::filesystem::path& file, const std::vector<Record>& records) {
+CheckSum createRecordFile(const std::filesystem::path& file, const std::vector<Record>& records) {
     std::vector<RecordBuffer> bytes;
     bytes.reserve(records.size());
     for (const auto& r : records) bytes.push_back(r.toBytes());
-    createRecordFile(file, bytes);
+    return createRecordFile(file, bytes);
 }
 
 }  // namespace qinglan

@@ -5,12 +5,18 @@
 namespace qinglan {
 
 std::string cellText(const Row& row, const TableColumn& column) {
-    const Value& v = row.value(column.field);
-    if (const auto* text = std::get_if<std::string>(&v)) return *text;
-    if (const auto* whole = std::get_if<int64_t>(&v)) return std::to_string(*whole);
-    if (const auto* real = std::get_if<double>(&v))
-        return column.decimals < 0 ? formatGeneral(*real) : formatFixed(*real, column.decimals);
-    return "";
+    std::string text;
+    appendCellText(text, row.value(column.field), column);
+    return text;
+}
+
+void appendCellText(std::string& out, const Value& v, const TableColumn& column) {
+    if (const auto* text = std::get_if<std::string>(&v)) out += *text;
+    else if (const auto* whole = std::get_if<int64_t>(&v)) out += std::to_string(*whole);
+    else if (const auto* real = std::get_if<double>(&v)) {
+        if (column.decimals < 0) out += formatGeneral(*real);
+        else appendFixed(out, *real, column.decimals);
+    }
 }
 
 }  // namespace qinglan

@@ -22,5 +22,7 @@ struct TableColumn {
 // The text of one cell: empty for an empty field, text and whole numbers as
 // stored, a real in the column's format.
 std::string cellText(const Row& row, const TableColumn& column);
+// The same text of a value of the column, appended to `out`, for listings of many rows.
+void appendCellText(std::string& out, const Value& value, const TableColumn& column);
 
 }  // namespace qinglan

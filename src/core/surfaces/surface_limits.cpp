@@ -49,14 +49,20 @@ Expected<double> checkedSurfaceValue(int64_t faceNo, std::string_view column, do
     return checkedValue(*kind, value, label);
 }
 
+namespace {
+
+// By the row's kind alone, without converting the row: the check runs on every row a run reads.
+template <class... Inputs>
+std::optional<std::string> senselessOfKind(const SurfaceRow& row, std::variant<std::monostate, Inputs...>*) {
+    std::optional<std::string> found;
+    ((row.FaceNo == Inputs::faceNo ? void(found = firstSenseless<Inputs>(row)) : void()), ...);
+    return found;
+}
+
+}  // namespace
+
 std::optional<std::string> senselessValue(const SurfaceRow& row) {
-    return std::visit(
-        [&](const auto& input) -> std::optional<std::string> {
-            using Input = std::decay_t<decltype(input)>;
-            if constexpr (std::is_same_v<Input, std::monostate>) return std::nullopt;
-            else return firstSenseless<Input>(row);
-        },
-        inputOf(row));
+    return senselessOfKind(row, static_cast<SurfaceInput*>(nullptr));
 }
 
 }  // namespace qinglan

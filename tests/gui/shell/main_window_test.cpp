@@ -26,6 +26,7 @@
 #include "project/project_files.h"
 #include "shell/command_table.h"
 #include "shell/main_window.h"
+#include "shell/project_overview_panel.h"
 #include "store/data_dir.h"
 #include "widgets/elided_label.h"
 
@@ -140,6 +141,14 @@ private slots:
         FakeForm::shown = 0;
         QString message;
         whileModal([&] { window.menuItem("旋转建筑物方向(&O)")->trigger(); },
+                   [&](QWidget* modal) { message = messageOf(modal); });
+        QCOMPARE(message, QString("请先新建或打开工程项目！"));
+        QCOMPARE(FakeForm::shown, 0);
+
+        // The overview names the first inputs without links, and a link to a dialog is refused the same way.
+        QVERIFY(!window.overview()->text()->text().contains(QStringLiteral("<a ")));
+        message.clear();
+        whileModal([&] { emit window.overview()->text()->linkActivated(QStringLiteral("Form_Building")); },
                    [&](QWidget* modal) { message = messageOf(modal); });
         QCOMPARE(message, QString("请先新建或打开工程项目！"));
         QCOMPARE(FakeForm::shown, 0);

@@ -187,7 +187,8 @@ std::optional<RoomResults> calculate(const ProjectContext& project, const Coolin
     fac.close();
     skipped.warn(report);
 
-    auto results = writeRoomResults(project, std::move(rooms).rooms(), sys.BuildingName, sys.TotalArea, run->tOut, read);
+    auto results = writeRoomResults(project, std::move(rooms).rooms(), sys.BuildingName, sys.TotalArea, run->tOut, read,
+                                    fac.written());
     if (!failedRooms.empty()) {
         results.failedRooms.assign(failedRooms.begin(), failedRooms.end());
         report.error(fmt::format("下列房间计算失败，其负荷按0保存：{}", fmt::join(results.failedRooms, "、")));

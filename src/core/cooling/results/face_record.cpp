@@ -67,7 +67,7 @@ FaceRecordFile::~FaceRecordFile() {
     } catch (const StoreError&) {
         // Given up: the file holds the records that reached it.
     }
-    ::ftruncate(fd_, static_cast<off_t>(written_));
+    ::ftruncate(fd_, static_cast<off_t>(sum_.size()));
     ::close(fd_);
 }
 
@@ -104,16 +104,17 @@ void FaceRecordFile::flush() {
         if (n <= 0) throw StoreError(fmt::format("写文件 {} 失败", file_.string()));
         done += static_cast<size_t>(n);
     }
-    written_ += used_;
+    sum_.add(buffer_.data(), used_);
     used_ = 0;
 }
 
 void FaceRecordFile::close() {
     flush();
-    const bool cut = ::ftruncate(fd_, static_cast<off_t>(written_)) == 0;
+    const bool cut = ::ftruncate(fd_, static_cast<off_t>(sum_.size())) == 0;
+    const bool synced = cut && ::fdatasync(fd_) == 0;
     const bool closed = ::close(fd_) == 0;
     fd_ = -1;
-    if (!cut || !closed) throw StoreError(fmt::format("写文件 {} 失败", file_.string()));
+    if (!synced || !closed) throw StoreError(fmt::format("写文件 {} 失败", file_.string()));
 }
 
 void writeFaceRecords(const std::filesystem::path& file, const std::vector<FaceRecord>& records) {

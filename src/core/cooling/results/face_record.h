@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/hourly_series.h"
+#include "store/check_sum.h"
 #include "store/fixed_record.h"
 
 namespace qinglan {
@@ -36,7 +37,8 @@ struct FaceRecord : FixedRecord<FaceRecord> {
 std::string storedRoomName(const std::string& name);
 
 // fac.dat being written: one record appended per surface row; when closed,
-// or given up, it holds exactly the records appended. The records of the
+// or given up, it holds exactly the records appended, and once closed it is
+// synced and its check sum known without reading it back. The records of the
 // previous run are overwritten in place and the rest cut off at the end,
 // because emptying a big file first costs the file system more than the run
 // spends writing it. Records are laid out straight into one buffer, a room
@@ -51,6 +53,8 @@ public:
 
     void append(const FaceRecord& record);
     void close();
+    // The bytes written so far.
+    const CheckSum& written() const { return sum_; }
 
 private:
     void flush();
@@ -58,7 +62,7 @@ private:
     int fd_ = -1;
     std::vector<unsigned char> buffer_;
     size_t used_ = 0;
-    std::uintmax_t written_ = 0;
+    CheckSum sum_;
     std::string name_, storedName_;  // the last room name and its stored bytes
 };
 

@@ -31,9 +31,13 @@ double perSquareMetre(double load, double area) { return area == 0 ? 0 : load / 
 }  // namespace
 
 void RoomSums::add(const FaceRecord& face) {
-    auto [at, isNew] = positionOf_.try_emplace(face.RoomNo, rooms_.size());
-    if (isNew) rooms_.push_back(startRoom(face));
-    addSurface(rooms_[at->second], face);
+    // A room's records mostly follow one another: the room of the record before needs no look-up.
+    if (rooms_.empty() || rooms_[last_].RoomNo != face.RoomNo) {
+        auto [at, isNew] = positionOf_.try_emplace(face.RoomNo, rooms_.size());
+        if (isNew) rooms_.push_back(startRoom(face));
+        last_ = at->second;
+    }
+    addSurface(rooms_[last_], face);
 }
 
 std::vector<RoomRecord> RoomSums::rooms() && {

@@ -23,6 +23,7 @@ public:
 private:
     std::vector<RoomRecord> rooms_;
     std::unordered_map<int32_t, size_t> positionOf_;
+    size_t last_ = 0;  // the room of the last record added
 };
 
 // The room records of a whole fac.dat.

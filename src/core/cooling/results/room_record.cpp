@@ -29,8 +29,8 @@ const Layout<RoomRecord>& RoomRecord::layout() {
     return fields;
 }
 
-void writeRoomRecords(const std::filesystem::path& file, const std::vector<RoomRecord>& records) {
-    createRecordFile(file, records);
+CheckSum writeRoomRecords(const std::filesystem::path& file, const std::vector<RoomRecord>& records) {
+    return createRecordFile(file, records);
 }
 
 std::vector<RoomRecord> readRoomRecords(const std::filesystem::path& file) {

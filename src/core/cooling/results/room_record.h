@@ -31,8 +31,9 @@ struct RoomRecord : FixedRecord<RoomRecord> {
     bool operator==(const RoomRecord&) const = default;
 };
 
-// Creates rom.dat anew holding exactly these records; throws StoreError.
-void writeRoomRecords(const std::filesystem::path& file, const std::vector<RoomRecord>& records);
+// Creates rom.dat anew holding exactly these records, synced; the sum of its
+// bytes. Throws StoreError.
+CheckSum writeRoomRecords(const std::filesystem::path& file, const std::vector<RoomRecord>& records);
 // Every record of rom.dat in file order; throws StoreError.
 std::vector<RoomRecord> readRoomRecords(const std::filesystem::path& file);
 

@@ -12,12 +12,12 @@ namespace qinglan {
 
 RoomResults writeRoomResults(const ProjectContext& project, std::vector<RoomRecord> rooms,
                              const std::string& buildingName, double totalArea, const HourlySeries& tOut,
-                             const RunDigest& read) {
+                             const RunDigest& read, const CheckSum& faces) {
     RoomResults results;
     results.rooms = std::move(rooms);
     const auto stagedRooms = stagingFileOf(project.paths.rom);
     refuseLink(stagedRooms);
-    writeRoomRecords(stagedRooms, results.rooms);
+    const CheckSum roomBytes = writeRoomRecords(stagedRooms, results.rooms);
 
     results.rows.reserve(results.rooms.size());
     for (const auto& room : results.rooms) results.rows.push_back(coolingResultRow(room, tOut));
@@ -25,7 +25,7 @@ RoomResults writeRoomResults(const ProjectContext& project, std::vector<RoomReco
     commitCoolingResults(project.paths, project.data(files::coolingResults), [&](Table& table, const std::string& id) {
         for (auto& row : results.rows) row.set("RunId", id);
         table.replaceAll(results.rows);
-    });
+    }, {{"fac.dat", faces.size(), faces.value()}, {"rom.dat", roomBytes.size(), roomBytes.value()}});
 
     results.summary = summariseBuilding(buildingName, totalArea, results.rooms);
     return results;

@@ -10,6 +10,7 @@
 #include "cooling/results/room_record.h"
 #include "project/project_paths.h"
 #include "project/run_digest.h"
+#include "store/check_sum.h"
 #include "store/table.h"
 
 namespace qinglan {
@@ -22,9 +23,10 @@ struct RoomResults {
 };
 
 // Throws StoreError when a file or the table cannot be read or written.
-// `project`'s fac.dat must be complete in its staging file; `read` is what the run read.
+// `project`'s fac.dat must be complete and synced in its staging file,
+// `faces` the sum of its bytes; `read` is what the run read.
 RoomResults writeRoomResults(const ProjectContext& project, std::vector<RoomRecord> rooms,
                              const std::string& buildingName, double totalArea, const HourlySeries& tOut,
-                             const RunDigest& read);
+                             const RunDigest& read, const CheckSum& faces);
 
 }  // namespace qinglan

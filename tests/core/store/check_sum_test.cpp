@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <vector>
+
+#include "store/check_sum.h"
+
+using namespace qinglan;
+
+namespace {
+
+// Sums worked apart from the program: words of eight bytes, little-endian, the
+// last padded with 0; h = (h ^ w) * 0xff51afd7ed558ccd, h ^= h >> 32, from
+// 0x9e3779b97f4a7c15; the sum h ^ length.
+struct Case {
+    std::vector<unsigned char> bytes;
+    uint64_t sum;
+};
+
+std::vector<unsigned char> counting(unsigned char from, size_t n) {
+    std::vector<unsigned char> v(n);
+    std::iota(v.begin(), v.end(), from);
+    return v;
+}
+
+}  // namespace
+
+// A writer hands its bytes in blocks and a reader in others: every way of
+// cutting the stream gives the sum of the whole.
+TEST(CheckSum, SumOfTheWholeStreamHoweverItIsCut) {
+    const std::vector<Case> cases = {
+        {{}, 0x9e3779b97f4a7c15ULL},
+        {{0x01}, 0x2f21048d4e054888ULL},
+        {counting(1, 9), 0x570cbad32b4b1dd5ULL},
+        {counting(0, 16), 0x83e0cab0923d0d5cULL},
+    };
+    for (const auto& c : cases) {
+        for (size_t cut = 0; cut <= c.bytes.size(); ++cut) {
+            for (size_t second = cut; second <= c.bytes.size(); ++second) {
+                CheckSum sum;
+                sum.add(c.bytes.data(), cut);
+                sum.add(c.bytes.data() + cut, second - cut);
+                sum.add(c.bytes.data() + second, c.bytes.size() - second);
+                EXPECT_EQ(sum.value(), c.sum) << c.bytes.size() << " bytes cut at " << cut << " and " << second;
+                EXPECT_EQ(sum.size(), c.bytes.size());
+            }
+        }
+    }
+}
