@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "base/control_characters.h"
 #include "base/gb2312.h"
 #include "base/overloaded.h"
 #include "params/default_record.h"
@@ -104,6 +105,7 @@ void checkSurfaceRows(const std::vector<Row>& rows) {
 std::string textOf(const json& v, const std::string& at) {
     if (!v.is_string()) refuse(fmt::format("{} 应为文字", at));
     std::string text = v.get<std::string>();
+    if (holdsControlCharacter(text)) refuse(controlCharacterMessage(at));
     if (!toGb2312(text).ok()) refuse(fmt::format("{} 的文字“{}”含有GB2312不能表示的字符", at, text));
     return text;
 }

@@ -24,7 +24,7 @@ QString lines(const std::vector<qinglan::OverviewLine>& shown) {
 }
 
 QString runHtml(const qinglan::RunOverview& run) {
-    const bool stale = run.state == qinglan::RunState::OlderThanData;
+    const bool stale = run.state == qinglan::RunState::OlderThanData || run.state == qinglan::RunState::OfAnotherProject;
     QString html = QStringLiteral("<p><b>%1</b>：<span style=\"color:%2\">%3</span><br>")
                        .arg(q(run.title), stale ? QStringLiteral("#b00000") : QStringLiteral("#404040"),
                             q(qinglan::stateText(run)));

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include "app/app_context.h"
 #include "app/form_registry.h"
@@ -262,6 +264,9 @@ private slots:
         QVERIFY(panel->shownText().startsWith(QStringLiteral(" 已输出 13 个房间到 /home/li/")));
         QVERIFY(panel->shownText().contains(QChar(0x2026)));
         QVERIFY(panel->shownText().endsWith(QStringLiteral("冷负荷.txt")));
+        QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), panel->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(panel, &hover);
+        QTRY_COMPARE(QToolTip::text(), panel->text());
         QVERIFY(window.panel(3)->width() >= window.panel(3)->sizeHint().width());  // the whole date
     }
 
