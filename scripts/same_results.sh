@@ -6,13 +6,16 @@
 # The projects are the two samples and, when given, a folder with a project
 # (*.QTZ) and its own data directory QTDB beside it (bench_make_project writes
 # one). Spreadsheets are compared by their parts less the creation time, PDF
-# files by their text, everything else byte for byte.
+# files by their text, everything else byte for byte. SAMPLES names another
+# folder of the two samples (an older build may not read the newer keys);
+# KEEP=1 leaves the runs in place and prints where.
 set -u
 [ $# -ge 2 ] || { echo "usage: $0 QTZ_BEFORE QTZ_AFTER [PROJECT_FOLDER]" >&2; exit 2; }
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BEFORE=$1 AFTER=$2 BIG=${3:-}
+SAMPLES=${SAMPLES:-$ROOT/samples}
 WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
+if [ "${KEEP:-}" = 1 ]; then echo "runs kept in $WORK"; else trap 'rm -rf "$WORK"' EXIT; fi
 
 # run QTZ OUT SOURCE: a fresh project from SOURCE (a sample or a project
 # folder), then every calculation and report, moved to OUT afterwards. Both
@@ -74,7 +77,7 @@ compare() {
     fi
 }
 
-compare office "$ROOT/samples/office.json"
-compare office-winter "$ROOT/samples/office-winter.json"
+compare office "$SAMPLES/office.json"
+compare office-winter "$SAMPLES/office-winter.json"
 [ -n "$BIG" ] && compare project "$BIG"
 exit $status

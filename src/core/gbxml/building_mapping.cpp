@@ -12,6 +12,7 @@
 #include "gbxml/gbxml_reader.h"
 #include "gbxml/polygon_geometry.h"
 #include "gains/people_heat.h"
+#include "base/control_characters.h"
 #include "base/gb2312.h"
 #include "surfaces/directions.h"
 #include "surfaces/surface_kinds.h"
@@ -106,8 +107,10 @@ Figure figureOf(const Outline& outline, const std::string& what) {
     refuse(fmt::format("{}没有几何形状（既无PlanarGeometry也无RectangularGeometry）", what));
 }
 
-// A text for a GB2312 field: none when a character has no GB2312 code; cut on a character boundary.
+// A text for a GB2312 field: none when it holds a control character (a line break would
+// split the rows of reports) or a character without GB2312 code; cut on a character boundary.
 std::optional<std::string> fieldText(const std::string& utf8, size_t bytes, bool& cut) {
+    if (holdsControlCharacter(utf8)) return std::nullopt;
     auto gb = toGb2312(utf8);
     if (!gb) return std::nullopt;
     cut = gb->size() > bytes;
@@ -543,7 +546,7 @@ private:
         bool cut = false;
         auto text = space.name.empty() ? std::nullopt : fieldText(space.name, roomNameBytes, cut);
         if (!text) {
-            out_.summary.guess(space.name.empty() ? "空间没有名称，房间名称取“房间”加房间号" : "空间名称含GB2312不能表示的字符，房间名称取“房间”加房间号", space.id);
+            out_.summary.guess(space.name.empty() ? "空间没有名称，房间名称取“房间”加房间号" : "空间名称含控制字符或GB2312不能表示的字符，房间名称取“房间”加房间号", space.id);
             return fmt::format("房间{}", roomNo);
         }
         if (cut) out_.summary.guess(fmt::format("空间名称超过{}字节，已截断", roomNameBytes), space.id);
@@ -708,7 +711,7 @@ private:
         auto& sum = out_.summary;
         bool cut = false;
         auto name = fieldText(m_.buildingName, buildingNameBytes, cut);
-        if (!name) sum.guess("建筑名称含GB2312不能表示的字符，未导入", "Building");
+        if (!name) sum.guess("建筑名称含控制字符或GB2312不能表示的字符，未导入", "Building");
         out_.name = name.value_or("");
         sum.building = out_.name;
         out_.totalArea = squareMetres(m_.buildingArea && *m_.buildingArea > 0 ? *m_.buildingArea : sum.roomArea);

@@ -16,6 +16,7 @@
 #include "params/run_requirements.h"
 #include "params/system_record.h"
 #include "project/run_digest.h"
+#include "reports/cooling_ownership.h"
 #include "reports/stored_cooling_results.h"
 #include "store/catalogue.h"
 #include "surfaces/input/room_input.h"
@@ -97,6 +98,9 @@ RunOverview cooling(const ProjectContext& project, const SystemRecord& sys, cons
         run.headline = {{"逐时负荷之和的最大值", t.hourlyMaximum + " kW"},
                         {"单位面积冷负荷", t.loadPerArea + " W/m²"},
                         {"各房间最大负荷之和", t.sumOfRoomMaxima + " kW"}};
+    } else if (hasCoolingResults(project)) {
+        run.state = RunState::OfAnotherProject;
+        run.computedAt = localTime(project.paths.rom);
     }
     return run;
 }
@@ -181,6 +185,7 @@ std::string stateText(const RunOverview& run) {
         case RunState::NotRun: return "尚未计算";
         case RunState::Current: return "计算于 " + run.computedAt;
         case RunState::OlderThanData: return "计算于 " + run.computedAt + "，" + staleResultsText;
+        case RunState::OfAnotherProject: return "计算于 " + run.computedAt + "，此后计算了其他工程：" + foreignCoolingResults;
     }
     return {};
 }

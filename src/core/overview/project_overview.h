@@ -22,7 +22,9 @@ struct Need {
     std::vector<std::string> onlyFor;  // in nextSteps: the runs that need it, when not all do
 };
 
-enum class RunState { NotRun, Current, OlderThanData };
+// OfAnotherProject: the cooling run's rooms are in the table every project shares,
+// and another project was calculated since.
+enum class RunState { NotRun, Current, OlderThanData, OfAnotherProject };
 
 struct RunOverview {
     std::string title;  // "空调冷负荷" ...
@@ -46,7 +48,8 @@ ProjectOverview readOverview(const ProjectContext& project);
 // Every run's needs once, in the runs' order: what to enter next.
 std::vector<Need> nextSteps(const ProjectOverview& overview);
 
-// "尚未计算", "计算于 2026-07-21 10:30", or that followed by the stale-results note.
+// "尚未计算", "计算于 2026-07-21 10:30", that followed by the stale-results note,
+// or that the shared results are another project's.
 std::string stateText(const RunOverview& run);
 
 }  // namespace qinglan

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "base/control_characters.h"
 #include "base/numbers.h"
 #include "base/room_numbers.h"
 #include "params/floor_table.h"
@@ -71,6 +72,13 @@ BuildingTexts loadBuildingOverview(const std::filesystem::path& sysFile) {
 
 Result saveBuildingOverview(const BuildingFiles& files, const BuildingTexts& typed, bool applyHeights,
                             Reporter& report) {
+    const std::pair<const char*, const std::string*> names[] = {{"省市名称", &typed.Province},
+                                                                 {"城市名称", &typed.City},
+                                                                 {"建筑物名称", &typed.BuildingName},
+                                                                 {"建筑类型", &typed.BuildingType},
+                                                                 {"建筑物正面朝向", &typed.Orientation}};
+    for (const auto& [label, text] : names)
+        if (holdsControlCharacter(*text)) return report.error(controlCharacterMessage(label));
     auto area = parseReal(typed.TotalArea);
     if (!area) return report.error(area.error());
     auto count = parseReal(typed.FloorCount);

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "base/control_characters.h"
 #include "base/gb2312.h"
 #include "base/numbers.h"
 #include "params/default_record.h"
@@ -48,6 +49,10 @@ std::optional<DefaultRecord> recordFromTexts(const DefaultTexts& typed, Reporter
         auto text = std::get_if<Member>(&f.member);
         if (!text) continue;
         std::string typedValue = typedText(typed, f.name);
+        if (holdsControlCharacter(typedValue)) {
+            report.error(controlCharacterMessage(textLabels().at(f.name)));
+            return std::nullopt;
+        }
         auto bytes = toGb2312(typedValue);
         // A cut name would no longer match the library, and new windows would take another U-value.
         if (!bytes || bytes->size() > f.capacity) {

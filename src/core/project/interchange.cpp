@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "base/control_characters.h"
 #include "base/gb2312.h"
 #include "base/overloaded.h"
 #include "params/default_record.h"
@@ -118,6 +119,7 @@ template <class At>
 std::string textOf(const json& v, const At& at) {
     if (!v.is_string()) refuse(fmt::format("{} 应为文字", textOf(at)));
     std::string text = v.get<std::string>();
+    if (holdsControlCharacter(text)) refuse(controlCharacterMessage(textOf(at)));
     if (!toGb2312(text).ok()) refuse(fmt::format("{} 的文字“{}”含有GB2312不能表示的字符", textOf(at), text));
     return text;
 }

@@ -12,6 +12,7 @@ Result buildNewProject(const ProjectContext& context, const std::filesystem::pat
                        Reporter& report) {
     try {
         const std::filesystem::path target = std::filesystem::absolute(projectFile);
+        refuseControlCharactersInName(target);
         ProjectLock lock(context, target, ProjectAccess::Write, report);
         ProjectReplacement replacement(target, report);
         fill(writeNewProjectFiles(context, replacement.staging(), target), report);

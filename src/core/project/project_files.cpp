@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "base/control_characters.h"
 #include "base/gb2312.h"
 #include "project/project_lock.h"
 #include "project/project_replacement.h"
@@ -46,6 +47,10 @@ Expected<std::string> readProjectLine(const fs::path& projectFile) {
         return Expected<std::string>::failure(
             fmt::format("项目文件 {} 中的工程名“{}”不是文件名，无法打开。", projectFile.string(), name));
     return name;
+}
+
+void refuseControlCharactersInName(const fs::path& projectFile) {
+    if (holdsControlCharacter(projectFile.filename().string())) throw StoreError(controlCharacterMessage("工程名称"));
 }
 
 void writeProjectLine(const fs::path& projectFile, const std::string& baseName) {
@@ -100,6 +105,7 @@ Result newProject(ProjectContext& context, const fs::path& chosen, Reporter& rep
     fs::path projectFile = fs::absolute(chosen);
     fs::path base = basePathOf(projectFile, CutAtFirstDot(projectFile.filename().string()));
     return reportingStoreErrors(report, [&] {
+        refuseControlCharactersInName(projectFile);
         // Locked first: finishing a killed replacement may bring back the file asked about.
         ProjectLock lock(context, projectFile, ProjectAccess::Write, report);
         if (!confirmed && fs::exists(projectFile) && !report.question("该文件已经存在，确实要覆盖该文件码?"))
@@ -144,6 +150,7 @@ Result saveProjectAs(ProjectContext& context, const fs::path& chosen, Reporter& 
                                         projectFile.filename().string()));
     ProjectPaths target = ProjectPaths::fromBase(base);
     return reportingStoreErrors(report, [&] {
+        refuseControlCharactersInName(projectFile);
         ProjectLock source(context, context.projectFile, ProjectAccess::Read, report);
         ProjectLock lock(context, projectFile, ProjectAccess::Write, report);
         ProjectReplacement replacement(projectFile, report);

@@ -17,6 +17,10 @@ std::string windowTitle(const ProjectContext& context);
 // line that names another folder.
 Expected<std::string> readProjectLine(const std::filesystem::path& projectFile);
 // Writes `baseName` as the one line, GB2312 with CR LF.
+// A new project's file name may hold no control character: its base is the
+// file's one line, and a line break there would name other data files.
+// Throws StoreError.
+void refuseControlCharactersInName(const std::filesystem::path& projectFile);
 void writeProjectLine(const std::filesystem::path& projectFile, const std::string& baseName);
 
 // New: asks before replacing an existing project file (unless `confirmed`),

@@ -165,9 +165,10 @@ std::optional<RunDigest> digestInResults(const ProjectPaths& paths, CalculationK
     if (kind == CalculationKind::Cooling) return std::nullopt;
     const bool heating = kind == CalculationKind::SpaceHeating;
     try {
-        const auto rows = Table(heating ? paths.h : paths.hac, heating ? schemas::Loading_H() : schemas::Loading_HAC()).rows();
-        if (rows.empty()) return std::nullopt;
-        return digestOfText(rows.front().text("RunDigest"));
+        const auto first =
+            Table(heating ? paths.h : paths.hac, heating ? schemas::Loading_H() : schemas::Loading_HAC()).firstRow();
+        if (!first) return std::nullopt;
+        return digestOfText(first->text("RunDigest"));
     } catch (const StoreError&) {
         return std::nullopt;
     }

@@ -386,6 +386,12 @@ std::optional<Row> Table::row(int64_t rowid) const {
     return std::move(found.front());
 }
 
+std::optional<Row> Table::firstRow() const {
+    auto found = select(fmt::format("WHERE rowid=(SELECT min(rowid) FROM {})", sqlName(schema_.name)), {});
+    if (found.empty()) return std::nullopt;
+    return std::move(found.front());
+}
+
 std::vector<Value> Table::distinctValues(std::string_view field) const {
     const std::string name = sqlName(schema_.fields[schema_.at(field)].name);
     return guarded([&] {

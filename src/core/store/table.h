@@ -126,6 +126,8 @@ public:
     std::vector<Row> rowsBetween(std::string_view field, int64_t low, int64_t high) const;
     // The row of a rowid; none when no row has it.
     std::optional<Row> row(int64_t rowid) const;
+    // The first row in table order; none in an empty table.
+    std::optional<Row> firstRow() const;
     // Every value the field holds, once each, in ascending order.
     std::vector<Value> distinctValues(std::string_view field) const;
     // Visits every row in order without holding them all, for tables too big

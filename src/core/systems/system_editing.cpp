@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "base/control_characters.h"
 #include "base/numbers.h"
 #include "base/room_numbers.h"
 #include "store/store_error.h"
@@ -58,6 +59,7 @@ std::optional<AirSystem> systemOf(const ProjectContext& project, const SystemTex
     AirSystem s;
     s.name = std::string(trim(texts.name));
     if (s.name.empty()) return report.error("系统名称不能为空！"), std::nullopt;
+    if (holdsControlCharacter(s.name)) return report.error(controlCharacterMessage("系统名称")), std::nullopt;
     for (const auto& o : others)
         if (o.name == s.name) return report.error(fmt::format("已有名为“{}”的系统！", s.name)), std::nullopt;
     s.type = texts.type;

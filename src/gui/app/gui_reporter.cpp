@@ -14,7 +14,10 @@ namespace gui {
 namespace {
 
 
+// A message during busy work takes the busy note's place: under X the note, shown
+// but not yet painted, would stay an empty box beside the message.
 void box(QWidget* parent, QMessageBox::Icon icon, std::string_view message) {
+    MessageWindow::instance().hide();
     QMessageBox m(icon, QStringLiteral("青岚空调负荷计算"), q(message), QMessageBox::NoButton, parent);
     m.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
     m.exec();
@@ -49,6 +52,7 @@ void GuiReporter::showError(std::string_view message) { box(parent_, QMessageBox
 void GuiReporter::showWarning(std::string_view message) { box(parent_, QMessageBox::Warning, message); }
 
 bool GuiReporter::askYesNo(std::string_view message) {
+    MessageWindow::instance().hide();
     QMessageBox m(QMessageBox::Question, QStringLiteral("青岚空调负荷计算"), q(message), QMessageBox::NoButton,
                   parent_);
     auto* yes = m.addButton(QStringLiteral("是"), QMessageBox::YesRole);

@@ -38,7 +38,12 @@ void QinglanDialog::showEvent(QShowEvent* event) {
     said_.clear();
     startAfreshForAnotherProject();
     rememberShownProject();
+    // A busy note or a message during the reload runs the event loop before the
+    // window is mapped, and the X server's first size of the new window (100 × 30)
+    // then arrives late: the size laid out before the reload is kept, growth by it too.
+    const QSize laidOut = size();
     reload();
+    if (size() != size().expandedTo(laidOut)) resize(size().expandedTo(laidOut));
     if (!info_.status.isEmpty()) AppContext::instance().setStatus(info_.status);
 }
 

@@ -52,6 +52,7 @@ bool Form_Display::load(const QString& file) {
         return false;
     }
     lines_ = *read;
+    file_ = file;
     // Form feeds start printed pages; on screen they would show as boxes.
     QStringList shown = lines_;
     for (auto& line : shown) line.remove(QLatin1Char('\f'));
@@ -67,7 +68,7 @@ void Form_Display::openFile() {
     if (!file.isEmpty()) load(file);
 }
 
-void Form_Display::print() { printWithDialog(this, lines_, printFont_); }
+void Form_Display::print() { printWithDialog(this, file_, lines_, printFont_); }
 
 void Form_Display::choosePrintFont() {
     if (auto font = askPrintFont(this, printFont_)) printFont_ = font;

@@ -33,6 +33,7 @@ private:
     GuiReporter reporter_;
     QPlainTextEdit* Memo;
     QStringList lines_;
+    QString file_;  // the file shown
     std::optional<QFont> printFont_;  // chosen since the dialog was shown
 };
 

@@ -137,7 +137,7 @@ void OutputDialog::print() {
         reporter_.error(QStringLiteral("无法读取文件 %1").arg(file).toStdString());
         return;
     }
-    printWithDialog(this, *lines, printFont_);
+    printWithDialog(this, file, *lines, printFont_);
 }
 
 void OutputDialog::chooseFont() {

@@ -1,9 +1,12 @@
 #include "reports/text_printing.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDialog>
-#include <QPrintDialog>
 #include <QFontMetricsF>
+#include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QPainter>
 #include <QStringDecoder>
 
@@ -104,8 +107,16 @@ void printLines(const QStringList& lines, const QFont& font, QPrinter& printer) 
     }
 }
 
-void printWithDialog(QWidget* parent, const QStringList& lines, const std::optional<QFont>& chosen) {
+void nameThePrint(QPrinter& printer, const QString& file) {
+    const QFileInfo info(file);
+    printer.setDocName(info.fileName());
+    if (QPrinterInfo::availablePrinters().isEmpty())
+        printer.setOutputFileName(info.dir().filePath(info.completeBaseName() + QStringLiteral(".pdf")));
+}
+
+void printWithDialog(QWidget* parent, const QString& file, const QStringList& lines, const std::optional<QFont>& chosen) {
     QPrinter printer(QPrinter::HighResolution);
+    nameThePrint(printer, file);
     QPrintDialog dialog(&printer, parent);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     if (dialog.exec() != QDialog::Accepted) return;

@@ -31,9 +31,12 @@ QFont defaultPrintFont(const QStringList& lines, QPrinter& printer);
 void printLines(const QStringList& lines, const QFont& font, QPrinter& printer);
 
 
-// The print dialog (printing to a file allowed), then the lines printed with
-// the chosen font, or the default one when none was chosen.
-void printWithDialog(QWidget* parent, const QStringList& lines, const std::optional<QFont>& chosen);
+// The print dialog (printing to a file allowed), then the lines of `file`
+// printed with the chosen font, or the default one when none was chosen. The
+// job is named after the file; without a printer the PDF is proposed beside it.
+void printWithDialog(QWidget* parent, const QString& file, const QStringList& lines, const std::optional<QFont>& chosen);
+// What printWithDialog sets before the dialog: the document name, and the PDF's name when no printer is installed.
+void nameThePrint(QPrinter& printer, const QString& file);
 // The font dialog; nothing when it is cancelled.
 std::optional<QFont> askPrintFont(QWidget* parent, const std::optional<QFont>& current);
 

@@ -178,6 +178,12 @@ void Form_Background::buildClientArea() {
     auto* layout = new QVBoxLayout(client);
     layout->addWidget(overview_);
     connect(overview_, &ProjectOverviewPanel::formRequested, this, [this](const QString& form) {
+        // Every dialog of the overview shows the project's data, as the menu's do.
+        if (!AppContext::instance().project.isOpen()) {
+            GuiReporter report(this);
+            report.error("请先新建或打开工程项目！");
+            return;
+        }
         openForm(form);
         overview_->refresh();
     });

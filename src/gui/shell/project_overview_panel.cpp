@@ -24,7 +24,7 @@ QString lines(const std::vector<qinglan::OverviewLine>& shown) {
 }
 
 QString runHtml(const qinglan::RunOverview& run) {
-    const bool stale = run.state == qinglan::RunState::OlderThanData;
+    const bool stale = run.state == qinglan::RunState::OlderThanData || run.state == qinglan::RunState::OfAnotherProject;
     QString html = QStringLiteral("<p><b>%1</b>：<span style=\"color:%2\">%3</span><br>")
                        .arg(q(run.title), stale ? QStringLiteral("#b00000") : QStringLiteral("#404040"),
                             q(qinglan::stateText(run)));
@@ -56,8 +56,8 @@ QString overviewHtml(const qinglan::ProjectOverview& overview) {
 
 const QString noProject = QStringLiteral(
     "<h2>青岚空调负荷计算</h2><p>请先新建或打开工程项目：“项目管理(&amp;F)”→“新建(&amp;N)”或“打开(&amp;O)”。</p>"
-    "<p>新工程依次输入：<a href=\"Form_Building\">建筑物概况</a>（地点、面积、层数和层高）、"
-    "<a href=\"Form_K_safe\">安全系数</a>、<a href=\"Form_Input\">房间和传热面</a>，然后计算。</p>");
+    "<p>新工程依次输入：<b>建筑物概况</b>（地点、面积、层数和层高）、<b>安全系数</b>、<b>房间和传热面</b>，"
+    "然后计算。</p>");
 
 }  // namespace
 

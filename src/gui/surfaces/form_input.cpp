@@ -523,13 +523,22 @@ void Form_Input::onWindowNameChanged(const QString& name) {
     }
 }
 
-// The copy and delete dialogs change the table: the list is cleared and the room list rebuilt.
+// The copy and delete dialogs change the table: the list is cleared and the room
+// list rebuilt. The room shown before is shown again with its surfaces as they now
+// are when it is still listed: its boxes beside an empty list would read as lost surfaces.
 void Form_Input::afterEditingDialog(const QString& form) {
     if (!settleTyped()) return;
+    const QString shownBefore = shownRoom_;
     if (!execForm(form)) return;
     closePanel();
     clearSurfaceList();
     listRooms();
+    for (int i = 0; i < List_room->count(); ++i)
+        if (!shownBefore.isEmpty() && List_room->item(i)->data(Qt::UserRole).toString() == shownBefore) {
+            Edit_RoomNo->setText(shownBefore);
+            showRoom();
+            return;
+        }
 }
 
 // Esc closes the open panel without saving; with none open it leaves the dialog.

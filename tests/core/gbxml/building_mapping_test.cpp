@@ -304,3 +304,18 @@ TEST(BuildingMapping, FloorsFromStoreyLevelsOrFromTheSpacesElevations) {
         EXPECT_EQ(listed(b.summary.guessed, "一层"), c.guessed) << c.name;
     }
 }
+
+// A line break or tab in a name would split the rows of every report: such a
+// space takes the name of its number and the building none, each noted.
+TEST(BuildingMapping, NamesHoldingControlCharactersAreReplacedAndNoted) {
+    std::string bytes = fixtureBytes("two_storey_metres.xml");
+    bytes.replace(bytes.find("<Name>办公室A</Name>"), std::string("<Name>办公室A</Name>").size(), "<Name>办公\t室A</Name>");
+    bytes.replace(bytes.find("<Name>两层试验楼</Name>"), std::string("<Name>两层试验楼</Name>").size(),
+                  "<Name>两层\n试验楼</Name>");
+    const MappedBuilding b = mapped(bytes);
+    EXPECT_EQ(inputsOf<RoomInput>(b, 1001).at(0).name, "房间1001");
+    EXPECT_TRUE(listed(b.summary.guessed, "A1"));
+    EXPECT_EQ(inputsOf<RoomInput>(b, 2001).at(0).name, "办公室A") << "the same name on the upper floor stays";
+    EXPECT_EQ(b.name, "");
+    EXPECT_TRUE(listed(b.summary.guessed, "Building"));
+}

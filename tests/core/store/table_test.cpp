@@ -27,6 +27,7 @@ TEST(Table, RowsComeBackInInsertionOrderWithEmptyFieldsAsZero) {
     TempDir dir;
     Table::create(dir / "facec.DB", schemas::AC_Face());
     Table t(dir / "facec.DB", schemas::AC_Face());
+    EXPECT_FALSE(t.firstRow()) << "an empty table has no first row";
     t.appendAll({room(2001, "乙"), room(1001, "甲"), room(40001, "丙")});
     auto rows = t.rows();
     ASSERT_EQ(rows.size(), 3u);
@@ -42,6 +43,10 @@ TEST(Table, RowsComeBackInInsertionOrderWithEmptyFieldsAsZero) {
     rows = t.rows();
     EXPECT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows.back().integer("RoomNo"), 3001) << "an appended row is the last row";
+
+    t.remove(rows[0].rowid);
+    ASSERT_TRUE(t.firstRow());
+    EXPECT_EQ(t.firstRow()->integer("RoomNo"), 40001) << "the first row in table order, not the lowest number";
 }
 
 TEST(Table, AFailedTransactionLeavesTheTableAsItWas) {

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QRadioButton>
 
@@ -227,6 +228,17 @@ private slots:
 
     // Rows of 203 columns: 247 mm at 7 pt (half an em a column), wider than A4
     // portrait; the page turns to landscape and each row prints whole on one line.
+    void aPrintIsNamedAfterItsReport() {
+        QPrinter printer(QPrinter::HighResolution);
+        gui::nameThePrint(printer, QStringLiteral("/home/li/工程/office冷负荷.txt"));
+        QCOMPARE(printer.docName(), QStringLiteral("office冷负荷.txt"));
+        // Without a printer the print goes to a PDF beside the report, not to the home folder's "print.pdf".
+        if (QPrinterInfo::availablePrinters().isEmpty())
+            QCOMPARE(printer.outputFileName(), QStringLiteral("/home/li/工程/office冷负荷.pdf"));
+        else
+            QCOMPARE(printer.outputFileName(), QString());
+    }
+
     void aReportTooWideForPortraitPrintsEveryRowWhole() {
         DialogFixture f;
         QStringList rows;

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include "app/app_context.h"
 #include "app/form_registry.h"
@@ -26,6 +28,7 @@
 #include "project/project_files.h"
 #include "shell/command_table.h"
 #include "shell/main_window.h"
+#include "shell/project_overview_panel.h"
 #include "store/data_dir.h"
 #include "widgets/elided_label.h"
 
@@ -143,6 +146,14 @@ private slots:
                    [&](QWidget* modal) { message = messageOf(modal); });
         QCOMPARE(message, QString("请先新建或打开工程项目！"));
         QCOMPARE(FakeForm::shown, 0);
+
+        // The overview names the first inputs without links, and a link to a dialog is refused the same way.
+        QVERIFY(!window.overview()->text()->text().contains(QStringLiteral("<a ")));
+        message.clear();
+        whileModal([&] { emit window.overview()->text()->linkActivated(QStringLiteral("Form_Building")); },
+                   [&](QWidget* modal) { message = messageOf(modal); });
+        QCOMPARE(message, QString("请先新建或打开工程项目！"));
+        QCOMPARE(FakeForm::shown, 0);
     }
 
     void newMakesTheProjectCurrentAndEnablesTheProjectCommands() {
@@ -253,6 +264,9 @@ private slots:
         QVERIFY(panel->shownText().startsWith(QStringLiteral(" 已输出 13 个房间到 /home/li/")));
         QVERIFY(panel->shownText().contains(QChar(0x2026)));
         QVERIFY(panel->shownText().endsWith(QStringLiteral("冷负荷.txt")));
+        QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), panel->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(panel, &hover);
+        QTRY_COMPARE(QToolTip::text(), panel->text());
         QVERIFY(window.panel(3)->width() >= window.panel(3)->sizeHint().width());  // the whole date
     }
 

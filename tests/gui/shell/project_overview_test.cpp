@@ -117,6 +117,15 @@ private slots:
         surfaces.update(row);
         window.overview()->refresh();
         QVERIFY(window.overview()->text()->text().contains(QStringLiteral("计算结果早于最近的数据修改，请重新计算")));
+
+        // Another project calculated since: the shared results are no longer this project's.
+        QVERIFY(importProject(app.project, f.work / "other.QTZ", json.str(), quiet).ok());
+        QVERIFY(openProject(app.project, f.work / "other.QTZ", quiet).ok());
+        QVERIFY(runCoolingCalculation(app.project, {}, place, quiet));
+        QVERIFY(openProject(app.project, f.work / "sample.QTZ", quiet).ok());
+        window.overview()->refresh();
+        text = window.overview()->text()->text();
+        QVERIFY2(text.contains(QStringLiteral("此后计算了其他工程：冷负荷计算结果不属于本工程，请重新计算！")), qPrintable(text));
     }
 };
 

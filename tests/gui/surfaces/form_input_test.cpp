@@ -377,8 +377,8 @@ private slots:
         QCOMPARE(p.rows().size(), size_t(2));
     }
 
-    // The room list names each room, marks one without a room row, and 删除(&K)
-    // deletes a line added after the copy dialog cleared the list.
+    // The room list names each room, marks one without a room row, the room shown
+    // is shown again after the copy dialog, and 删除(&K) deletes a line added then.
     void theRoomListNamesRoomsAndDeleteWorksAfterTheCopyDialog() {
         InputProject p;
         Table t(p.paths().facec, schemas::AC_Face());
@@ -393,6 +393,12 @@ private slots:
         p.onRoomChosen(list->item(1));
         QCOMPARE(p.box("Edit_RoomNo")->text(), QStringLiteral("1002"));
         QCOMPARE(p.faceLines(), QStringList{"南外墙"});
+        // Back from the copy dialog the room is shown again with its surfaces.
+        QTimer::singleShot(0, [] { DialogFixture::form<gui::QinglanDialog>("Form_CP")->leave(); });
+        p.button("Button_Copy")->click();
+        QCOMPARE(p.box("Edit_RoomNo")->text(), QStringLiteral("1002"));
+        QCOMPARE(p.faceLines(), QStringList{"南外墙"});
+        QCOMPARE(list->currentItem()->text(), QStringLiteral("1002（无房间数据）"));
 
         p.onRoomChosen(list->item(0));
         QTimer::singleShot(0, [] { DialogFixture::form<gui::QinglanDialog>("Form_CP")->leave(); });

@@ -1,5 +1,6 @@
 #include "refdb/constructions/construction_library.h"
 
+#include "base/control_characters.h"
 #include "base/numbers.h"
 #include "refdb/constructions/layer_table.h"
 
@@ -27,6 +28,7 @@ Result saveConstruction(const ConstructionFiles& files, const ConstructionTexts&
     if (trim(typed.result).empty()) return report.error("请首先计算传热系数！");
     const std::string name(trim(typed.name));
     if (name.empty()) return report.error("请输入围护结构名称！");
+    if (holdsControlCharacter(name)) return report.error(controlCharacterMessage("围护结构名称"));
     Table table = library(files.library);
     Row header = table.newRow();
     header.set("sys", headerRow).set("Name", name);

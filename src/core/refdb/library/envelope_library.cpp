@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/control_characters.h"
 #include "base/numbers.h"
 #include "store/catalogue.h"
 
@@ -89,6 +90,10 @@ std::optional<Row> rowFromBoxes(const LibraryTable& table, LibraryKind kind, con
             return std::nullopt;
         }
         row.set(n.field, *value);
+    }
+    if (holdsControlCharacter(name)) {
+        report.error(controlCharacterMessage(window ? "外窗名称" : kindNoun(kind) + "名称"));
+        return std::nullopt;
     }
     row.set("Name", name).set("Type", typed.Type);
     return row;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/control_characters.h"
 #include "base/numbers.h"
 
 namespace qinglan {
@@ -44,6 +45,7 @@ Result saveMaterial(const std::filesystem::path& materialsFile, const MaterialTe
     const std::string name(trim(typed.Name));
     for (const auto* text : {&typed.Name, &typed.Ruo, &typed.K, &typed.C})
         if (trim(*text).empty()) return report.error("输入数据不能为空！");
+    if (holdsControlCharacter(name)) return report.error(controlCharacterMessage("材料名称"));
     Table table = materials(materialsFile);
     Row row = table.newRow();
     row.set("Name", name);

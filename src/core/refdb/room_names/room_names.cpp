@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/control_characters.h"
 #include "store/table.h"
 
 namespace qinglan {
@@ -42,6 +43,7 @@ Result saveRoomName(const std::filesystem::path& roomNameFile, const std::string
                     Reporter& report) {
     if (building.empty()) return report.error(noBuildingType);
     if (name.empty()) return report.error("请输入房间名称！");
+    if (holdsControlCharacter(name)) return report.error(controlCharacterMessage("房间名称"));
 
     Table table(roomNameFile, schemas::RoomName());
     std::vector<Row> rows = table.rows();

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/control_characters.h"
 #include "base/gb2312.h"
 #include "base/numbers.h"
 #include "base/room_numbers.h"
@@ -60,6 +61,10 @@ std::optional<Value> optionalNumber(std::string_view typed, Reporter& report) {
 }
 
 bool encodable(std::string_view typed, std::string_view label, Reporter& report) {
+    if (holdsControlCharacter(typed)) {
+        report.error(controlCharacterMessage(labelName(label)));
+        return false;
+    }
     if (toGb2312(typed)) return true;
     report.error(fmt::format("{}中有不能用GB2312编码保存的字符，请改写！", labelName(label)));
     return false;

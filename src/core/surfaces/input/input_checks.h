@@ -24,7 +24,8 @@ std::optional<double> positiveNumber(std::string_view typed, std::string_view me
 // Empty stays empty; other text must be a number.
 std::optional<Value> optionalNumber(std::string_view typed, Reporter& report);
 
-// Text the result files can store: GB2312 only. The message names the box.
+// Text the result files and reports can store whole: no control character,
+// GB2312 only. The message names the box.
 bool encodable(std::string_view typed, std::string_view label, Reporter& report);
 
 // A label without its colon, for messages: "朝向:" -> "朝向".
