@@ -6,7 +6,7 @@ PACKAGES="build-essential cmake pkg-config git
   libsqlite3-dev libsqlitecpp-dev libfmt-dev libcli11-dev nlohmann-json3-dev libpugixml-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk qt6-translations-l10n xvfb xauth
-  libxlsxwriter-dev python3-openpyxl poppler-utils
+  libxlsxwriter-dev zlib1g-dev python3-openpyxl poppler-utils
   locales-all dpkg-dev file
   clang libclang-rt-14-dev ccache"
 missing=""

@@ -2,15 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <optional>
 
-#include <QFontMetricsF>
-#include <QHash>
-#include <QImage>
 #include <QPainter>
 
 #include "base/numbers.h"
 #include "base/overloaded.h"
+#include "book/book_glyphs.h"
 #include "book/psychro_chart_painter.h"
 #include "book/report_font.h"
 
@@ -22,58 +20,22 @@ namespace doc = qinglan::book;
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-// A font at `points` in a painter whose unit is the millimetre on a 300 dpi device.
-constexpr double dpi = 300, perMm = dpi / 25.4;
-
-QFont fontAt(double points, bool bold) {
-    QFont f = uiFont();
-    f.setPointSizeF(points / perMm);
-    f.setBold(bold);
-    return f;
-}
-
-// Measured on a 300 dpi image, so that the lengths are the painter's millimetres on the PDF.
-const QPaintDevice& measuringDevice() {
-    static const QImage image = [] {
-        QImage i(1, 1, QImage::Format_Mono);
-        i.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
-        i.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
-        return i;
-    }();
-    return image;
-}
-
-// Each text measured once per size and weight: shaping is most of a book's time,
-// and the labels, hours and units of one room's pages come back on every room's.
-struct Measured {
-    QFontMetricsF metrics;
-    QHash<QString, double> advances;
-};
-
-double advance(const QString& text, double points, bool bold) {
-    static std::map<std::pair<double, bool>, Measured> made;
-    auto it = made.find({points, bold});
-    if (it == made.end())
-        it = made.emplace(std::pair{points, bold}, Measured{QFontMetricsF(fontAt(points, bold), &measuringDevice()), {}})
-                 .first;
-    auto& [metrics, advances] = it->second;
-    auto known = advances.constFind(text);
-    if (known != advances.constEnd()) return *known;
-    return advances.insert(text, metrics.horizontalAdvance(text)).value();
-}
+double advance(const QString& text, double points, bool bold) { return advanceMm(text, points, bold); }
 double lineHeight(double points) { return points * 25.4 / 72 * 1.45; }
 
 constexpr double padding = 0.8;  // mm inside a cell on either side
+constexpr size_t textsOnAFullPage = 200;  // a page of a room's tables, so that a page's texts are not moved as it fills
 
 class Pages {
 public:
-    std::vector<BookPage> pages{1};
+    std::vector<BookPage> pages;
     double y = 0;
 
+    Pages() { newPage(); }
     BookPage& page() { return pages.back(); }
     bool pageEmpty() const { return y == 0; }
     void newPage() {
-        pages.emplace_back();
+        pages.emplace_back().texts.reserve(textsOnAFullPage);
         y = 0;
     }
     void need(double mm) {
@@ -81,8 +43,12 @@ public:
     }
 
     void place(const QRectF& cell, const QString& text, double points, bool bold, Qt::Alignment align) {
+        place(cell, text, advance(text, points, bold), points, bold, align);
+    }
+    // A text whose advance `w` is known.
+    void place(const QRectF& cell, const QString& text, double w, double points, bool bold, Qt::Alignment align) {
         if (text.isEmpty()) return;
-        const double w = advance(text, points, bold), h = lineHeight(points);
+        const double h = lineHeight(points);
         double x = cell.left() + padding;
         if (align & Qt::AlignRight) x = cell.right() - padding - w;
         else if (align & Qt::AlignHCenter) x = cell.center().x() - w / 2;
@@ -94,12 +60,16 @@ public:
 QStringList wrapped(const QString& text, double width, double points, bool bold) {
     QStringList lines;
     QString line;
+    double lineWidth = 0;
     for (const QChar c : text) {
-        if (!line.isEmpty() && advance(line + c, points, bold) > width) {
+        const double w = bookFace(bold).glyph(c.unicode()).advance * emMm(points);
+        if (!line.isEmpty() && lineWidth + w > width) {
             lines << line;
             line.clear();
+            lineWidth = 0;
         }
         line += c;
+        lineWidth += w;
     }
     if (!line.isEmpty() || lines.isEmpty()) lines << line;
     return lines;
@@ -145,6 +115,8 @@ struct TableFormat {
     double points = 8;
     std::vector<QStringList> titles;  // wrapped to their columns
     double headerHeight = 0;
+    std::vector<std::vector<QString>> cells;
+    std::vector<std::vector<double>> ems;  // each cell's advance in its row's face
 };
 
 TableFormat formatOf(const doc::Table& t) {
@@ -153,12 +125,22 @@ TableFormat formatOf(const doc::Table& t) {
     for (const auto& c : t.columns) shares += c.share;
     const double tableWidth = std::min(bookPageWidth, 26.0 * shares);
     for (const auto& c : t.columns) f.widths.push_back(c.share / shares * tableWidth);
+    // A text's advance is its advance in ems times the size, so the widest of each column decides every size.
+    std::vector<double> widest(t.columns.size(), 0);
+    for (size_t r = 0; r < t.rows.size(); ++r) {
+        auto& texts = f.cells.emplace_back();
+        auto& ems = f.ems.emplace_back();
+        for (size_t c = 0; c < t.columns.size(); ++c) {
+            texts.push_back(q(t.rows[r][c]));
+            ems.push_back(bookFace(t.bold[r]).advance(texts.back()));
+            widest[c] = std::max(widest[c], ems.back());
+        }
+    }
+    for (size_t c = 0; c < t.columns.size(); ++c)
+        widest[c] = std::max(widest[c], bookFace(false).advance(q(t.columns[c].unit)));
     auto fits = [&](double points) {
-        for (size_t r = 0; r < t.rows.size(); ++r)
-            for (size_t c = 0; c < t.columns.size(); ++c)
-                if (advance(q(t.rows[r][c]), points, t.bold[r]) > f.widths[c] - 2 * padding) return false;
         for (size_t c = 0; c < t.columns.size(); ++c)
-            if (advance(q(t.columns[c].unit), points, false) > f.widths[c] - 2 * padding) return false;
+            if (widest[c] * emMm(points) > f.widths[c] - 2 * padding) return false;
         return true;
     };
     while (f.points > 3 && !fits(f.points)) f.points -= 0.5;
@@ -201,16 +183,15 @@ double startHeight(const doc::Table& t, const TableFormat& f) {
 
 constexpr double chartHeight = 70;
 
-// What must share the page with a heading before it.
-double startHeight(const doc::Block& block) {
-    if (const auto* t = std::get_if<doc::Table>(&block)) return startHeight(*t, formatOf(*t));
+// What must share the page with a heading before it; a table's from its format.
+double startHeight(const doc::Block& block, const TableFormat* format) {
+    if (const auto* t = std::get_if<doc::Table>(&block)) return startHeight(*t, *format);
     if (std::holds_alternative<doc::Chart>(block)) return chartHeight + 10;
     if (std::holds_alternative<doc::Psychrometric>(block)) return 124;
     return lineHeight(9.5) * 2;
 }
 
-void table(Pages& p, const doc::Table& t) {
-    const TableFormat f = formatOf(t);
+void table(Pages& p, const doc::Table& t, const TableFormat& f) {
     const double rowHeight = rowHeightOf(f);
     p.need(startHeight(t, f));
     tableHeader(p, t, f);
@@ -222,7 +203,8 @@ void table(Pages& p, const doc::Table& t) {
         double x = 0;
         for (size_t c = 0; c < t.columns.size(); ++c) {
             const auto align = t.columns[c].align == doc::Align::Right ? Qt::AlignRight : Qt::AlignLeft;
-            p.place(QRectF(x, p.y, f.widths[c], rowHeight), q(t.rows[r][c]), f.points, t.bold[r], align);
+            p.place(QRectF(x, p.y, f.widths[c], rowHeight), f.cells[r][c], f.ems[r][c] * emMm(f.points), f.points,
+                    t.bold[r], align);
             x += f.widths[c];
         }
         p.y += rowHeight;
@@ -297,16 +279,24 @@ void pageNumbers(std::vector<BookPage>& pages) {
 std::vector<BookPage> layOutBook(const doc::Document& document) {
     Pages p;
     const auto& blocks = document.blocks;
+    // A table's format is made once, by the heading before it when there is one.
+    std::optional<std::pair<size_t, TableFormat>> format;
+    auto formatAt = [&](size_t i) -> const TableFormat* {
+        const auto* t = std::get_if<doc::Table>(&blocks[i]);
+        if (!t) return nullptr;
+        if (!format || format->first != i) format.emplace(i, formatOf(*t));
+        return &format->second;
+    };
     for (size_t i = 0; i < blocks.size(); ++i)
         std::visit(qinglan::Overloaded{
                        [&](const doc::Heading& h) {
-                           heading(p, h, i + 1 < blocks.size() ? startHeight(blocks[i + 1]) : 0);
+                           heading(p, h, i + 1 < blocks.size() ? startHeight(blocks[i + 1], formatAt(i + 1)) : 0);
                        },
                        [&](const doc::Paragraph& para) {
                            paragraph(p, q(para.text), 9.5, false);
                            p.y += 1;
                        },
-                       [&](const doc::Table& t) { table(p, t); },
+                       [&](const doc::Table& t) { table(p, t, *formatAt(i)); },
                        [&](const doc::Chart& c) { chart(p, c); },
                        [&](const doc::Psychrometric& c) { psychrometric(p, c); },
                        [&](const doc::SignatureBoxes& s) { signatureBoxes(p, s); },
@@ -316,27 +306,30 @@ std::vector<BookPage> layOutBook(const doc::Document& document) {
                    },
                    blocks[i]);
     pageNumbers(p.pages);
-    return p.pages;
+    return std::move(p.pages);
 }
 
-void drawBook(const std::vector<BookPage>& pages, QPagedPaintDevice& device) {
-    QPainter painter(&device);
-    painter.scale(device.logicalDpiX() / 25.4, device.logicalDpiY() / 25.4);
+void drawBook(const std::vector<BookPage>& pages, BookPdf& pdf) {
     const QColor bars(0x1f, 0x5f, 0xbf), peak(0xc0, 0x30, 0x20);
-    for (size_t i = 0; i < pages.size(); ++i) {
-        if (i > 0) device.newPage();
-        const auto& page = pages[i];
-        painter.setPen(QPen(Qt::black, 0.2));
-        for (const auto& line : page.lines) painter.drawLine(line);
-        for (const auto& box : page.boxes) painter.drawRect(box);
-        for (const auto& bar : page.bars) painter.fillRect(bar, bars);
-        for (const auto& bar : page.peakBars) painter.fillRect(bar, peak);
-        for (const auto& [area, chart] : page.psychroCharts) paintPsychroChart(painter, chart, area);
-        for (const auto& t : page.texts) {
-            painter.setFont(fontAt(t.points, t.bold));
-            // The extent already fits its cell; no clipping, so a digit can never be cut.
-            painter.drawText(t.extent, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, t.text);
+    constexpr double pen = 0.2;  // mm
+    for (const auto& page : pages) {
+        pdf.beginPage();
+        for (const auto& line : page.lines) pdf.line(line, pen);
+        for (const auto& box : page.boxes) pdf.frame(box, pen);
+        for (const auto& bar : page.bars) pdf.fill(bar, bars);
+        for (const auto& bar : page.peakBars) pdf.fill(bar, peak);
+        if (!page.psychroCharts.empty()) {
+            QPainter painter(&pdf.canvas());
+            painter.setFont(uiFont());
+            for (const auto& [area, chart] : page.psychroCharts) paintPsychroChart(painter, chart, area);
         }
+        for (const auto& t : page.texts) {
+            // Set on the baseline Qt would give the text centred in its extent, which already fits its cell.
+            const BookFace& face = bookFace(t.bold);
+            const double baseline = t.extent.center().y() + (face.ascent() - face.descent()) / 2 * emMm(t.points);
+            pdf.text(QPointF(t.extent.left(), baseline), t.text, t.points, t.bold);
+        }
+        pdf.endPage();
     }
 }
 

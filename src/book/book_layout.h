@@ -7,10 +7,10 @@
 #include <vector>
 
 #include <QLineF>
-#include <QPagedPaintDevice>
 #include <QRectF>
 #include <QString>
 
+#include "book/book_pdf.h"
 #include "reports/book/book_document.h"
 
 namespace book {
@@ -33,7 +33,7 @@ struct BookPage {
 inline constexpr double bookPageWidth = 267, bookPageHeight = 180;  // A4 landscape inside 15 mm margins
 
 std::vector<BookPage> layOutBook(const qinglan::book::Document& doc);
-// Pages drawn one after the other on a device set up as layOutBook assumes.
-void drawBook(const std::vector<BookPage>& pages, QPagedPaintDevice& device);
+// Pages drawn one after the other into the file, whose frame is the one layOutBook assumes.
+void drawBook(const std::vector<BookPage>& pages, BookPdf& pdf);
 
 }  // namespace book

@@ -54,10 +54,11 @@ grep -q "所选范围内没有房间" "$WORK/err" || fail "with its message"
 
 # The book: title page, basis, method, summary, each room's inputs and results, what was not computed.
 pdfinfo "$WORK/book.pdf" | grep -q "^Pages: *[1-9][0-9]*$" || fail "the book has pages"
-# The text layer names a few ideographs by the Kangxi radicals that share their glyph (⼤ for 大);
-# compatibility normalisation, as search tools apply it, gives the ideographs back.
-pdftotext "$WORK/book.pdf" - | "$PY" -c 'import sys, unicodedata; sys.stdout.write(unicodedata.normalize("NFKC", sys.stdin.read()))' \
-  > "$WORK/book.txt" || fail "pdftotext"
+# The text layer holds each character as written: no Kangxi radical for the ideograph that shares its
+# glyph (⼤ for 大), no digit lost, one line read as one line.
+pdftotext "$WORK/book.pdf" "$WORK/book.txt" || fail "pdftotext"
+grep -q "[⺀-⿟]" "$WORK/book.txt" && fail "an ideograph named by a radical"
+pdftotext -layout "$WORK/book.pdf" - | grep -q "外墙 *南 *4.00 × 3.00 *12.00 *0.60 *Ⅲ型" || fail "a surface row read as one line"
 for text in 空调负荷计算书 办公楼 设计依据 计算方法 建筑物冷负荷汇总 "房间 1001" "房间 2001" 最大冷负荷的构成 \
             各房间采暖热负荷计算结果 各房间空调热负荷计算结果 本次计算未包括的内容; do
   grep -q "$text" "$WORK/book.txt" || fail "the book holds $text"
@@ -172,6 +173,5 @@ rows = list(openpyxl.load_workbook(sys.argv[1]).worksheets[-1].values)
 assert rows[-1][0] == '计算结果早于最近的数据修改', rows[-1]" "$WORK/stale.xlsx" || fail "the sheet marked"
 "$QTZ" report "$A" book -o "$WORK/stale.pdf" 2>/dev/null && fail "a stale book refused"
 "$QTZ" report "$A" book -o "$WORK/stale.pdf" --allow-stale 2>/dev/null || fail "a stale book accepted"
-pdftotext "$WORK/stale.pdf" - | "$PY" -c 'import sys, unicodedata; sys.stdout.write(unicodedata.normalize("NFKC", sys.stdin.read()))' |
-  grep -q "计算结果早于最近的数据修改" || fail "the book marked"
+pdftotext "$WORK/stale.pdf" - | grep -q "计算结果早于最近的数据修改" || fail "the book marked"
 echo ok

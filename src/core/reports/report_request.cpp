@@ -38,6 +38,10 @@ Result acceptResultsAge(const std::vector<std::string>& changed, StaleResults ru
     return report.error(fmt::format("计算结果早于最近的数据修改（上次计算后修改了{}），请重新计算后再输出！", names));
 }
 
+Result acceptResultsAge(const ProjectPaths& paths, CalculationKind kind, StaleResults rule, Reporter& report) {
+    return acceptResultsAge(inputsChangedSinceRun(paths, kind), rule, report);
+}
+
 Result confirmOverwrite(const std::filesystem::path& file, Reporter& report) {
     if (namedAsProjectFile(file))
         return report.error(fmt::format("{} 是工程文件的名字，不能用作输出文件。", file.string()));

@@ -10,6 +10,7 @@
 
 #include "base/reporter.h"
 #include "cooling/results/hourly_chart.h"
+#include "project/run_digest.h"
 
 namespace qinglan {
 
@@ -30,6 +31,9 @@ struct ReportRequest {
 // Goes on with results whose run read other data than the project holds now
 // (`changed` names what changed) only as the request says.
 Result acceptResultsAge(const std::vector<std::string>& changed, StaleResults rule, Reporter& report);
+// The same for the last run of `kind`, as the hourly chart shows its results.
+// Throws StoreError when an input cannot be read.
+Result acceptResultsAge(const ProjectPaths& paths, CalculationKind kind, StaleResults rule, Reporter& report);
 
 // The range boxes as whole numbers, then a file name; nothing when a check
 // stopped (reported).

@@ -20,6 +20,7 @@
 #include "base/recording_reporter.h"
 #include "cooling/results/hourly_chart.h"
 #include "project/run_digest.h"
+#include "reports/report_request.h"
 #include "reports/stored_cooling_results.h"
 #include "store/store_error.h"
 #include "surfaces/surface_rows.h"
@@ -95,14 +96,20 @@ QChart* newChart(const QString& title) {
 
 void Form_analyse::reload() {
     note_->clear();
+    accepted_ = false;
     try {
         if (project().isOpen() && qinglan::hasCoolingResults(project())) {
+            // Bars of results older than the data only when the user agrees, and then under the notice.
+            if (qinglan::resultsOlderThanData(project().paths, qinglan::CalculationKind::Cooling))
+                note_->setText(QString::fromUtf8(qinglan::staleResultsText));
+            if (!acceptResults()) {
+                draw({}, QStringLiteral("逐时冷负荷"));
+                return;
+            }
             // The chosen range drawn afresh from this project's rom.dat; a
             // range whose boxes do not read keeps the bars of the last display.
             qinglan::RecordingReporter quiet;
             if (!drawChoice(quiet)) drawStored();
-            if (qinglan::resultsOlderThanData(project().paths, qinglan::CalculationKind::Cooling))
-                note_->setText(QString::fromUtf8(qinglan::staleResultsText));
             return;
         }
         if (project().isOpen()) note_->setText(QString::fromUtf8(qinglan::notCalculatedText));
@@ -110,6 +117,14 @@ void Form_analyse::reload() {
         reporter_.error(e.what());
     }
     draw({}, QStringLiteral("逐时冷负荷"));
+}
+
+qinglan::Result Form_analyse::acceptResults() {
+    if (accepted_) return qinglan::Result::done();
+    auto answer = qinglan::acceptResultsAge(project().paths, qinglan::CalculationKind::Cooling,
+                                            qinglan::StaleResults::Ask, reporter_);
+    accepted_ = answer.ok();
+    return answer;
 }
 
 void Form_analyse::drawStored() {
@@ -131,7 +146,13 @@ bool Form_analyse::drawChoice(qinglan::Reporter& report) {
     return sums.has_value();
 }
 
-void Form_analyse::display() { drawChoice(reporter_); }
+void Form_analyse::display() {
+    if (!qinglan::stopOnStoreError(reporter_, [this] { return acceptResults(); })) {
+        draw({}, QStringLiteral("逐时冷负荷"));
+        return;
+    }
+    drawChoice(reporter_);
+}
 
 void Form_analyse::draw(const std::vector<double>& kW, const QString& title) {
     if (kW.empty()) {  // no results: the title alone, no axes framing no bars

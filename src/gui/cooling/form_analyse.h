@@ -35,6 +35,10 @@ protected:
     void reload() override;
 
 private:
+    // Done when the results are current or the user agrees to see them though
+    // they are older than the data, asked once each time the dialog opens.
+    // Throws StoreError when an input cannot be read.
+    qinglan::Result acceptResults();
     // Draws the chosen range; false, with the reason reported, when it cannot.
     bool drawChoice(qinglan::Reporter& report);
     // The bars AC_analyse kept from the last display.
@@ -50,6 +54,7 @@ private:
     GuiReporter reporter_;
     ChartRangeGroup* range_;
     QCheckBox* CheckBox_bySource;
+    bool accepted_ = false;  // the results' age, since the dialog opened
     QLabel* note_;  // above the chart: no results yet, or results older than the data
     QChartView* view_;
 };

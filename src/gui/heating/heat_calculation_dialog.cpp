@@ -20,6 +20,7 @@
 #include "heating/heat_run.h"
 #include "project/run_digest.h"
 #include "store/room_order.h"
+#include "reports/stored_cooling_results.h"
 #include "store/store_error.h"
 #include "widgets/calculation_buttons.h"
 
@@ -100,7 +101,10 @@ void HeatCalculationDialog::reload() {
     try {
         fillGrid();
         widenToTheColumns();
-        if (Grid->rows()->rowCount() == 0) return;
+        if (Grid->rows()->rowCount() == 0) {
+            note_->setText(QString::fromUtf8(qinglan::notCalculatedText));  // as the cooling dialog says it
+            return;
+        }
         showSummary(qinglan::summariseStoredResults(project(), qinglan::readHeatResults(project(), kind_)));
         qinglan::CalculationKind run = kind_ == qinglan::HeatRunKind::SpaceHeating
                                            ? qinglan::CalculationKind::SpaceHeating

@@ -84,14 +84,14 @@ void OutputDialog::browse() {
     Edit_FileName->setText(chosen);
 }
 
-QString OutputDialog::existingFile() {
+QString OutputDialog::existingFile(const char* missing) {
     const QString file = Edit_FileName->text().trimmed();
     if (file.isEmpty() && kind_ == OutputFile::Sheet) {
         reporter_.error("请输入结果输出文件名！");
         return {};
     }
     if (file.isEmpty() || !QFileInfo::exists(file)) {
-        reporter_.error("所查看的结果文件不存在！");
+        reporter_.error(missing);
         return {};
     }
     return file;
@@ -130,7 +130,8 @@ void OutputDialog::showWritten() {
 }
 
 void OutputDialog::print() {
-    const QString file = existingFile();
+    // 打印 prints the file 输出 wrote; before that there is nothing to print.
+    const QString file = existingFile("所打印的结果文件不存在，请先按“输出”写出结果文件！");
     if (file.isEmpty()) return;
     auto lines = readTextLines(file);
     if (!lines) {

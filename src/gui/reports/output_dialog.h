@@ -51,8 +51,9 @@ protected:
     QWidget* orderBox() const { return order_; }
     // The file name label, box and browse button.
     QLayout* fileRow() const { return fileRow_; }
-    // The named file if it exists; otherwise the message, and empty.
-    QString existingFile();
+    // The named file if it exists; otherwise the message (`missing` for a name
+    // of no file), and empty.
+    QString existingFile(const char* missing = "所查看的结果文件不存在！");
     // After a text report is written: the file in the viewer, then panel 0 says again what was written.
     void showWritten();
     // Panel 0 says what an output wrote; false when it stopped.

@@ -112,10 +112,12 @@ private slots:
         p.child<QPushButton>(form, "Button_Quit")->click();
         QCOMPARE(p.status, QStringLiteral(" 青岚空调负荷计算"));
 
-        // The chart of the run's rooms, kept for the next opening.
+        // The chart of the run's rooms, kept for the next opening; the safety factor
+        // written since makes them older than the data, which the chart asks about.
         auto* chart = p.form<gui::Form_analyse>("Form_analyse");
         QVERIFY(chart);
-        chart->show();
+        p.answering(QStringLiteral("是"), [&] { chart->show(); });
+        QCOMPARE(p.messages.last(), QStringLiteral("计算结果早于最近的数据修改，是否仍然输出？"));
         QCOMPARE(p.status, QStringLiteral(" 逐时冷负荷柱状图"));
         QVERIFY(!p.child<QLineEdit>(chart, "Edit_roomFrom")->isEnabled());
         p.child<QRadioButton>(chart, "RadioButton_layer")->click();
@@ -138,7 +140,8 @@ private slots:
         p.grab(chart, "form_analyse");
         p.child<QPushButton>(chart, "Button_Quit")->click();
 
-        chart->show();
+        p.answering(QStringLiteral("是"), [&] { chart->show(); });  // asked again at the next opening
+        QCOMPARE(p.messages.last(), QStringLiteral("计算结果早于最近的数据修改，是否仍然输出？"));
         QCOMPARE(bars()->count(), 24);
         QCOMPARE(bars()->at(15), afternoon);
         chart->hide();
@@ -193,8 +196,21 @@ private slots:
         QCOMPARE(form->grid()->model()->rowCount(), 2);
         QCOMPARE(note->text(), QStringLiteral("计算结果早于最近的数据修改，请重新计算"));
         form->hide();
-        chart->show();
+        // The chart of older results asks first: refused, no bars; accepted, the bars under the notice.
+        p.answering(QStringLiteral("否"), [&] { chart->show(); });
+        QCOMPARE(p.messages, QStringList{QStringLiteral("计算结果早于最近的数据修改，是否仍然输出？")});
+        QVERIFY(chart->chart()->series().isEmpty());
         QCOMPARE(p.child<QLabel>(chart, "Label_note")->text(), QStringLiteral("计算结果早于最近的数据修改，请重新计算"));
+        p.answering(QStringLiteral("否"), [&] { p.child<QPushButton>(chart, "Button_Display")->click(); });
+        QVERIFY(chart->chart()->series().isEmpty());
+        p.answering(QStringLiteral("是"), [&] { p.child<QPushButton>(chart, "Button_Display")->click(); });
+        QCOMPARE(p.messages.size(), 3);
+        QVERIFY(!chart->chart()->series().isEmpty());
+        QCOMPARE(p.child<QLabel>(chart, "Label_note")->text(), QStringLiteral("计算结果早于最近的数据修改，请重新计算"));
+        chart->hide();
+        p.answering(QStringLiteral("是"), [&] { chart->show(); });
+        QCOMPARE(p.messages.size(), 4);
+        QVERIFY(!chart->chart()->series().isEmpty());
         chart->hide();
 
         // The shared table now holds another project's single room.

@@ -127,6 +127,7 @@ private slots:
         d->resize(1000, 400);
         d->show();
         QCOMPARE(f.status, QStringLiteral(" 各房间采暖负荷计算"));
+        QCOMPARE(label(d, "Label_note"), QStringLiteral("本工程尚未计算"));
         QVERIFY(button(d, "Button_Output")->isEnabled());
         auto* grid = DialogFixture::child<QTableView>(d, "Grid");
         QCOMPARE(grid->model()->columnCount(), 12);

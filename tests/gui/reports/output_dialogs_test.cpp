@@ -77,14 +77,16 @@ private slots:
         d->hide();
     }
 
-    void viewingNeedsAnExistingFile() {
+    void viewingAndPrintingNeedAnExistingFile() {
         DialogFixture f;
         struct Case {
             const char* form;
             QString file;
             const char* message;
+            const char* button = "Button_View";
         };
         for (const auto& c : {Case{"Form_Output", "", "所查看的结果文件不存在！"},
+                              Case{"Form_Output_H", "/no/such.txt", "所打印的结果文件不存在，请先按“输出”写出结果文件！", "Button_Print"},
                               Case{"Form_in_Output", "/no/such.txt", "所查看的结果文件不存在！"},
                               Case{"Form_Output_E", "", "请输入结果输出文件名！"},
                               Case{"Form_Output_HACE", "/no/such.xlsx", "所查看的结果文件不存在！"}}) {
@@ -92,7 +94,7 @@ private slots:
             d->show();
             fileBox(d)->setText(c.file);
             f.messages.clear();
-            f.acknowledging([&] { button(d, "Button_View")->click(); });
+            f.acknowledging([&] { button(d, c.button)->click(); });
             QCOMPARE(f.messages, QStringList{QString::fromUtf8(c.message)});
             d->hide();
         }
