@@ -15,7 +15,7 @@ qinglan::Written writeCalculationBook(const qinglan::ProjectContext& project, co
         drawBook(pages, pdf);
         pdf.finish();
         return qinglan::Result::done();
-    });
+    }, [] { return true; }, qinglan::bookRuns);
 }
 
 }  // namespace book

@@ -1,5 +1,6 @@
 #include "project/run_digest.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -212,6 +213,14 @@ std::string nameOf(const std::string& input) {
 std::vector<std::string> inputsChangedSinceRun(const ProjectPaths& paths, CalculationKind kind) {
     std::vector<std::string> names;
     for (const auto& input : changedKeys(paths, kind)) names.push_back(nameOf(input));
+    return names;
+}
+
+std::vector<std::string> inputsChangedSinceRuns(const ProjectPaths& paths, const std::vector<CalculationKind>& kinds) {
+    std::vector<std::string> names;
+    for (CalculationKind kind : kinds)
+        for (auto& name : inputsChangedSinceRun(paths, kind))
+            if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
     return names;
 }
 

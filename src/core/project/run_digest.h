@@ -72,5 +72,7 @@ bool resultsOlderThanData(const ProjectPaths& paths, CalculationKind kind);
 // since the last run of this kind; empty when its results are current or no run stored a digest.
 // Throws StoreError when an input cannot be read.
 std::vector<std::string> inputsChangedSinceRun(const ProjectPaths& paths, CalculationKind kind);
+// The same for an output that holds the results of several runs: each input named once.
+std::vector<std::string> inputsChangedSinceRuns(const ProjectPaths& paths, const std::vector<CalculationKind>& kinds);
 
 }  // namespace qinglan

@@ -137,7 +137,7 @@ std::optional<std::array<HourlySeries, sourceCount>> hourlyLoadsBySource(const P
 
 Written runBreakdownReport(const ProjectContext& project, const ReportRequest& request, Reporter& report,
                           const std::function<Result(const BreakdownSelection&)>& write,
-                          const std::function<bool()>& check) {
+                          const std::function<bool()>& check, const std::vector<CalculationKind>& runs) {
     ReportSteps<BreakdownSelection, RoomRecord> steps;
     steps.check = check;
     steps.read = [&]() -> std::optional<BreakdownSelection> {
@@ -145,7 +145,7 @@ Written runBreakdownReport(const ProjectContext& project, const ReportRequest& r
         if (!results) return std::nullopt;
         return BreakdownSelection{std::move(*results), {}, {}};
     };
-    steps.changedSinceRun = [&project] { return inputsChangedSinceRun(project.paths, CalculationKind::Cooling); };
+    steps.changedSinceRun = [&project, &runs] { return inputsChangedSinceRuns(project.paths, runs); };
     steps.rooms = [](const BreakdownSelection& s) -> const std::vector<RoomRecord>& { return s.results.rooms; };
     steps.roomNo = [](const RoomRecord& r) { return int64_t{r.RoomNo}; };
     steps.prepare = [&](BreakdownSelection& s, const std::vector<const RoomRecord*>& rooms) {

@@ -64,10 +64,12 @@ struct BreakdownSelection {
 };
 // The run of a report of the rooms' breakdowns: the shared steps of a report,
 // the breakdowns worked out (an incomplete fac.dat stops it) before the
-// overwrite question; then `write`. `check` holds the report's own boxes.
+// overwrite question; then `write`. `check` holds the report's own boxes;
+// `runs` are the calculations whose results the report holds, each checked for its age.
 Written runBreakdownReport(const ProjectContext& project, const ReportRequest& request, Reporter& report,
                           const std::function<Result(const BreakdownSelection&)>& write,
-                          const std::function<bool()>& check = [] { return true; });
+                          const std::function<bool()>& check = [] { return true; },
+                          const std::vector<CalculationKind>& runs = {CalculationKind::Cooling});
 
 // The breakdown of the rooms of the range as a text report or a spreadsheet.
 Written writeBreakdownText(const ProjectContext& project, const ReportRequest& request, std::string_view pageLines,

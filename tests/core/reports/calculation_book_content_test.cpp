@@ -13,6 +13,8 @@
 #include "project/project_files.h"
 #include "reports/book/calculation_book_content.h"
 #include "store/data_dir.h"
+#include "store/schema.h"
+#include "store/table.h"
 #include "surfaces/surface_rows.h"
 #include "support/temp_dir.h"
 
@@ -142,4 +144,29 @@ TEST(CalculationBookContent, EachRoomListsItsSurfacesItsHoursWithThePeakMarkedAn
         ++checked;
     }
     EXPECT_GT(checked, 2u);
+}
+
+// The book holds the heat results too: heating parameters edited after the heat
+// run, with the cooling inputs unchanged, stop the book as they stop the heat
+// reports, or mark its title page when the user accepts them.
+TEST(CalculationBookContent, HeatResultsOlderThanTheDataStopOrMarkTheBook) {
+    ComputedSample sample(true);
+    EXPECT_FALSE(holds(sample.book(), "计算结果早于最近的数据修改"));
+    Table heating(sample.project.paths.add, schemas::AddDate());
+    auto rows = heating.rows();
+    ASSERT_FALSE(rows.empty());
+    heating.update(rows.front().set("Dir_E", rows.front().real("Dir_E") + 5));
+
+    ReportRequest request;
+    request.file = (sample.work / "book.pdf").string();
+    request.stale = StaleResults::Refuse;
+    RecordingReporter refused;
+    auto write = [&](const BreakdownSelection&) { return Result::done(); };
+    EXPECT_FALSE(runBreakdownReport(sample.project, request, refused, write, [] { return true; }, bookRuns));
+    ASSERT_EQ(refused.errors().size(), 1u);
+    EXPECT_NE(refused.errors().front().find("采暖计算参数"), std::string::npos) << refused.errors().front();
+    EXPECT_TRUE(runBreakdownReport(sample.project, request, refused, write).has_value())
+        << "a breakdown report holds the cooling results alone";
+
+    EXPECT_TRUE(holds(sample.book(), "注意：计算结果早于最近的数据修改"));
 }

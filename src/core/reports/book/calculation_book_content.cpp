@@ -34,7 +34,8 @@ std::optional<Row> climateOf(const ProjectContext& project, const std::string& c
 void titlePage(book::Document& doc, const ProjectContext& project, const SystemRecord& system,
                const ReportStamp& stamp) {
     doc.blocks.push_back(book::Heading{doc.title, 0});
-    if (auto mark = staleMarkOf(project, CalculationKind::Cooling)) doc.blocks.push_back(book::Paragraph{"注意：" + *mark});
+    if (!inputsChangedSinceRuns(project.paths, bookRuns).empty())
+        doc.blocks.push_back(book::Paragraph{std::string("注意：") + staleResultsMark});
     for (const auto& line : {"工程：" + project.projectFile.filename().string(), "建筑物名称：" + system.BuildingName,
                              "建设地点：" + system.Province + " " + system.City,
                              "建筑面积：" + fixed(system.TotalArea, 1) + " m²"})

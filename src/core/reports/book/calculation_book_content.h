@@ -10,6 +10,10 @@
 
 namespace qinglan {
 
+// The runs whose results the book holds, each checked for its age before the book is written.
+inline const std::vector<CalculationKind> bookRuns = {CalculationKind::Cooling, CalculationKind::SpaceHeating,
+                                                      CalculationKind::AcHeat};
+
 // The book of the rooms a report run chose, with the heat results where computed.
 book::Document assembleCalculationBook(const ProjectContext& project, const BreakdownSelection& selection,
                                        const ReportStamp& stamp);
