@@ -21,6 +21,7 @@ enum class FieldKind {
     WindSpeed,           // m/s
     Count,               // windows, glass layers, people, floors
     Fraction,            // a factor about 0 to 1, such as the clustering coefficient
+    Percent,             // %, an addition to a heat loss; negative for the sunny orientations
     Factor,              // a coefficient or ratio of the method
     SafetyFactor,        // multiplier of the calculated loads
     OpticalIndex,        // refractive index or extinction coefficient of glass

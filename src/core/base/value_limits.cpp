@@ -33,6 +33,8 @@ ValueLimits limitsOf(FieldKind kind) {
         // Above 1 the input dialog only warns.
         case FieldKind::Fraction: return {0, 10};
         case FieldKind::OpticalIndex: return {0, 10};
+        // Below −100 % a loss turns into a gain; above 100 % it is doubled.
+        case FieldKind::Percent: return {-100, 100};
         case FieldKind::Count: return {0, 1e6};
         case FieldKind::Hour: return {0, 24};
         // Results sum many surfaces, so a power is bounded well above any one row.

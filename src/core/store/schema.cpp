@@ -89,12 +89,15 @@ const Schema& Building_Layer() {
 }
 
 const Schema& AddDate() {
+    using K = FieldKind;
     static const Schema s{"AddDate",
-                          {{"Dir_N", R},    {"Dir_E", R},         {"Dir_SE", R},     {"Dir_S", R},  {"X_Wind", R},
-                           {"X_Wall_D", R}, {"X_Win_Wall", R},    {"X_Time", R},     {"Win_fj", T}, {"Win_b", R},
-                           {"T_sj", R},     {"Cr", R},            {"FH", T},         {"T_hj", R},   {"K_hj", R},
-                           {"K_mid", R},    {"K_up", R},          {"K_safe", R},     {"Building_Name", T},
-                           {"Building_F", T}}};
+                          {real("Dir_N", K::Percent), real("Dir_E", K::Percent), real("Dir_SE", K::Percent),
+                           real("Dir_S", K::Percent), real("X_Wind", K::Percent), real("X_Wall_D", K::Percent),
+                           real("X_Win_Wall", K::Percent), real("X_Time", K::Percent), {"Win_fj", T},
+                           real("Win_b", K::Factor), real("T_sj", K::Temperature), real("Cr", K::Factor),
+                           // Fixed values no run reads.
+                           {"FH", T}, {"T_hj", R}, {"K_hj", R}, {"K_mid", R}, {"K_up", R},
+                           real("K_safe", K::SafetyFactor), {"Building_Name", T}, {"Building_F", T}}};
     return s;
 }
 

@@ -1,5 +1,9 @@
 #include "heat_fixture.h"
 
+#include <functional>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include "heating/heating_parameters.h"
 #include "heating/orientation_factors.h"
 
@@ -68,6 +72,52 @@ TEST_F(HeatingParameters, InfiltrationStoresEmptyBoxesButRefusesText) {
     report.entries.clear();
     EXPECT_FALSE(heat());
     EXPECT_EQ(report.errors(), std::vector<std::string>{"请输入有关渗透冷空气负荷计算参数！"});
+}
+
+TEST_F(HeatingParameters, ValuesBeyondAnySenseAreRefusedNamingTheBox) {
+    const auto additions = readAdditions(context);
+    const auto infiltration = readInfiltration(context);
+    struct Case {
+        std::function<Result(RecordingReporter&)> save;
+        std::string message;
+    };
+    auto addition = [&](size_t box, const std::string& text) {
+        return [&, box, text](RecordingReporter& r) {
+            AdditionTexts typed = defaultAdditions();
+            typed[box] = text;
+            return saveAdditions(context, typed, r);
+        };
+    };
+    auto infiltrationWith = [&](InfiltrationTexts typed) {
+        return [&, typed](RecordingReporter& r) { return saveInfiltration(context, typed, r); };
+    };
+    const std::vector<Case> cases = {
+        {addition(7, "101"), "间歇附加 的数值 101 超出合理范围（-100～100）。"},
+        {addition(3, "-150"), "南 的数值 -150 超出合理范围（-100～100）。"},
+        {addition(0, "1000"), "北、东北、西北 的数值 1000 超出合理范围（-100～100）。"},
+        {infiltrationWith({"三级", "-1", "6", "0.8"}), "门窗缝隙渗风系数b 的数值 -1 超出合理范围（0～10）。"},
+        {infiltrationWith({"三级", "0.67", "150", "0.8"}),
+         "建筑物内形成热压作用的竖井计算温度 的数值 150 超出合理范围（-100～100）。"},
+        {infiltrationWith({"三级", "0.67", "6", "11"}), "热压系数(Cr) 的数值 11 超出合理范围（0～10）。"},
+    };
+    for (const auto& c : cases) {
+        RecordingReporter seen;
+        EXPECT_FALSE(c.save(seen)) << c.message;
+        EXPECT_EQ(seen.errors(), std::vector<std::string>{c.message});
+    }
+    EXPECT_EQ(readAdditions(context), additions);
+    EXPECT_EQ(readInfiltration(context).Win_b, infiltration.Win_b);
+    EXPECT_EQ(readInfiltration(context).T_sj, infiltration.T_sj);
+    EXPECT_EQ(readInfiltration(context).Cr, infiltration.Cr);
+
+    // A value a damaged table holds stops the run naming its column.
+    room(1001, "办公室", 3, 3, 3);
+    roof(1001, 3, 3, 1);
+    SQLite::Database(paths().add.string(), SQLite::OPEN_READWRITE).exec("UPDATE AddDate SET X_Time = 500");
+    EXPECT_FALSE(heat());
+    ASSERT_FALSE(report.errors().empty());
+    EXPECT_NE(report.errors().back().find("X_Time 列 的数值 500 超出合理范围（-100～100）"), std::string::npos)
+        << report.errors().back();
 }
 
 TEST_F(HeatingParameters, OrientationFactorsByCityFirstRowWins) {
