@@ -258,25 +258,32 @@ void BookPdf::appendPathPoints(const QPainterPath& path) {
 }
 
 const BookPdf::Code& BookPdf::codeOf(char32_t c, bool bold) {
-    auto& codes = codes_[bold];
-    if (codes.isEmpty())  // the digits and Latin letters in one font, so numbers and units set without a change of font
-        for (char32_t ascii = 0x20; ascii < 0x7f; ++ascii) addCode(ascii, bold);
-    auto it = codes.find(c);
-    if (it != codes.end()) return *it;
-    return addCode(c, bold);
+    auto& basic = basicCodes_[bold];
+    if (basic.empty()) {
+        basic.resize(0x10000);
+        // The digits and Latin letters in one font, so numbers and units set without a change of font.
+        for (char32_t ascii = 0x20; ascii < 0x7f; ++ascii) basic[ascii] = newCode(ascii, bold);
+    }
+    if (c < 0x10000) {
+        Code& code = basic[c];
+        if (code.font < 0) code = newCode(c, bold);
+        return code;
+    }
+    auto it = otherCodes_[bold].find(c);
+    if (it == otherCodes_[bold].end()) it = otherCodes_[bold].insert(c, newCode(c, bold));
+    return *it;
 }
 
-const BookPdf::Code& BookPdf::addCode(char32_t c, bool bold) {
-    auto& codes = codes_[bold];
+BookPdf::Code BookPdf::newCode(char32_t c, bool bold) {
     int& open = openFont_[bold];
     if (open < 0 || fonts_[size_t(open)].characters.size() == sizeMark) {
         open = int(fonts_.size());
         fonts_.push_back({bold, {}});
     }
     auto& font = fonts_[size_t(open)];
-    Code code{open, static_cast<unsigned char>(font.characters.size())};
+    const Code code{open, static_cast<unsigned char>(font.characters.size())};
     font.characters.push_back(c);
-    return *codes.insert(c, code);
+    return code;
 }
 
 void BookPdf::text(QPointF origin, const QString& text, double points, bool bold, const QColor& colour) {

@@ -71,7 +71,7 @@ private:
     double x(double mm) const;
     double y(double mm) const;
     const Code& codeOf(char32_t c, bool bold);
-    const Code& addCode(char32_t c, bool bold);
+    Code newCode(char32_t c, bool bold);
     // What the page's graphics state holds, kept to leave out operators that change nothing.
     struct GraphicsState {
         QColor fill;
@@ -118,7 +118,8 @@ private:
     double lineWidth_ = 0;
     std::vector<Font> fonts_;
     int sizeMarkGlyph_ = 0;
-    QHash<char32_t, Code> codes_[2];
+    std::vector<Code> basicCodes_[2];  // by character below U+10000, for each face
+    QHash<char32_t, Code> otherCodes_[2];
     int openFont_[2] = {-1, -1};
     std::unique_ptr<PdfCanvasEngine> engine_;
     std::unique_ptr<QPaintDevice> canvas_;
