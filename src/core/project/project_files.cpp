@@ -141,6 +141,19 @@ Result openProject(ProjectContext& context, const fs::path& chosen, Reporter& re
     });
 }
 
+namespace {
+
+// A copy keeps its file's time: the overview's "计算于" is the time the results
+// were written, and a copy is not a new run.
+void copyKeepingItsTime(const fs::path& from, const fs::path& to) {
+    CopyWholeFile(from, to);
+    std::error_code ec;
+    const auto written = fs::last_write_time(from, ec);
+    if (!ec) fs::last_write_time(to, written, ec);
+}
+
+}  // namespace
+
 Result saveProjectAs(ProjectContext& context, const fs::path& chosen, Reporter& report) {
     fs::path projectFile = fs::absolute(chosen);
     std::string baseName = CutAtFirstDot(projectFile.filename().string());
@@ -160,11 +173,11 @@ Result saveProjectAs(ProjectContext& context, const fs::path& chosen, Reporter& 
             // of an earlier project of the new name is left beside it.
             fs::path from = context.paths.bySuffix(s.suffix);
             if (s.addedLater && !fs::exists(from)) from = context.data(s.templateFile);
-            CopyWholeFile(from, replacement.staging() / target.bySuffix(s.suffix).filename());
+            copyKeepingItsTime(from, replacement.staging() / target.bySuffix(s.suffix).filename());
         }
         for (const auto& suffix : {runDigestSuffix, coolingRunSuffix}) {
             const fs::path record = context.paths.base.string() + suffix;
-            if (fs::exists(record)) CopyWholeFile(record, replacement.staging() / (baseName + suffix));
+            if (fs::exists(record)) copyKeepingItsTime(record, replacement.staging() / (baseName + suffix));
         }
         const bool digested = fs::exists(runDigestFile(context.paths));
         replacement.commit();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 
 #include "base/recording_reporter.h"
@@ -110,6 +111,15 @@ TEST_F(ProjectFixture, SaveAsCopiesTheCurrentFilesAndMovesOn) {
     EXPECT_EQ(SystemRecord::read(work / "csys.dat").City, "广州") << "c is a copy of b, not of a";
     EXPECT_EQ(SystemRecord::read(work / "asys.dat").City, "");
     EXPECT_EQ(context.paths.sys, work / "csys.dat");
+}
+
+// "计算于" in the overview is the result file's time: a copy keeps it.
+TEST_F(ProjectFixture, SaveAsKeepsTheTimesOfTheFilesItCopies) {
+    ASSERT_TRUE(newProject(context, work / "a.QTZ", report).ok());
+    const auto written = fs::last_write_time(context.paths.rom) - std::chrono::hours(24 * 400);
+    fs::last_write_time(context.paths.rom, written);
+    ASSERT_TRUE(saveProjectAs(context, work / "b.QTZ", report).ok());
+    EXPECT_EQ(fs::last_write_time(work / "brom.dat"), written);
 }
 
 TEST_F(ProjectFixture, SaveAsOntoTheSameBasePathIsRefusedAndKeepsTheData) {
