@@ -148,10 +148,13 @@ int addSurface(const qinglan::ProjectContext& project, const qinglan::ShownRoom&
             qinglan::takeLibraryWindow(panelContext.library, name->second, texts);
     for (const auto& [field, text] : typed.boxes) texts.set(field, text);
     if (typed.boxes.count(std::string(qinglan::areaField))) texts.areaTicked = typed.areaTicked;
-    auto rowid = qinglan::savePanel(project.paths, room.number, *panel, texts, std::nullopt, report);
-    if (!rowid) return Stopped;
+    // Said before the save: without the room's data the sizes it gives a surface are empty,
+    // which the save would refuse with no word of why.
     std::set<int64_t> warned;
     qinglan::warnWithoutRoomRow(project.paths.facec, std::stoll(room.number), warned, report);
+    if (!warned.empty()) report.warning("传热面的缺省尺寸取自房间数据：请先用 room-save 保存该房间，或给出各尺寸（如 Width=4 Height=3）。");
+    auto rowid = qinglan::savePanel(project.paths, room.number, *panel, texts, std::nullopt, report);
+    if (!rowid) return Stopped;
     std::cout << room.lines.size() + 1 << '\t'
               << qinglan::surfaceLineText(*qinglan::surfaceRow(project.paths.facec, *rowid)) << '\n';
     return Done;

@@ -30,6 +30,8 @@ grep -q "输入数据不能为负数或为空数！" "$WORK/err" || fail "the me
 [ $? -eq 1 ] || fail "no line 5"
 
 # A wall saved before its room: the room is listed, marked as the dialog's list marks it.
+# Without sizes it has none to take from the room, and says so before the refusal.
+expect 1 "请先用 room-save 保存该房间" "$QTZ" surface-add "$WORK/o.QTZ" 2010 外墙 Direction=南
 "$QTZ" surface-add "$WORK/o.QTZ" 2010 外墙 Direction=南 Width=3 Height=3 >/dev/null 2>&1 || fail "wall of 2010"
 "$QTZ" rooms "$WORK/o.QTZ" > "$WORK/rooms"
 grep -qx "2009 办公室" "$WORK/rooms" || fail "2009 with its name"

@@ -435,6 +435,7 @@ RowView::Cell RowView::cell(size_t index) const {
             c.text = {reinterpret_cast<const char*>(sqlite3_column_text(statement_, column)),
                       static_cast<size_t>(sqlite3_column_bytes(statement_, column))};
             break;
+        case SQLITE_BLOB: binaryCell(schema_->fields[index].name, *file_);
         default: break;
     }
     return c;

@@ -299,5 +299,8 @@ TEST(Table, ABlobInAnyCellIsAnErrorNamingFileAndColumn) {
         expectRefused([&] {
             t.forEachRowView([&](const RowView& view) { (void)view.isEmpty(schemas::AC_Face().at(column)); });
         }, "as a view");
+        expectRefused([&] {
+            t.forEachRowView([&](const RowView& view) { (void)view.cell(schemas::AC_Face().at(column)); });
+        }, "as a view's cell");
     }
 }
