@@ -30,9 +30,9 @@ std::optional<HeatRunSummary> calculate(const ProjectContext& project, HeatRunKi
     read.push_back(tableDigest("surfaces", surfacesRead, surfacesStamp));
     SurfaceIndex index(surfaces);
     SurfaceWalk walk(*in, index, report);
-    for (const auto& row : surfaces)
-        if (!walk.add(row)) return std::nullopt;
+    if (!surfaces.forEach([&](const SurfaceRow& row) { return walk.add(row); })) return std::nullopt;
     walk.warnAboutUncountedRows();
+    surfaces = SurfaceRowList{};  // the index and the walk hold what the rest needs
 
     auto rooms = aggregateRooms(walk.loads(), *in, index);
     // The result table is held first: one another program is using stops the

@@ -1,6 +1,7 @@
 #include "project/interchange.h"
 
 #include <cmath>
+#include <optional>
 #include <set>
 
 #include <fmt/format.h>
@@ -12,6 +13,7 @@
 #include "params/default_record.h"
 #include "params/system_record.h"
 #include "project/project_build.h"
+#include "project/streamed_json.h"
 #include "store/record_file.h"
 #include "store/schema.h"
 #include "store/table.h"
@@ -69,24 +71,35 @@ json tableToJson(const fs::path& file, const Schema& schema) {
 
 std::string where(const std::string& section, const std::string& field) { return section + "." + field; }
 
-double numberOf(const json& v, const std::string& at) {
-    if (!v.is_number()) refuse(fmt::format("{} 应为数值", at));
+// Where a value stands, as a text or as a function making the text: a file of
+// a million fields builds the text of the one it refuses only.
+inline const std::string& textOf(const std::string& at) { return at; }
+template <class At>
+std::string textOf(const At& at) {
+    return at();
+}
+
+template <class At>
+double numberOf(const json& v, const At& at) {
+    if (!v.is_number()) refuse(fmt::format("{} 应为数值", textOf(at)));
     return v.get<double>();
 }
 
-int64_t integerOf(const json& v, const std::string& at) {
+template <class At>
+int64_t integerOf(const json& v, const At& at) {
     if (v.is_number_unsigned() && v.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX))
-        refuse(fmt::format("{} 超出整数范围", at));
+        refuse(fmt::format("{} 超出整数范围", textOf(at)));
     if (v.is_number_integer()) return v.get<int64_t>();
     double d = numberOf(v, at);
-    if (d != std::floor(d) || std::fabs(d) > 9.2e18) refuse(fmt::format("{} 应为整数", at));
+    if (d != std::floor(d) || std::fabs(d) > 9.2e18) refuse(fmt::format("{} 应为整数", textOf(at)));
     return static_cast<int64_t>(d);
 }
 
 // The engines keep every integer field of a row in 32 bits.
-int64_t storedIntegerOf(const json& v, const std::string& at) {
+template <class At>
+int64_t storedIntegerOf(const json& v, const At& at) {
     const int64_t n = integerOf(v, at);
-    if (n < INT32_MIN || n > INT32_MAX) refuse(fmt::format("{} 超出整数范围", at));
+    if (n < INT32_MIN || n > INT32_MAX) refuse(fmt::format("{} 超出整数范围", textOf(at)));
     return n;
 }
 
@@ -102,11 +115,12 @@ void checkSurfaceRows(const std::vector<Row>& rows) {
     }
 }
 
-std::string textOf(const json& v, const std::string& at) {
-    if (!v.is_string()) refuse(fmt::format("{} 应为文字", at));
+template <class At>
+std::string textOf(const json& v, const At& at) {
+    if (!v.is_string()) refuse(fmt::format("{} 应为文字", textOf(at)));
     std::string text = v.get<std::string>();
-    if (holdsControlCharacter(text)) refuse(controlCharacterMessage(at));
-    if (!toGb2312(text).ok()) refuse(fmt::format("{} 的文字“{}”含有GB2312不能表示的字符", at, text));
+    if (holdsControlCharacter(text)) refuse(controlCharacterMessage(textOf(at)));
+    if (!toGb2312(text).ok()) refuse(fmt::format("{} 的文字“{}”含有GB2312不能表示的字符", textOf(at), text));
     return text;
 }
 
@@ -150,17 +164,18 @@ void applyRecord(Record& record, const json& values, const Layout<Record>& layou
     }
 }
 
-void applyRow(Row& row, const json& values, const std::string& at) {
-    if (!values.is_object()) refuse(fmt::format("{} 应为对象", at));
+template <class At>
+void applyRow(Row& row, const json& values, const At& at) {
+    if (!values.is_object()) refuse(fmt::format("{} 应为对象", textOf(at)));
     const Schema& schema = row.schema();
     // Named, not bound: clang 14 lets no lambda capture a structured binding.
     for (const auto& item : values.items()) {
         const std::string& name = item.key();
         const json& v = item.value();
         auto f = std::find_if(schema.fields.begin(), schema.fields.end(), [&](const FieldDef& d) { return d.name == name; });
-        if (f == schema.fields.end()) refuse(fmt::format("{} 中没有字段 {}", at, name));
+        if (f == schema.fields.end()) refuse(fmt::format("{} 中没有字段 {}", textOf(at), name));
         size_t index = static_cast<size_t>(f - schema.fields.begin());
-        std::string fieldAt = where(at, name);
+        auto fieldAt = [&] { return where(textOf(at), name); };
         if (v.is_null()) row.set(index, std::monostate{});
         else if (f->type == FieldType::Integer) row.set(index, storedIntegerOf(v, fieldAt));
         else if (f->type == FieldType::Real) row.set(index, numberOf(v, fieldAt));
@@ -168,13 +183,15 @@ void applyRow(Row& row, const json& values, const std::string& at) {
     }
 }
 
+std::string elementAt(const std::string& section, size_t i) { return fmt::format("{}[{}]", section, i); }
+
 std::vector<Row> rowsOf(const json& values, const Schema& schema, const std::string& section) {
     if (!values.is_array()) refuse(fmt::format("{} 应为数组", section));
     std::vector<Row> rows;
     rows.reserve(values.size());
     for (size_t i = 0; i < values.size(); ++i) {
         Row row(schema);
-        applyRow(row, values[i], fmt::format("{}[{}]", section, i));
+        applyRow(row, values[i], [&] { return elementAt(section, i); });
         rows.push_back(std::move(row));
     }
     return rows;
@@ -188,7 +205,7 @@ void fillHeating(const fs::path& file, const json& values) {
     Table table(file, schemas::AddDate());
     auto rows = table.rows();
     if (rows.empty()) rows.push_back(table.newRow());
-    applyRow(rows.front(), values, "heating");
+    applyRow(rows.front(), values, std::string("heating"));
     if (rows.front().rowid) table.update(rows.front());
     else table.append(rows.front());
 }
@@ -199,8 +216,33 @@ const std::set<std::string>& sections() {
     return keys;
 }
 
+// The surface rows made while the file was read, and the first element refused, kept
+// until the rows are taken, so that every message comes in the order of a whole-file read.
+struct StreamedSurfaces {
+    bool streamed = false;  // false: "surfaces" was no array and stays in the document
+    std::vector<Row> rows;
+    std::optional<Refused> refused;
+
+    void add(json&& element, size_t index) {
+        if (index == 0) *this = StreamedSurfaces{true};
+        if (refused) return;
+        try {
+            Row row(schemas::AC_Face());
+            applyRow(row, element, [&] { return elementAt("surfaces", index); });
+            rows.push_back(std::move(row));
+        } catch (Refused& r) {
+            refused = std::move(r);
+        }
+    }
+    std::vector<Row> take(const json& doc) {
+        if (!streamed || !doc["surfaces"].is_array()) return rowsOf(doc["surfaces"], schemas::AC_Face(), "surfaces");
+        if (refused) throw *refused;
+        return std::move(rows);
+    }
+};
+
 // The project's own files over the staged templates.
-void fillProject(const ProjectPaths& paths, const json& doc, Reporter& report) {
+void fillProject(const ProjectPaths& paths, const json& doc, StreamedSurfaces& streamed, Reporter& report) {
     if (doc.contains("system")) {
         auto record = SystemRecord::read(paths.sys);
         applyRecord(record, doc["system"], SystemRecord::layout(), "system", report);
@@ -212,7 +254,7 @@ void fillProject(const ProjectPaths& paths, const json& doc, Reporter& report) {
         record.create(paths.def);
     }
     if (doc.contains("floors")) fillTable(paths.la, schemas::Building_Layer(), rowsOf(doc["floors"], schemas::Building_Layer(), "floors"));
-    const auto surfaces = rowsOf(doc["surfaces"], schemas::AC_Face(), "surfaces");
+    const auto surfaces = streamed.take(doc);
     checkSurfaceRows(surfaces);
     fillTable(paths.facec, schemas::AC_Face(), surfaces);
     if (doc.contains("heating")) fillHeating(paths.add, doc["heating"]);
@@ -254,8 +296,10 @@ std::string exportProject(const ProjectContext& context) {
 Result importProject(const ProjectContext& context, const fs::path& projectFile, const std::string& interchange,
                      Reporter& report) {
     json doc;
+    StreamedSurfaces surfaces;
     try {
-        doc = json::parse(interchange);
+        doc = parseStreamingArray(interchange, "surfaces",
+                                  [&](json&& element, size_t index) { surfaces.add(std::move(element), index); });
     } catch (const json::parse_error& e) {
         return report.error(fmt::format("交换文件不是有效的JSON：{}", e.what()));
     } catch (const json::out_of_range&) {
@@ -267,7 +311,7 @@ Result importProject(const ProjectContext& context, const fs::path& projectFile,
     if (!doc.contains("surfaces")) return report.error("交换文件缺少键 surfaces");
 
     try {
-        return buildNewProject(context, projectFile, [&](const ProjectPaths& staged, Reporter& r) { fillProject(staged, doc, r); },
+        return buildNewProject(context, projectFile, [&](const ProjectPaths& staged, Reporter& r) { fillProject(staged, doc, surfaces, r); },
                                report);
     } catch (const Refused& r) {
         return report.error(r.message);

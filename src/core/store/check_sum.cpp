@@ -5,6 +5,8 @@
 namespace qinglan {
 
 void CheckSum::add(const unsigned char* bytes, size_t count) {
+    // An empty block may come as a null pointer, which memcpy must never be given.
+    if (count == 0) return;
     size_ += count;
     if (tailBytes_ > 0) {
         const size_t taken = count < 8 - tailBytes_ ? count : 8 - tailBytes_;

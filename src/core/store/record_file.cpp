@@ -35,6 +35,14 @@ std::vector<RecordBuffer> readAllRecords(const fs::path& file, size_t recordSize
     return records;
 }
 
+size_t wholeRecordsLength(const fs::path& file, size_t recordSize) {
+    const size_t length = regularFileSize(file);
+    if (length % recordSize != 0)
+        throw StoreError(fmt::format("文件 {} 的长度 {} 字节不是 {} 字节记录的整数倍，文件不完整或已损坏",
+                                     file.string(), length, recordSize));
+    return length;
+}
+
 void forEachRecordBytes(const fs::path& file, size_t recordSize, const std::function<void(const RecordBuffer&)>& visit) {
     const size_t block = 1024 * recordSize;
     for (size_t offset = 0;; offset += block) {

@@ -31,10 +31,15 @@ void forEachRecord(const std::filesystem::path& file, const std::function<void(c
     forEachRecordBytes(file, Record::size, [&](const RecordBuffer& b) { visit(Record::fromFile(b, file, n++)); });
 }
 
+// The file's length when it is a whole number of records; throws StoreError otherwise.
+size_t wholeRecordsLength(const std::filesystem::path& file, size_t recordSize);
+
+// Read in blocks, so that the bytes of a big file are not held beside its records.
 template <class Record>
 std::vector<Record> readRecords(const std::filesystem::path& file) {
     std::vector<Record> records;
-    for (const auto& b : readAllRecords(file, Record::size)) records.push_back(Record::fromFile(b, file, records.size()));
+    records.reserve(wholeRecordsLength(file, Record::size) / Record::size);
+    forEachRecord<Record>(file, [&](const Record& r) { records.push_back(r); });
     return records;
 }
 

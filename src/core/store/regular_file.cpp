@@ -72,6 +72,8 @@ std::string readRegularFile(const std::filesystem::path& file) {
     return d.read(0, d.size());
 }
 
+size_t regularFileSize(const std::filesystem::path& file) { return Descriptor(file).size(); }
+
 std::string readRegularFileRange(const std::filesystem::path& file, size_t offset, size_t count) {
     return Descriptor(file).read(offset, count);
 }

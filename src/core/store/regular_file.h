@@ -12,6 +12,8 @@ namespace qinglan {
 
 // The whole file.
 std::string readRegularFile(const std::filesystem::path& file);
+// Its size, refused as the reads refuse it.
+size_t regularFileSize(const std::filesystem::path& file);
 // `count` bytes from `offset`; fewer when the file ends before.
 std::string readRegularFileRange(const std::filesystem::path& file, size_t offset, size_t count);
 

@@ -6,6 +6,10 @@
 namespace qinglan {
 
 int Schema::indexOf(std::string_view field) const {
+    // Names as the schema spells them first: SQLite lets no table hold two
+    // names that differ in case only, so the answer is the same, found sooner.
+    for (size_t i = 0; i < fields.size(); ++i)
+        if (fields[i].name == field) return static_cast<int>(i);
     for (size_t i = 0; i < fields.size(); ++i)
         if (fields[i].name.size() == field.size() &&
             strncasecmp(fields[i].name.c_str(), field.data(), field.size()) == 0)

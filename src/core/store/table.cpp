@@ -158,23 +158,25 @@ void setTableBusyTimeout(std::chrono::milliseconds timeout) { busyTimeout = time
 bool Row::isEmpty(std::string_view field) const { return std::holds_alternative<std::monostate>(value(field)); }
 
 int64_t Row::integer(std::string_view field) const {
-    const Value& v = value(field);
+    const size_t index = schema_->at(field);
+    const Value& v = values_[index];
     if (auto i = std::get_if<int64_t>(&v)) return *i;
     if (auto d = std::get_if<double>(&v)) return cellInteger(*d, std::string(field), file_.get());
-    if (auto s = std::get_if<std::string>(&v)) return numberOfText<int64_t>(*s, schema_->fields[schema_->at(field)], file_.get());
+    if (auto s = std::get_if<std::string>(&v)) return numberOfText<int64_t>(*s, schema_->fields[index], file_.get());
     return 0;
 }
 
 double Row::real(std::string_view field) const {
-    const Value& v = value(field);
+    const size_t index = schema_->at(field);
+    const Value& v = values_[index];
     if (auto d = std::get_if<double>(&v)) {
-        if (schema_->fields[schema_->at(field)].type == FieldType::Integer)
+        if (schema_->fields[index].type == FieldType::Integer)
             return static_cast<double>(cellInteger(*d, std::string(field), file_.get()));
         const double finite = cellReal(*d, std::string(field), file_.get());
-        return file_ ? sensibleReal(finite, schema_->fields[schema_->at(field)], file_.get()) : finite;
+        return file_ ? sensibleReal(finite, schema_->fields[index], file_.get()) : finite;
     }
     if (auto i = std::get_if<int64_t>(&v)) return static_cast<double>(*i);
-    if (auto s = std::get_if<std::string>(&v)) return numberOfText<double>(*s, schema_->fields[schema_->at(field)], file_.get());
+    if (auto s = std::get_if<std::string>(&v)) return numberOfText<double>(*s, schema_->fields[index], file_.get());
     return 0;
 }
 

@@ -14,30 +14,39 @@ const std::vector<WallInput> noWalls;
 }  // namespace
 
 SurfaceIndex::SurfaceIndex(const std::vector<SurfaceRow>& rows) {
-    for (const auto& s : rows) {
-        Room& room = rooms_[s.RoomNo];
-        switch (s.FaceNo) {
-            case RoomInput::faceNo:
-                if (!room.row) room.row = inputOf<RoomInput>(s);
-                break;
-            case WallInput::faceNo: {
-                auto wall = inputOf<WallInput>(s);
-                Side& side = room.sides[wall.direction];
-                if (side.walls.empty() && isDirectionName(wall.direction)) ++room.wallDirections;
-                side.walls.push_back(std::move(wall));
-                break;
-            }
-            case WindowInput::faceNo: {
-                const auto window = inputOf<WindowInput>(s);
-                room.sides[window.direction].windowAreas.push_back(window.glazedArea());
-                break;
-            }
-            case SkylightInput::faceNo:
-                room.skylightAreas.push_back(inputOf<SkylightInput>(s).area());
-                break;
-            default:
-                break;
+    for (const auto& row : rows) add(row);
+}
+
+SurfaceIndex::SurfaceIndex(const SurfaceRowList& rows) {
+    rows.forEach([this](const SurfaceRow& row) {
+        add(row);
+        return true;
+    });
+}
+
+void SurfaceIndex::add(const SurfaceRow& s) {
+    Room& room = rooms_[s.RoomNo];
+    switch (s.FaceNo) {
+        case RoomInput::faceNo:
+            if (!room.row) room.row = inputOf<RoomInput>(s);
+            break;
+        case WallInput::faceNo: {
+            auto wall = inputOf<WallInput>(s);
+            Side& side = room.sides[wall.direction];
+            if (side.walls.empty() && isDirectionName(wall.direction)) ++room.wallDirections;
+            side.walls.push_back(std::move(wall));
+            break;
         }
+        case WindowInput::faceNo: {
+            const auto window = inputOf<WindowInput>(s);
+            room.sides[window.direction].windowAreas.push_back(window.glazedArea());
+            break;
+        }
+        case SkylightInput::faceNo:
+            room.skylightAreas.push_back(inputOf<SkylightInput>(s).area());
+            break;
+        default:
+            break;
     }
 }
 

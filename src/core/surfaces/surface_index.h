@@ -18,6 +18,7 @@ namespace qinglan {
 class SurfaceIndex {
 public:
     explicit SurfaceIndex(const std::vector<SurfaceRow>& rows);
+    explicit SurfaceIndex(const SurfaceRowList& rows);
 
     // The room row of a room number (the first, as every reader takes it); null when none.
     const RoomInput* room(int64_t roomNo) const;
@@ -44,6 +45,7 @@ private:
         int wallDirections = 0;
     };
     const Side* side(int64_t roomNo, const std::string& direction) const;
+    void add(const SurfaceRow& row);
 
     std::unordered_map<int64_t, Room> rooms_;
 };

@@ -23,9 +23,37 @@ SurfaceRow surfaceRowOf(const Row& r) {
     return row;
 }
 
-std::vector<SurfaceRow> readSurfaceRows(const std::filesystem::path& facec, ContentDigest& digest) {
+void SurfaceRowList::push_back(const SurfaceRow& row) {
+    Packed& p = rows_.emplace_back();
+    p.RoomNo = row.RoomNo;
+    p.FaceNo = row.FaceNo;
+    for (size_t i = 0; i < surfaceNumberColumns.size(); ++i) p.numbers[i] = row.*surfaceNumberColumns[i].second;
+    for (size_t i = 0; i < surfaceTextColumns.size(); ++i) p.texts[i] = textNumber(row.*surfaceTextColumns[i].second);
+}
+
+uint32_t SurfaceRowList::textNumber(const std::string& text) {
+    if (text.empty()) return 0;
+    const auto found = textNumbers_.find(text);
+    if (found != textNumbers_.end()) return found->second;
+    const auto number = static_cast<uint32_t>(texts_.size());
+    textNumbers_.emplace(texts_.emplace_back(text), number);
+    return number;
+}
+
+void SurfaceRowList::unpack(const Packed& p, SurfaceRow& row) const {
+    row.RoomNo = p.RoomNo;
+    row.FaceNo = p.FaceNo;
+    for (size_t i = 0; i < surfaceNumberColumns.size(); ++i) row.*surfaceNumberColumns[i].second = p.numbers[i];
+    for (size_t i = 0; i < surfaceTextColumns.size(); ++i) row.*surfaceTextColumns[i].second = texts_[p.texts[i]];
+}
+
+namespace {
+
+// Every row in table order, each cell read once: digested and put into its
+// member by the field's type.
+template <class Rows>
+Rows readRows(const std::filesystem::path& facec, ContentDigest& digest) {
     const Schema& s = schemas::AC_Face();
-    // Every field in schema order, each cell read once: digested and put into its member by the field's type.
     struct Field {
         int64_t SurfaceRow::*integer = nullptr;
         double SurfaceRow::*real = nullptr;
@@ -38,10 +66,11 @@ std::vector<SurfaceRow> readSurfaceRows(const std::filesystem::path& facec, Cont
     for (const auto& [column, member] : surfaceTextColumns) fields[s.at(column)].text = member;
 
     Table table(facec, s);
-    std::vector<SurfaceRow> rows;
+    Rows rows;
     rows.reserve(table.rowCount());
+    SurfaceRow row;
+    size_t read = 0;
     table.forEachRowView([&](const RowView& r) {
-        SurfaceRow& row = rows.emplace_back();
         beginRowDigest(digest);
         for (size_t i = 0; i < fields.size(); ++i) {
             const RowView::Cell cell = r.cell(i);
@@ -51,15 +80,23 @@ std::vector<SurfaceRow> readSurfaceRows(const std::filesystem::path& facec, Cont
             else if (f.integer) row.*f.integer = r.integer(cell, i);
             else if (f.text) (row.*f.text).assign(cell.text);
         }
+        ++read;
         if (auto senseless = senselessValue(row))
-            throw StoreError(fmt::format("表文件 {} 第 {} 行：{}", facec.string(), rows.size(), *senseless));
+            throw StoreError(fmt::format("表文件 {} 第 {} 行：{}", facec.string(), read, *senseless));
+        rows.push_back(row);
     });
     return rows;
 }
 
+}  // namespace
+
+SurfaceRowList readSurfaceRows(const std::filesystem::path& facec, ContentDigest& digest) {
+    return readRows<SurfaceRowList>(facec, digest);
+}
+
 std::vector<SurfaceRow> readSurfaceRows(const std::filesystem::path& facec) {
     ContentDigest unused;
-    return readSurfaceRows(facec, unused);
+    return readRows<std::vector<SurfaceRow>>(facec, unused);
 }
 
 void replaceSurfaceRows(const std::filesystem::path& facec, const std::vector<SurfaceRow>& rows) {

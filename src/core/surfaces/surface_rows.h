@@ -3,10 +3,12 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -68,11 +70,47 @@ class Row;
 // A row of the table as the runs read it.
 SurfaceRow surfaceRowOf(const Row& row);
 
+// The rows of the table as a run holds them: the numbers of each row as read
+// and its texts as numbers of a pool holding each text once (a big table
+// repeats a few dozen texts), about a third of the room of SurfaceRows. A row
+// is made whole when visited.
+class SurfaceRowList {
+public:
+    void reserve(size_t rows) { rows_.reserve(rows); }
+    void push_back(const SurfaceRow& row);
+    size_t size() const { return rows_.size(); }
+    // Each row in order, made whole in one SurfaceRow reused from row to row
+    // (valid during the call); stops at the first call that returns false.
+    template <class Visit>
+    bool forEach(Visit&& visit) const {
+        SurfaceRow row;
+        for (const auto& packed : rows_) {
+            unpack(packed, row);
+            if (!visit(static_cast<const SurfaceRow&>(row))) return false;
+        }
+        return true;
+    }
+
+private:
+    struct Packed {
+        int64_t RoomNo, FaceNo;
+        double numbers[surfaceNumberColumns.size()];
+        uint32_t texts[surfaceTextColumns.size()];
+    };
+    void unpack(const Packed& packed, SurfaceRow& row) const;
+    uint32_t textNumber(const std::string& text);
+
+    std::vector<Packed> rows_;
+    std::deque<std::string> texts_{""};  // a deque: the index below views its texts
+    std::unordered_map<std::string_view, uint32_t> textNumbers_;
+};
+
 // Every row of the table in table order; throws StoreError, also for a row
 // holding a number beyond its range (surfaces/surface_limits.h).
 std::vector<SurfaceRow> readSurfaceRows(const std::filesystem::path& facec);
-// The same, adding the table's contents to `digest` in the same pass (store/table_digest.h).
-std::vector<SurfaceRow> readSurfaceRows(const std::filesystem::path& facec, ContentDigest& digest);
+// The same as a run holds them, adding the table's contents to `digest` in
+// the same pass (store/table_digest.h).
+SurfaceRowList readSurfaceRows(const std::filesystem::path& facec, ContentDigest& digest);
 
 // Replaces every row of the table by `rows`, in their order, in one transaction; throws StoreError.
 void replaceSurfaceRows(const std::filesystem::path& facec, const std::vector<SurfaceRow>& rows);

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/app_context.h"
+#include "app/button_row.h"
 #include "app/form_registry.h"
 #include "app/gui_reporter.h"
 #include "app/named_button.h"
@@ -118,13 +119,9 @@ void LibraryDialog::addWallBoxes(QFormLayout* form) {
 QHBoxLayout* LibraryDialog::buildQuitAndHelp() {
     auto* quit = namedButton(QStringLiteral("退出(&X)"), "Button_Quit", this, false);
     auto* help = namedButton(QStringLiteral("帮助(&H)"), "Button_Help", this, false);
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(quit);
-    row->addWidget(help);
     connect(quit, &QPushButton::clicked, this, [this] { leave(QDialog::Accepted); });
     connect(help, &QPushButton::clicked, this, &QinglanDialog::openHelp);
-    return row;
+    return rightAlignedRow({quit, help});
 }
 
 QLineEdit* LibraryDialog::addBox(QFormLayout* form, const QString& label, const char* name, bool number) {

@@ -106,6 +106,12 @@ TEST_F(InterchangeFixture, RefusalsNameTheKeyOrFieldAndLeaveNothingBehind) {
              Case{R"({"surfaces": [], "system": {"GroundType": 2.5}})", "system.GroundType"},
              Case{R"({"surfaces": [], "systems": [{"SysType": "风机盘管"}]})", "systems[0].SysType"},
              Case{R"({"surfaces": [{"RoomNo": 1001, "Width": 3}, {"RoomNo": 1001, "Height": 1e400}]})", "Height"},
+             // Surfaces are converted while the file is read; the messages still come as from a whole-file read.
+             Case{R"({"surfaces": [{"Width": 3}, {"Width": "3"}]})", "surfaces[1].Width"},
+             Case{R"({"surfaces": [{"Width": "3"}], "system": {"Town": "x"}})", "Town"},
+             Case{R"({"surfaces": [{"Width": "3"}], "extra": 1})", "extra"},
+             Case{R"({"surfaces": [{"Width": "3"}], )", "有效的JSON"},
+             Case{R"({"surfaces": {"Width": 3}})", "surfaces 应为数组"},
          }) {
         RecordingReporter r;
         EXPECT_FALSE(importProject(context, work / "x.QTZ", doc, r).ok()) << doc;

@@ -154,7 +154,7 @@ std::optional<RoomResults> calculate(const ProjectContext& project, const Coolin
     FaceRecordFile fac(stagingFileOf(project.paths.fac));
     const std::string surfacesStamp = tableFileStamp(project.paths.facec);
     ContentDigest surfaces;
-    const std::vector<SurfaceRow> rows = readSurfaceRows(project.paths.facec, surfaces);
+    const SurfaceRowList rows = readSurfaceRows(project.paths.facec, surfaces);
     read.push_back(tableDigest("surfaces", surfaces, surfacesStamp));
     const SurfaceIndex index(rows);
     const auto roomValues = indexRoomValues(rows);
@@ -162,19 +162,19 @@ std::optional<RoomResults> calculate(const ProjectContext& project, const Coolin
     SkippedRows skipped;
     RoomSums rooms;
     std::set<int64_t> failedRooms;
-    for (const auto& row : rows) {
-        if (row.FaceNo < face::ExternalWall || row.FaceNo > face::Water) continue;
+    rows.forEach([&](const SurfaceRow& row) {
+        if (row.FaceNo < face::ExternalWall || row.FaceNo > face::Water) return true;
         const auto room = roomValues.find(row.RoomNo);
         if (room == roomValues.end()) {
             skipped.roomWithoutRoomRow(row.RoomNo);
-            continue;
+            return true;
         }
         if (row.FaceNo <= face::Skylight && (row.Width < 0 || row.Height < 0)) skipped.negativeSize(row);
         const size_t errorsBefore = report.errors;
         auto load = loads.of(row, room->second);
         if (!load) {
             skipped.row(load.error(), row);
-            continue;
+            return true;
         }
         FaceRecord record = faceRecord(row, room->second, *load, sys.SafetyFactor);
         if (report.errors != errorsBefore || !allFinite(record)) {
@@ -183,7 +183,8 @@ std::optional<RoomResults> calculate(const ProjectContext& project, const Coolin
         }
         fac.append(record);
         rooms.add(record);
-    }
+        return true;
+    });
     fac.close();
     skipped.warn(report);
 

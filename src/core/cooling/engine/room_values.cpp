@@ -5,14 +5,15 @@
 
 namespace qinglan {
 
-std::unordered_map<int64_t, RoomValues> indexRoomValues(const std::vector<SurfaceRow>& rows) {
+std::unordered_map<int64_t, RoomValues> indexRoomValues(const SurfaceRowList& rows) {
     std::unordered_map<int64_t, RoomValues> rooms;
-    for (const auto& row : rows) {
-        if (row.FaceNo != RoomInput::faceNo) continue;
+    rows.forEach([&](const SurfaceRow& row) {
+        if (row.FaceNo != RoomInput::faceNo) return true;
         const auto room = inputOf<RoomInput>(row);
         rooms.try_emplace(row.RoomNo, RoomValues{storedRoomName(room.name), room.area(), room.temperature,
                                                  room.humidity, room.freshAirRate});
-    }
+        return true;
+    });
     return rooms;
 }
 

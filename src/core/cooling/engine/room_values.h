@@ -19,6 +19,6 @@ struct RoomValues {
 };
 
 // The values of each room's first room row, by room number.
-std::unordered_map<int64_t, RoomValues> indexRoomValues(const std::vector<SurfaceRow>& rows);
+std::unordered_map<int64_t, RoomValues> indexRoomValues(const SurfaceRowList& rows);
 
 }  // namespace qinglan

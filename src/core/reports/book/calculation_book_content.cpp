@@ -107,7 +107,7 @@ void buildingSummary(book::Document& doc, const SystemRecord& system, const std:
     add("建筑面积", fixed(s.TotalArea, 1), "m²");
     add("空调面积（各房间面积之和）", fixed(s.AirConditionedArea, 1), "m²");
     add("逐时冷负荷之和的最大值（不含新风）", fixed(s.HourlyMaximum / 1000, 2), "kW");
-    add("其出现时刻", std::to_string(blockHour) + ":00", "时");
+    add("其出现时刻", std::to_string(blockHour), "时");
     add("各房间最大冷负荷之和", fixed(s.SumOfRoomMaxima / 1000, 2), "kW");
     add("同时使用系数（逐时最大值 / 各房间最大值之和）",
         quotient(s.HourlyMaximum, s.SumOfRoomMaxima, 3), "");

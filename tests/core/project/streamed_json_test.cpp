@@ -1,0 +1,27 @@
+#include <gtest/gtest.h>
+
+#include "project/streamed_json.h"
+
+using namespace qinglan;
+using json = nlohmann::ordered_json;
+
+// The elements of the top-level array go out one by one, in order; the rest
+// of the document, other arrays of the same name deeper down included, is
+// kept as json::parse keeps it.
+TEST(StreamedJson, ElementsOfTheTopLevelArrayGoOutTheRestStays) {
+    const std::string text =
+        R"({"a": 1, "rows": [{"x": [1, 2]}, 3, [4], null], "b": {"rows": [5]}, "c": [6]})";
+    std::vector<std::pair<std::string, size_t>> seen;
+    const json doc = parseStreamingArray(text, "rows", [&](json&& e, size_t i) { seen.emplace_back(e.dump(), i); });
+    const std::vector<std::pair<std::string, size_t>> expected = {
+        {R"({"x":[1,2]})", 0}, {"3", 1}, {"[4]", 2}, {"null", 3}};
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(doc.dump(), R"({"a":1,"rows":[],"b":{"rows":[5]},"c":[6]})");
+}
+
+TEST(StreamedJson, FaultsAsJsonParseGivesThem) {
+    auto noElements = [](json&&, size_t) {};
+    EXPECT_THROW(parseStreamingArray(R"({"rows": [1, )", "rows", noElements), json::parse_error);
+    EXPECT_THROW(parseStreamingArray(R"({"rows": [1e400]})", "rows", noElements), json::out_of_range);
+    EXPECT_EQ(parseStreamingArray(R"({"rows": 7})", "rows", noElements).dump(), R"({"rows":7})");
+}
