@@ -32,12 +32,14 @@ cmake -S "$ROOT" -B "$ROOT/build-nogui" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQING
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$SANITIZED" -DCMAKE_C_FLAGS_RELWITHDEBINFO="$SANITIZED" $LAUNCHER
 cmake --build "$ROOT/build-nogui" -j"$(nproc)"
 SANITIZER_LOGS=$(mktemp -d)
+passed=1
 (cd "$ROOT/build-nogui" &&
   ASAN_OPTIONS="verify_asan_link_order=0:log_path=$SANITIZER_LOGS/asan" \
   LSAN_OPTIONS="suppressions=$ROOT/tests/lsan.supp" UBSAN_OPTIONS="print_stacktrace=1" \
-  ctest --output-on-failure -j"$(nproc)" -E '^install_')
+  ctest --output-on-failure -j"$(nproc)" -E '^install_') || passed=0
 if [ -n "$(ls "$SANITIZER_LOGS")" ]; then
   cat "$SANITIZER_LOGS"/*
   echo "the sanitizers reported the faults above" >&2
-  exit 1
+  passed=0
 fi
+[ "$passed" = 1 ]
