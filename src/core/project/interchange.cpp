@@ -304,6 +304,8 @@ Result importProject(const ProjectContext& context, const fs::path& projectFile,
         return report.error(fmt::format("交换文件不是有效的JSON：{}", e.what()));
     } catch (const json::out_of_range&) {
         return report.error(fmt::format("交换文件中字段 {} 的数值太大，超出范围", keyOfNumberOutOfRange(interchange)));
+    } catch (const RepeatedKey& repeated) {
+        return report.error(fmt::format("交换文件中键 {} 出现了不止一次，无法确定以哪一个为准", repeated.key));
     }
     if (!doc.is_object()) return report.error("交换文件应为一个JSON对象");
     for (const auto& [key, value] : doc.items())

@@ -1,5 +1,6 @@
 #include "project/streamed_json.h"
 
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,7 @@ public:
     bool string(std::string& s) { return value(std::move(s)); }
     bool binary(json::binary_t& b) { return value(std::move(b)); }
     bool key(std::string& k) {
+        if (open_.size() == 1 && !topLevelKeys_.insert(k).second) throw RepeatedKey{k};
         key_ = std::move(k);
         return true;
     }
@@ -92,6 +94,7 @@ private:
     size_t stream_ = 0;        // depth of the streamed array while it is open, else 0
     size_t index_ = 0;
     json element_held_;        // the element of the streamed array being built
+    std::set<std::string> topLevelKeys_;
 };
 
 }  // namespace

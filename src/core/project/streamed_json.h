@@ -15,9 +15,14 @@ namespace qinglan {
 // Parses `text` as nlohmann::ordered_json::parse does and throws what it
 // throws, except that each element of the array under the top-level key
 // `streamed` goes to `element` as soon as it is complete, with its index, and
-// is not kept: the document returned holds that array empty. An array given
-// twice under the key starts again at index 0; a value there that is no
-// array is kept in the document as it is.
+// is not kept: the document returned holds that array empty; a value there
+// that is no array is kept in the document as it is. A key given twice at the
+// top level throws RepeatedKey: json::parse would keep the last value without
+// a word, and elements already handed over cannot be taken back.
+struct RepeatedKey {
+    std::string key;
+};
+
 nlohmann::ordered_json parseStreamingArray(const std::string& text, const std::string& streamed,
                                            const std::function<void(nlohmann::ordered_json&&, size_t)>& element);
 

@@ -25,3 +25,12 @@ TEST(StreamedJson, FaultsAsJsonParseGivesThem) {
     EXPECT_THROW(parseStreamingArray(R"({"rows": [1e400]})", "rows", noElements), json::out_of_range);
     EXPECT_EQ(parseStreamingArray(R"({"rows": 7})", "rows", noElements).dump(), R"({"rows":7})");
 }
+
+// Of two arrays under one key the first is already gone when the second
+// comes, so neither a merge nor the last one alone can be given: refused.
+TEST(StreamedJson, AKeyGivenTwiceAtTheTopIsRefused) {
+    auto noElements = [](json&&, size_t) {};
+    for (const char* text : {R"({"rows": [1], "rows": []})", R"({"a": 1, "rows": [], "a": 2})"})
+        EXPECT_THROW(parseStreamingArray(text, "rows", noElements), RepeatedKey) << text;
+    EXPECT_NO_THROW(parseStreamingArray(R"({"b": {"a": 1}, "c": {"a": 2}})", "rows", noElements));
+}
