@@ -3,14 +3,10 @@
 #include <atomic>
 #include <charconv>
 #include <thread>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <iterator>
 
 #include <fmt/format.h>
-#include <fcntl.h>
-#include <unistd.h>
 #include <zlib.h>
 
 #include <QPaintEngine>
@@ -18,7 +14,6 @@
 
 #include "book/book_glyphs.h"
 #include "store/file_helpers.h"
-#include "store/store_error.h"
 
 namespace book {
 
@@ -184,9 +179,7 @@ private:
 }  // namespace
 
 BookPdf::BookPdf(const std::filesystem::path& file, const QString& title, PageFrame frame)
-    : file_(file), temporary_(qinglan::temporaryBeside(file)), title_(title), frame_(frame) {
-    out_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (out_ < 0) throw qinglan::StoreError(fmt::format("无法创建文件 {}：{}", file.string(), std::strerror(errno)));
+    : out_(file), title_(title), frame_(frame) {
     for (int i = 0; i < 4; ++i) newObject();  // 1 catalogue, 2 page tree, 3 resources, 4 document information
     write("%PDF-1.4\n%\xe2\xe3\xcf\xd3\n");
     engine_ = std::make_unique<PdfCanvasEngine>(*this);
@@ -194,20 +187,7 @@ BookPdf::BookPdf(const std::filesystem::path& file, const QString& title, PageFr
                                                           frame.height - 2 * frame.margin));
 }
 
-BookPdf::~BookPdf() {
-    if (out_ < 0) return;
-    ::close(out_);
-    std::error_code ignored;
-    std::filesystem::remove(temporary_, ignored);
-}
-
-void BookPdf::fail(int error) {
-    ::close(out_);
-    out_ = -1;
-    std::error_code ignored;
-    std::filesystem::remove(temporary_, ignored);
-    throw qinglan::StoreError(fmt::format("无法写入文件 {}：{}", file_.string(), std::strerror(error)));
-}
+BookPdf::~BookPdf() = default;
 
 double BookPdf::x(double mm) const { return (frame_.margin + mm) * pointsPerMm; }
 double BookPdf::y(double mm) const { return (frame_.height - frame_.margin - mm) * pointsPerMm; }
@@ -535,19 +515,7 @@ void BookPdf::finish() {
     write(fmt::format("trailer\n<< /Size {} /Root 1 0 R /Info 4 0 R >>\nstartxref\n{}\n%%EOF\n", offsets_.size() + 1,
                       index));
     flushBuffer();
-    if (::fdatasync(out_) != 0) fail(errno);
-    if (::close(out_) != 0) {
-        out_ = -1;
-        fail(errno);
-    }
-    out_ = -1;
-    try {
-        qinglan::moveIntoPlace(temporary_, file_);
-    } catch (const qinglan::StoreError&) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary_, ignored);
-        throw;
-    }
+    out_.commit();
 }
 
 void BookPdf::write(const std::string& bytes) { write(bytes.data(), bytes.size()); }
@@ -559,12 +527,7 @@ void BookPdf::write(const char* bytes, size_t size) {
 }
 
 void BookPdf::flushBuffer() {
-    for (size_t done = 0; done < buffer_.size();) {
-        const ssize_t n = ::write(out_, buffer_.data() + done, buffer_.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) fail(n < 0 ? errno : ENOSPC);
-        done += size_t(n);
-    }
+    out_.write(buffer_.data(), buffer_.size());
     buffer_.clear();
 }
 

@@ -19,6 +19,8 @@
 #include <QRectF>
 #include <QString>
 
+#include "store/file_helpers.h"
+
 namespace book {
 
 class PdfCanvasEngine;
@@ -98,10 +100,8 @@ private:
     void write(const std::string& bytes);
     void write(const char* bytes, size_t size);
     void flushBuffer();
-    [[noreturn]] void fail(int error);
 
-    std::filesystem::path file_, temporary_;
-    int out_ = -1;
+    qinglan::StagedFile out_;
     std::string buffer_;  // written to the file a megabyte at a time
     long long written_ = 0;
     std::vector<long long> offsets_;  // by object number - 1

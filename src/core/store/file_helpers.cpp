@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include <fmt/format.h>
 #include <fcntl.h>
@@ -75,39 +76,47 @@ void syncFolder(const fs::path& folder) {
     syncPath(folder.empty() ? fs::path(".") : folder, O_RDONLY | O_DIRECTORY, ::fsync);
 }
 
-namespace {
-
-// Creates `temporary` holding `text`, on the disk; a write, sync or close that
-// fails (a full disk) throws StoreError naming `file`, the file the user asked for.
-void writeNewFile(const fs::path& temporary, const std::string& text, const fs::path& file) {
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) throw StoreError(fmt::format("无法创建文件 {}：{}", file.string(), std::strerror(errno)));
-    auto failed = [&](int error) {
-        ::close(fd);
-        return StoreError(fmt::format("无法写入文件 {}：{}", file.string(), std::strerror(error)));
-    };
-    for (size_t done = 0; done < text.size();) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) throw failed(n < 0 ? errno : ENOSPC);
-        done += static_cast<size_t>(n);
-    }
-    if (::fdatasync(fd) != 0) throw failed(errno);
-    if (::close(fd) != 0) throw StoreError(fmt::format("无法写入文件 {}：{}", file.string(), std::strerror(errno)));
+StagedFile::StagedFile(fs::path destination)
+    : destination_(std::move(destination)), temporary_(temporaryBeside(destination_)) {
+    fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd_ < 0) throw StoreError(fmt::format("无法创建文件 {}：{}", destination_.string(), std::strerror(errno)));
 }
 
-}  // namespace
+StagedFile::~StagedFile() {
+    if (fd_ >= 0) ::close(fd_);
+    if (committed_) return;
+    std::error_code ignored;
+    fs::remove(temporary_, ignored);
+}
+
+void StagedFile::fail(int error) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    throw StoreError(fmt::format("无法写入文件 {}：{}", destination_.string(), std::strerror(error)));
+}
+
+void StagedFile::write(const char* bytes, size_t size) {
+    for (size_t done = 0; done < size;) {
+        const ssize_t n = ::write(fd_, bytes + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) fail(n < 0 ? errno : ENOSPC);
+        done += static_cast<size_t>(n);
+    }
+}
+
+void StagedFile::commit() {
+    if (::fdatasync(fd_) != 0) fail(errno);
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) fail(errno);
+    moveIntoPlace(temporary_, destination_);
+    committed_ = true;
+}
 
 void replaceFileContent(const fs::path& file, const std::string& text) {
-    const fs::path temporary = temporaryBeside(file);
-    try {
-        writeNewFile(temporary, text, file);
-        moveIntoPlace(temporary, file);
-    } catch (const StoreError&) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        throw;
-    }
+    StagedFile staged(file);
+    staged.write(text.data(), text.size());
+    staged.commit();
 }
 
 bool sameFileContent(const fs::path& a, const fs::path& b) {

@@ -30,6 +30,30 @@ void syncFile(const std::filesystem::path& file);
 // Flushes a folder's entries (creations, renames) to the disk. Throws StoreError.
 void syncFolder(const std::filesystem::path& folder);
 
+// A file written beside its destination and renamed onto it by commit(): a
+// failed write (a full disk), sync or rename, or a power cut, leaves the old
+// content whole and no temporary behind. Failures throw StoreError naming the
+// destination, the file the user asked for.
+class StagedFile {
+public:
+    explicit StagedFile(std::filesystem::path destination);
+    // Without commit() the temporary is removed and the destination stays as it was.
+    ~StagedFile();
+    StagedFile(const StagedFile&) = delete;
+    StagedFile& operator=(const StagedFile&) = delete;
+
+    void write(const char* bytes, size_t size);
+    // Synced to the disk, closed and renamed onto the destination.
+    void commit();
+
+private:
+    [[noreturn]] void fail(int error);
+
+    std::filesystem::path destination_, temporary_;
+    int fd_ = -1;
+    bool committed_ = false;
+};
+
 // Writes `text` beside `file`, syncs it and renames it onto `file`: a failed
 // write or a power cut leaves the old content whole, and no temporary behind.
 // Throws StoreError naming `file`.
