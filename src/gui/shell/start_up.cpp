@@ -100,6 +100,12 @@ StartOptions parseStartOptions(const QStringList& arguments) {
             options.usageError = grabNeedsTwo;
             return options;
         }
+        // The picture is the last name given: one that is no .png is most likely
+        // the project named after it, which the picture would overwrite.
+        if (!files.last().endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
+            options.usageError = QStringLiteral("图片文件名应以 .png 结尾：%1").arg(files.last());
+            return options;
+        }
         options.grabForm = parser.value(grab);
         options.grabFile = files.takeLast();
         options.room = parser.value(room);

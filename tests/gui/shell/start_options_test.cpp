@@ -21,6 +21,7 @@ private slots:
             {{"--grab", "Form_Background", "b.png"}, {}, "Form_Background", "b.png", {}},
             {{"P.QTZ", "--grab"}, {}, {}, {}, grabNeedsTwo},
             {{"--grab", "Form_Building"}, {}, {}, {}, grabNeedsTwo},
+            {{"--grab", "Form_Building", "b.png", "P.QTZ"}, {}, {}, {}, QStringLiteral("图片文件名应以 .png 结尾：P.QTZ")},
             {{"a.QTZ", "b.QTZ"}, {}, {}, {}, QStringLiteral("只能打开一个工程文件。")},
             {{"P.QTZ", "--bogus"}, {}, {}, {}, QStringLiteral("未知的选项 bogus")},
         };
