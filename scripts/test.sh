@@ -27,7 +27,7 @@ export QTDB_DIR="$(mktemp -d)"
 # program to fail; the UB checks stop the program with its message.
 # -O1 with line tables only compiles in half the time of -O2 -g under the
 # sanitizers, and their reports still name file and line.
-SANITIZED="-O1 -g1 -DNDEBUG"
+SANITIZED="-O1 -g1 -gz -DNDEBUG"
 cmake -S "$ROOT" -B "$ROOT/build-nogui" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQINGLAN_GUI=OFF -DQINGLAN_SANITIZE=ON \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$SANITIZED" -DCMAKE_C_FLAGS_RELWITHDEBINFO="$SANITIZED" $LAUNCHER
 cmake --build "$ROOT/build-nogui" -j"$(nproc)"
