@@ -3,7 +3,7 @@
 set -e
 PACKAGES="build-essential cmake pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libqt6svg6
-  libsqlite3-dev libsqlitecpp-dev libfmt-dev libcli11-dev nlohmann-json3-dev libpugixml-dev
+  libsqlite3-dev sqlite3 libsqlitecpp-dev libfmt-dev libcli11-dev nlohmann-json3-dev libpugixml-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk qt6-translations-l10n xvfb xauth
   libxlsxwriter-dev zlib1g-dev python3-openpyxl poppler-utils

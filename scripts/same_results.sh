@@ -6,7 +6,8 @@
 # The projects are the two samples and, when given, a folder with a project
 # (*.QTZ) and its own data directory QTDB beside it (bench_make_project writes
 # one). Spreadsheets are compared by their parts less the creation time, PDF
-# files by their text, everything else byte for byte. SAMPLES names another
+# files by their text, tables by their rows less the run's id and digest, the
+# run record by its result files' sums, everything else byte for byte. SAMPLES names another
 # folder of the two samples (an older build may not read the newer keys);
 # KEEP=1 leaves the runs in place and prints where.
 set -u
@@ -51,12 +52,26 @@ run() {
     mkdir -p "$(dirname "$final")" && mv "$out" "$final"
 }
 
+# rows DB: every row of each table in table order, less the run's id and digest.
+rows() {
+    for t in $(sqlite3 "$1" "select name from sqlite_master where type = 'table' order by name"); do
+        columns=$(sqlite3 "$1" "select group_concat('\"' || name || '\"') from pragma_table_info('$t')
+                                where name not in ('RunId', 'RunDigest')")
+        echo "$t"
+        sqlite3 "$1" "select $columns from \"$t\" order by rowid"
+    done
+}
+
 # flatten DIR: the files to compare, each container opened up.
 flatten() {
     for f in $(cd "$1" && find . -type f ! -path './QTDB/*' | sort); do
         case $f in
         *.xlsx) unzip -o -q "$1/$f" -d "$1/$f.parts" && rm -f "$1/$f.parts/docProps/core.xml" "$1/$f" ;;
         *.pdf) pdftotext -q "$1/$f" "$1/$f.txt" && rm -f "$1/$f" ;;
+        *.DB) rows "$1/$f" >"$1/$f.rows" && rm -f "$1/$f" ;;
+        # A run's id, and the stamps of the tables it read, are its own.
+        *digest.txt) cut -d' ' -f1-3 "$1/$f" >"$1/$f.digests" && rm -f "$1/$f" ;;
+        *run.txt) grep -v -e '^run ' -e '^digest.txt ' "$1/$f" >"$1/$f.sums" && rm -f "$1/$f" ;;
         esac
     done
 }

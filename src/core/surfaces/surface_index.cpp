@@ -18,10 +18,8 @@ SurfaceIndex::SurfaceIndex(const std::vector<SurfaceRow>& rows) {
 }
 
 SurfaceIndex::SurfaceIndex(const SurfaceRowList& rows) {
-    rows.forEach([this](const SurfaceRow& row) {
-        add(row);
-        return true;
-    });
+    rows.forEachOfKinds({RoomInput::faceNo, WallInput::faceNo, WindowInput::faceNo, SkylightInput::faceNo},
+                        [this](const SurfaceRow& row) { add(row); });
 }
 
 void SurfaceIndex::add(const SurfaceRow& s) {

@@ -1,10 +1,12 @@
 // The rows of a project's surfaces table (AC_Face) as the runs read them.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -89,6 +91,17 @@ public:
             if (!visit(static_cast<const SurfaceRow&>(row))) return false;
         }
         return true;
+    }
+    // The rows of the kinds `faceNos` names only, in order; the others are
+    // passed over without being made whole.
+    template <class Visit>
+    void forEachOfKinds(std::initializer_list<int64_t> faceNos, Visit&& visit) const {
+        SurfaceRow row;
+        for (const auto& packed : rows_) {
+            if (std::find(faceNos.begin(), faceNos.end(), packed.FaceNo) == faceNos.end()) continue;
+            unpack(packed, row);
+            visit(static_cast<const SurfaceRow&>(row));
+        }
     }
 
 private:

@@ -10,8 +10,9 @@ using namespace qinglan;
 namespace {
 
 // Sums worked apart from the program: words of eight bytes, little-endian, the
-// last padded with 0; h = (h ^ w) * 0xff51afd7ed558ccd, h ^= h >> 32, from
-// 0x9e3779b97f4a7c15; the sum h ^ length.
+// last padded with 0; word i into lane i mod 4, each lane h = (h ^ w) *
+// 0xff51afd7ed558ccd, h ^= h >> 32, from 0x9e3779b97f4a7c15 + lane; the sum the
+// length with the four lanes mixed into it the same way, lane 0 first.
 struct Case {
     std::vector<unsigned char> bytes;
     uint64_t sum;
@@ -29,10 +30,11 @@ std::vector<unsigned char> counting(unsigned char from, size_t n) {
 // cutting the stream gives the sum of the whole.
 TEST(CheckSum, SumOfTheWholeStreamHoweverItIsCut) {
     const std::vector<Case> cases = {
-        {{}, 0x9e3779b97f4a7c15ULL},
-        {{0x01}, 0x2f21048d4e054888ULL},
-        {counting(1, 9), 0x570cbad32b4b1dd5ULL},
-        {counting(0, 16), 0x83e0cab0923d0d5cULL},
+        {{}, 0xb25593ddfbe52f3cULL},
+        {{0x01}, 0x914492c3ebe6eedfULL},
+        {counting(1, 9), 0x63c17b5484fc2955ULL},
+        {counting(0, 16), 0xccf3cf7494136f88ULL},
+        {counting(0, 77), 0x54dde955ffcbe7eeULL},  // whole blocks of four words and a tail
     };
     for (const auto& c : cases) {
         for (size_t cut = 0; cut <= c.bytes.size(); ++cut) {

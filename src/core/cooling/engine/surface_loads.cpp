@@ -1,5 +1,7 @@
 #include "cooling/engine/surface_loads.h"
 
+#include <cstring>
+
 #include "base/overloaded.h"
 #include "cooling/cltd/envelope_cooling_load.h"
 #include "cooling/engine/sunlit_area.h"
@@ -236,7 +238,23 @@ const WallSunAngles& SurfaceLoads::sunAngles(double azimuth) {
 HourlySeries SurfaceLoads::transfer(int gainKind, const HourlySeries& x, const TransferRun& run) {
     const int selector = gainKind == LightingGain ? run_.sys.FurnitureType : run_.sys.RoomStructure;
     coefficients_ = RoomTransferCoefficients(gainKind, selector, run_.sys.FloorType, coefficients_);
-    return RunRoomTransfer(coefficients_, x, run);
+    TransferKey key;
+    auto word = key.begin();
+    auto put = [&](double value) { std::memcpy(&*word++, &value, sizeof value); };
+    for (double v : {coefficients_.v0, coefficients_.v1, coefficients_.v2, coefficients_.w1, run.startValue}) put(v);
+    for (double v : x) put(v);
+    *word++ = static_cast<uint64_t>(run.days) << 32 | static_cast<uint32_t>(run.firstStep);
+    *word = static_cast<uint64_t>(run.resultDay);
+    auto known = transfers_.find(key);
+    if (known != transfers_.end()) return known->second;
+    if (transfers_.size() >= maxTransfersKept) transfers_.clear();
+    return transfers_.emplace(key, RunRoomTransfer(coefficients_, x, run)).first->second;
+}
+
+size_t SurfaceLoads::TransferKeyHash::operator()(const TransferKey& key) const {
+    uint64_t h = 0;
+    for (uint64_t word : key) h = (h ^ word) * 0x9e3779b97f4a7c15ULL, h ^= h >> 29;
+    return static_cast<size_t>(h);
 }
 
 const SurfaceLoads::RoomAir& SurfaceLoads::roomAir(double t, double phi) {

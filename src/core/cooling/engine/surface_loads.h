@@ -4,11 +4,14 @@
 // walls, other loads and water surfaces directly.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 
 #include "base/hourly_series.h"
@@ -97,6 +100,15 @@ private:
     std::map<std::tuple<int, int, double, double, double>, Expected<GlassGainSeries>> glassGains_;
     std::map<double, WallSunAngles> sunAngles_;
     std::map<std::pair<double, double>, RoomAir> roomAir_;
+    // Rooms repeat floor after floor: a gain series run through the transfer
+    // function once serves every row that runs the same series, compared bit
+    // for bit (coefficients, start value, the 24 gains, the steps).
+    using TransferKey = std::array<uint64_t, 31>;
+    struct TransferKeyHash {
+        size_t operator()(const TransferKey& key) const;
+    };
+    static constexpr size_t maxTransfersKept = 4096;
+    std::unordered_map<TransferKey, HourlySeries, TransferKeyHash> transfers_;
 };
 
 }  // namespace qinglan

@@ -39,20 +39,24 @@ HourlySeries RunRoomTransfer(const TransferCoefficients& c, const HourlySeries& 
     if (run.firstStep < 3 || run.resultDay < 1 || run.resultDay > run.days)
         throw std::invalid_argument("room transfer run out of range");
     // Step k takes the gains of hours k, k-1 and k-2 of the repeating day
-    // (x[(k-1) mod 24] and the two before); the indices walk round the day.
+    // (x[(k-1) mod 24] and the two before); that part of a step depends on its
+    // hour alone and is summed once for each hour, in the order of the formula.
+    HourlySeries gain;
+    for (size_t h = 0; h < 24; ++h) gain[h] = c.v0 * x[h] + c.v1 * x[(h + 23) % 24] + c.v2 * x[(h + 22) % 24];
     const int last = run.resultDay * 24;
-    size_t now = static_cast<size_t>((run.firstStep - 1) % 24);
-    size_t before = now == 0 ? 23 : now - 1;
-    size_t twoBefore = before == 0 ? 23 : before - 1;
+    const int firstOut = last - 23;  // the step of out[0]
     double q = run.startValue;
     HourlySeries out{};
-    const int firstOut = last - 23;  // the step of out[0]
     if (run.firstStep - 1 >= firstOut) out[static_cast<size_t>(run.firstStep - 1 - firstOut)] = q;
-    for (int k = run.firstStep; k <= last; ++k) {
-        q = c.v0 * x[now] + c.v1 * x[before] + c.v2 * x[twoBefore] - c.w1 * q;
-        if (k >= firstOut) out[static_cast<size_t>(k - firstOut)] = q;
-        twoBefore = before;
-        before = now;
+    size_t now = static_cast<size_t>((run.firstStep - 1) % 24);
+    int k = run.firstStep;
+    for (; k < firstOut; ++k) {
+        q = gain[now] - c.w1 * q;
+        now = now == 23 ? 0 : now + 1;
+    }
+    for (; k <= last; ++k) {
+        q = gain[now] - c.w1 * q;
+        out[static_cast<size_t>(k - firstOut)] = q;
         now = now == 23 ? 0 : now + 1;
     }
     return out;
