@@ -121,7 +121,7 @@ uint64_t fileCheckSum(const fs::path& file, uint64_t& size) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) throw StoreError(fmt::format("无法读取文件 {}：{}", file.string(), std::strerror(errno)));
     CheckSum sum;
-    std::vector<unsigned char> buffer(1 << 20);
+    std::vector<unsigned char> buffer(1 << 16);
     for (;;) {
         const ssize_t n = ::read(fd, buffer.data(), buffer.size());
         if (n < 0 && errno == EINTR) continue;

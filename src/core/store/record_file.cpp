@@ -68,10 +68,15 @@ void writeRecord(const fs::path& file, const RecordBuffer& record, size_t n) {
 }
 
 CheckSum createRecordFile(const fs::path& file, const std::vector<RecordBuffer>& records) {
+    return createRecordFile(file, records.size(), [&](size_t i) { return records[i]; });
+}
+
+CheckSum createRecordFile(const fs::path& file, size_t count, const std::function<RecordBuffer(size_t)>& record) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     if (!out) throw StoreError(fmt::format("无法创建文件 {}", file.string()));
     CheckSum sum;
-    for (const auto& r : records) {
+    for (size_t i = 0; i < count; ++i) {
+        const RecordBuffer r = record(i);
         out.write(reinterpret_cast<const char*>(r.bytes().data()), static_cast<std::streamsize>(r.size()));
         sum.add(r.bytes().data(), r.size());
     }

@@ -23,6 +23,9 @@ void writeRecord(const std::filesystem::path& file, const RecordBuffer& record, 
 // Creates the file anew (truncating it) holding exactly these records, synced;
 // the check sum of its bytes.
 CheckSum createRecordFile(const std::filesystem::path& file, const std::vector<RecordBuffer>& records);
+// The same for `count` records made one at a time by `record(i)`.
+CheckSum createRecordFile(const std::filesystem::path& file, size_t count,
+                          const std::function<RecordBuffer(size_t)>& record);
 
 // The same for typed records, which know their size and convert from and to bytes.
 template <class Record>
@@ -45,10 +48,7 @@ std::vector<Record> readRecords(const std::filesystem::path& file) {
 
 template <class Record>
 CheckSum createRecordFile(const std::filesystem::path& file, const std::vector<Record>& records) {
-    std::vector<RecordBuffer> bytes;
-    bytes.reserve(records.size());
-    for (const auto& r : records) bytes.push_back(r.toBytes());
-    return createRecordFile(file, bytes);
+    return createRecordFile(file, records.size(), [&](size_t i) { return records[i].toBytes(); });
 }
 
 }  // namespace qinglan

@@ -28,7 +28,12 @@ void SurfaceRowList::push_back(const SurfaceRow& row) {
     p.RoomNo = row.RoomNo;
     p.FaceNo = row.FaceNo;
     for (size_t i = 0; i < surfaceNumberColumns.size(); ++i) p.numbers[i] = row.*surfaceNumberColumns[i].second;
-    for (size_t i = 0; i < surfaceTextColumns.size(); ++i) p.texts[i] = textNumber(row.*surfaceTextColumns[i].second);
+    for (size_t i = 0; i < surfaceTextColumns.size(); ++i) {
+        // A column mostly repeats the text of the row before (the room's name, a window's glazing).
+        const std::string& text = row.*surfaceTextColumns[i].second;
+        if (text != texts_[lastTexts_[i]]) lastTexts_[i] = textNumber(text);
+        p.texts[i] = lastTexts_[i];
+    }
 }
 
 uint32_t SurfaceRowList::textNumber(const std::string& text) {

@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/huge_page_allocator.h"
+
 namespace qinglan {
 
 class ContentDigest;
@@ -113,9 +115,10 @@ private:
     void unpack(const Packed& packed, SurfaceRow& row) const;
     uint32_t textNumber(const std::string& text);
 
-    std::vector<Packed> rows_;
+    std::vector<Packed, HugePageAllocator<Packed>> rows_;
     std::deque<std::string> texts_{""};  // a deque: the index below views its texts
     std::unordered_map<std::string_view, uint32_t> textNumbers_;
+    std::array<uint32_t, surfaceTextColumns.size()> lastTexts_{};  // each column's text of the row before
 };
 
 // Every row of the table in table order; throws StoreError, also for a row

@@ -160,7 +160,7 @@ std::optional<RoomResults> calculate(const ProjectContext& project, const Coolin
     const auto roomValues = indexRoomValues(rows);
     SurfaceLoads loads(*run, index, air, place, project.dataDir, report);
     SkippedRows skipped;
-    RoomSums rooms;
+    RoomSums rooms(roomValues.size());
     std::set<int64_t> failedRooms;
     rows.forEach([&](const SurfaceRow& row) {
         if (row.FaceNo < face::ExternalWall || row.FaceNo > face::Water) return true;

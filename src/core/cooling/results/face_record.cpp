@@ -45,7 +45,8 @@ std::string storedRoomName(const std::string& name) {
 
 namespace {
 
-constexpr size_t bufferedRecords = 2048;
+// About 120 KB: few writes, and a buffer small enough not to cost its pages.
+constexpr size_t bufferedRecords = 256;
 
 template <class T>
 void put(unsigned char* record, size_t offset, const T& value) {

@@ -16,6 +16,8 @@ namespace qinglan {
 // file order.
 class RoomSums {
 public:
+    // Room for the records of `rooms` rooms, so that the records are not moved as they grow.
+    explicit RoomSums(size_t rooms = 0) { rooms_.reserve(rooms); }
     void add(const FaceRecord& face);
     // The room records, each with its peak.
     std::vector<RoomRecord> rooms() &&;
