@@ -106,9 +106,10 @@ int64_t storedIntegerOf(const json& v, const At& at) {
 // The thousands of a room number are its floor, and the engines count floors
 // 1 to 100; every number of a row within the range its kind gives it.
 void checkSurfaceRows(const std::vector<Row>& rows) {
+    const size_t roomNoAt = schemas::AC_Face().at("RoomNo");
     for (size_t i = 0; i < rows.size(); ++i) {
-        const int64_t roomNo = rows[i].integer("RoomNo");
-        if (!rows[i].isEmpty("RoomNo") && (roomNo < 1000 || roomNo > 100999))
+        const int64_t roomNo = rows[i].integer(roomNoAt);
+        if (!rows[i].isEmpty(roomNoAt) && (roomNo < 1000 || roomNo > 100999))
             refuse(fmt::format("surfaces[{}].RoomNo 的房间号{}不在1至100层之内", i, roomNo));
         if (auto senseless = senselessValue(surfaceRowOf(rows[i])))
             refuse(fmt::format("surfaces[{}] {}", i, *senseless));

@@ -157,22 +157,26 @@ void setTableBusyTimeout(std::chrono::milliseconds timeout) { busyTimeout = time
 
 bool Row::isEmpty(std::string_view field) const { return std::holds_alternative<std::monostate>(value(field)); }
 
-int64_t Row::integer(std::string_view field) const {
-    const size_t index = schema_->at(field);
+int64_t Row::integer(std::string_view field) const { return integer(schema_->at(field)); }
+
+double Row::real(std::string_view field) const { return real(schema_->at(field)); }
+
+int64_t Row::integer(size_t index) const {
     const Value& v = values_[index];
+    const std::string& field = schema_->fields[index].name;
     if (auto i = std::get_if<int64_t>(&v)) return *i;
-    if (auto d = std::get_if<double>(&v)) return cellInteger(*d, std::string(field), file_.get());
+    if (auto d = std::get_if<double>(&v)) return cellInteger(*d, field, file_.get());
     if (auto s = std::get_if<std::string>(&v)) return numberOfText<int64_t>(*s, schema_->fields[index], file_.get());
     return 0;
 }
 
-double Row::real(std::string_view field) const {
-    const size_t index = schema_->at(field);
+double Row::real(size_t index) const {
     const Value& v = values_[index];
+    const std::string& field = schema_->fields[index].name;
     if (auto d = std::get_if<double>(&v)) {
         if (schema_->fields[index].type == FieldType::Integer)
-            return static_cast<double>(cellInteger(*d, std::string(field), file_.get()));
-        const double finite = cellReal(*d, std::string(field), file_.get());
+            return static_cast<double>(cellInteger(*d, field, file_.get()));
+        const double finite = cellReal(*d, field, file_.get());
         return file_ ? sensibleReal(finite, schema_->fields[index], file_.get()) : finite;
     }
     if (auto i = std::get_if<int64_t>(&v)) return static_cast<double>(*i);
@@ -180,8 +184,10 @@ double Row::real(std::string_view field) const {
     return 0;
 }
 
-std::string Row::text(std::string_view field) const {
-    const Value& v = value(field);
+std::string Row::text(std::string_view field) const { return text(schema_->at(field)); }
+
+std::string Row::text(size_t index) const {
+    const Value& v = values_[index];
     if (auto s = std::get_if<std::string>(&v)) return *s;
     if (auto i = std::get_if<int64_t>(&v)) return std::to_string(*i);
     if (auto d = std::get_if<double>(&v)) return fmt::format("{}", *d);

@@ -46,6 +46,11 @@ public:
     int64_t integer(std::string_view field) const;
     double real(std::string_view field) const;
     std::string text(std::string_view field) const;
+    // The same by the field's position, for readers that convert many rows.
+    bool isEmpty(size_t index) const { return std::holds_alternative<std::monostate>(values_[index]); }
+    int64_t integer(size_t index) const;
+    double real(size_t index) const;
+    std::string text(size_t index) const;
     const Value& value(size_t index) const { return values_[index]; }
     const Value& value(std::string_view field) const { return values_[schema_->at(field)]; }
 

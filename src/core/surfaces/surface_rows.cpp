@@ -14,12 +14,37 @@ std::string kindName(int64_t faceNo) {
     return faceNo >= 0 && faceNo <= 10 ? names[faceNo] : "传热面" + std::to_string(faceNo);
 }
 
+namespace {
+
+// The positions of the columns in a schema of the surfaces' fields, found
+// once for the schema of the rows before: an import converts every row.
+struct SurfaceColumnPositions {
+    const Schema* schema = nullptr;
+    size_t roomNo = 0, faceNo = 0;
+    std::array<size_t, surfaceNumberColumns.size()> numbers{};
+    std::array<size_t, surfaceTextColumns.size()> texts{};
+};
+
+const SurfaceColumnPositions& positionsIn(const Schema& schema) {
+    thread_local SurfaceColumnPositions known;
+    if (known.schema == &schema) return known;
+    known.schema = &schema;
+    known.roomNo = schema.at("RoomNo");
+    known.faceNo = schema.at("FaceNo");
+    for (size_t i = 0; i < surfaceNumberColumns.size(); ++i) known.numbers[i] = schema.at(surfaceNumberColumns[i].first);
+    for (size_t i = 0; i < surfaceTextColumns.size(); ++i) known.texts[i] = schema.at(surfaceTextColumns[i].first);
+    return known;
+}
+
+}  // namespace
+
 SurfaceRow surfaceRowOf(const Row& r) {
+    const SurfaceColumnPositions& at = positionsIn(r.schema());
     SurfaceRow row;
-    row.RoomNo = r.integer("RoomNo");
-    row.FaceNo = r.integer("FaceNo");
-    for (const auto& [column, member] : surfaceNumberColumns) row.*member = r.real(column);
-    for (const auto& [column, member] : surfaceTextColumns) row.*member = r.text(column);
+    row.RoomNo = r.integer(at.roomNo);
+    row.FaceNo = r.integer(at.faceNo);
+    for (size_t i = 0; i < surfaceNumberColumns.size(); ++i) row.*surfaceNumberColumns[i].second = r.real(at.numbers[i]);
+    for (size_t i = 0; i < surfaceTextColumns.size(); ++i) row.*surfaceTextColumns[i].second = r.text(at.texts[i]);
     return row;
 }
 

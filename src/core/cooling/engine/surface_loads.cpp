@@ -251,10 +251,12 @@ HourlySeries SurfaceLoads::transfer(int gainKind, const HourlySeries& x, const T
     return transfers_.emplace(key, RunRoomTransfer(coefficients_, x, run)).first->second;
 }
 
+// Each word times its own odd constant, the products summed: no step waits for
+// the one before, and a change of any word moves the sum.
 size_t SurfaceLoads::TransferKeyHash::operator()(const TransferKey& key) const {
-    uint64_t h = 0;
-    for (uint64_t word : key) h = (h ^ word) * 0x9e3779b97f4a7c15ULL, h ^= h >> 29;
-    return static_cast<size_t>(h);
+    uint64_t h = 0, k = 0x9e3779b97f4a7c15ULL;
+    for (uint64_t word : key) h += (word ^ word >> 29) * k, k += 0x632be59bd9b4e01aULL;
+    return static_cast<size_t>(h ^ h >> 32);
 }
 
 const SurfaceLoads::RoomAir& SurfaceLoads::roomAir(double t, double phi) {
