@@ -15,6 +15,7 @@
 #include "project/project_build.h"
 #include "project/streamed_json.h"
 #include "store/record_file.h"
+#include "store/row_block.h"
 #include "store/schema.h"
 #include "store/table.h"
 #include "surfaces/surface_limits.h"
@@ -105,15 +106,14 @@ int64_t storedIntegerOf(const json& v, const At& at) {
 
 // The thousands of a room number are its floor, and the engines count floors
 // 1 to 100; every number of a row within the range its kind gives it.
-void checkSurfaceRows(const std::vector<Row>& rows) {
+void checkSurfaceRows(const RowBlock& rows) {
     const size_t roomNoAt = schemas::AC_Face().at("RoomNo");
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const int64_t roomNo = rows[i].integer(roomNoAt);
-        if (!rows[i].isEmpty(roomNoAt) && (roomNo < 1000 || roomNo > 100999))
+    rows.forEach([&](const Row& row, size_t i) {
+        const int64_t roomNo = row.integer(roomNoAt);
+        if (!row.isEmpty(roomNoAt) && (roomNo < 1000 || roomNo > 100999))
             refuse(fmt::format("surfaces[{}].RoomNo 的房间号{}不在1至100层之内", i, roomNo));
-        if (auto senseless = senselessValue(surfaceRowOf(rows[i])))
-            refuse(fmt::format("surfaces[{}] {}", i, *senseless));
-    }
+        if (auto senseless = senselessValue(surfaceRowOf(row))) refuse(fmt::format("surfaces[{}] {}", i, *senseless));
+    });
 }
 
 template <class At>
@@ -202,6 +202,12 @@ void fillTable(const fs::path& file, const Schema& schema, const std::vector<Row
     Table(file, schema).replaceAll(rows);
 }
 
+void fillTable(const fs::path& file, const RowBlock& rows) {
+    Table(file, rows.schema()).replaceAllFrom([&](const Table::RowSink& sink) {
+        rows.forEach([&](const Row& row, size_t) { sink(row); });
+    });
+}
+
 void fillHeating(const fs::path& file, const json& values) {
     Table table(file, schemas::AddDate());
     auto rows = table.rows();
@@ -221,11 +227,11 @@ const std::set<std::string>& sections() {
 // until the rows are taken, so that every message comes in the order of a whole-file read.
 struct StreamedSurfaces {
     bool streamed = false;  // false: "surfaces" was no array and stays in the document
-    std::vector<Row> rows;
+    RowBlock rows{schemas::AC_Face()};
     std::optional<Refused> refused;
 
     void add(json&& element, size_t index) {
-        if (index == 0) *this = StreamedSurfaces{true};
+        if (index == 0) streamed = true, rows = RowBlock(schemas::AC_Face()), refused.reset();
         if (refused) return;
         try {
             Row row(schemas::AC_Face());
@@ -235,8 +241,12 @@ struct StreamedSurfaces {
             refused = std::move(r);
         }
     }
-    std::vector<Row> take(const json& doc) {
-        if (!streamed || !doc["surfaces"].is_array()) return rowsOf(doc["surfaces"], schemas::AC_Face(), "surfaces");
+    RowBlock take(const json& doc) {
+        if (!streamed || !doc["surfaces"].is_array()) {
+            RowBlock whole(schemas::AC_Face());
+            for (Row& row : rowsOf(doc["surfaces"], schemas::AC_Face(), "surfaces")) whole.push_back(std::move(row));
+            return whole;
+        }
         if (refused) throw *refused;
         return std::move(rows);
     }
@@ -257,7 +267,7 @@ void fillProject(const ProjectPaths& paths, const json& doc, StreamedSurfaces& s
     if (doc.contains("floors")) fillTable(paths.la, schemas::Building_Layer(), rowsOf(doc["floors"], schemas::Building_Layer(), "floors"));
     const auto surfaces = streamed.take(doc);
     checkSurfaceRows(surfaces);
-    fillTable(paths.facec, schemas::AC_Face(), surfaces);
+    fillTable(paths.facec, surfaces);
     if (doc.contains("heating")) fillHeating(paths.add, doc["heating"]);
     if (doc.contains("library")) fillTable(paths.prg, schemas::Lib_Project(), rowsOf(doc["library"], schemas::Lib_Project(), "library"));
     if (doc.contains("systems")) fillTable(paths.airSystems, schemas::AirSystem(), rowsOf(doc["systems"], schemas::AirSystem(), "systems"));

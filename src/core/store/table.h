@@ -60,6 +60,7 @@ public:
 
 private:
     friend class Table;
+    friend class RowBlock;
     const Schema* schema_;
     std::vector<Value> values_;
     std::shared_ptr<const std::filesystem::path> file_;  // the table file the row was read from
