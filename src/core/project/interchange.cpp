@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 #include <set>
+#include <unordered_set>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -116,12 +117,23 @@ void checkSurfaceRows(const RowBlock& rows) {
     });
 }
 
+// A big file repeats a few dozen texts (names, types, directions): each is
+// converted once to see that GB2312 holds it.
+bool representable(const std::string& text) {
+    thread_local std::unordered_set<std::string> known;
+    if (known.count(text)) return true;
+    if (!toGb2312(text).ok()) return false;
+    if (known.size() >= 4096) known.clear();
+    known.insert(text);
+    return true;
+}
+
 template <class At>
 std::string textOf(const json& v, const At& at) {
     if (!v.is_string()) refuse(fmt::format("{} 应为文字", textOf(at)));
     std::string text = v.get<std::string>();
     if (holdsControlCharacter(text)) refuse(controlCharacterMessage(textOf(at)));
-    if (!toGb2312(text).ok()) refuse(fmt::format("{} 的文字“{}”含有GB2312不能表示的字符", textOf(at), text));
+    if (!representable(text)) refuse(fmt::format("{} 的文字“{}”含有GB2312不能表示的字符", textOf(at), text));
     return text;
 }
 

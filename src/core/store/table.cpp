@@ -574,16 +574,24 @@ void Table::appendAll(const std::vector<Row>& rows) {
     });
 }
 
-void Table::replaceAll(const std::vector<Row>& rows) {
+// A table replaced whole has its indexes made anew once it is filled: sorting
+// the keys once costs less than keeping the index in order row by row.
+void Table::replaceWith(const std::function<void()>& fill) {
     transaction([&](Table&) {
         db_->exec(fmt::format("DELETE FROM {}", sqlName(schema_.name)));
-        appendAll(rows);
+        for (const auto& field : indexedFields(schema_))
+            db_->exec(fmt::format("DROP INDEX IF EXISTS {}", indexName(schema_, field)));
+        fill();
+        for (const auto& field : indexedFields(schema_)) db_->exec(createIndexSql(schema_, field));
     });
 }
 
+void Table::replaceAll(const std::vector<Row>& rows) {
+    replaceWith([&] { appendAll(rows); });
+}
+
 void Table::replaceAllFrom(const std::function<void(const RowSink&)>& produce) {
-    transaction([&](Table&) {
-        db_->exec(fmt::format("DELETE FROM {}", sqlName(schema_.name)));
+    replaceWith([&] {
         Inserter inserter(*db_, schema_, file_);
         produce([&inserter](const Row& row) { inserter.insert(row); });
     });

@@ -174,6 +174,7 @@ private:
     Table(std::shared_ptr<SQLite::Database> db, const std::filesystem::path& file, const Schema& schema);
     void checkColumns();
     int64_t insert(const Row& row);
+    void replaceWith(const std::function<void()>& fill);
     std::vector<Row> select(const std::string& where, const std::vector<Value>& bound) const;
     template <class F>
     auto guarded(F&& f) const -> decltype(f());
