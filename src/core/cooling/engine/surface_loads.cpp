@@ -37,19 +37,57 @@ Expected<SurfaceLoad> SurfaceLoads::of(const SurfaceRow& row, const RoomValues& 
     const int64_t roomNo = row.RoomNo;
     return std::visit(Overloaded{
                           [&](const WallInput& wall) -> Load { return externalWall(roomNo, wall, room); },
-                          [&](const WindowInput& glass) -> Load { return window(glass, room); },
+                          [&](const WindowInput& glass) -> Load {
+                              return remembered(glass, room, [&] { return window(glass, room); });
+                          },
                           [&](const RoofInput& top) -> Load { return roof(roomNo, top, room); },
                           [&](const InternalWallInput& wall) -> Load { return internalWall(wall, room); },
-                          [&](const SkylightInput& glass) -> Load { return skylight(glass, room); },
-                          [&](const PeopleInput& staff) -> Load { return people(staff, room); },
-                          [&](const LightingInput& lamps) -> Load { return lighting(lamps); },
-                          [&](const EquipmentInput& machines) -> Load { return equipment(machines); },
+                          [&](const SkylightInput& glass) -> Load {
+                              return remembered(glass, room, [&] { return skylight(glass, room); });
+                          },
+                          [&](const PeopleInput& staff) -> Load {
+                              return remembered(staff, room, [&] { return people(staff, room); });
+                          },
+                          [&](const LightingInput& lamps) -> Load {
+                              return remembered(lamps, room, [&] { return lighting(lamps); });
+                          },
+                          [&](const EquipmentInput& machines) -> Load {
+                              return remembered(machines, room, [&] { return equipment(machines); });
+                          },
                           [&](const OtherLoadInput& other) -> Load { return otherLoad(other); },
                           [&](const WaterInput& water) -> Load { return waterSurface(water, room); },
                           [](const RoomInput&) -> Load { return SurfaceLoad{}; },
                           [](std::monostate) -> Load { return SurfaceLoad{}; },
                       },
                       inputOf(row));
+}
+
+template <class Input, class Compute>
+Expected<SurfaceLoad> SurfaceLoads::remembered(const Input& input, const RoomValues& room, Compute&& compute) {
+    std::string key;
+    auto put = [&](const auto& value) { key.append(reinterpret_cast<const char*>(&value), sizeof value); };
+    put(Input::faceNo);
+    for (const auto& f : Input::fields) {
+        if (f.number) {
+            put(input.*f.number);
+        } else {
+            put((input.*f.text).size());
+            key += input.*f.text;
+        }
+    }
+    for (double v : {room.area, room.temperature, room.humidity, room.freshAirStandard, coefficients_.v0,
+                     coefficients_.v1, coefficients_.v2, coefficients_.w1})
+        put(v);
+    auto known = loads_.find(key);
+    if (known != loads_.end()) {
+        coefficients_ = known->second.coefficients;
+        return known->second.load;
+    }
+    Expected<SurfaceLoad> load = compute();
+    if (!load) return load;
+    if (loads_.size() >= maxLoadsKept) loads_.clear();
+    loads_.emplace(std::move(key), RememberedLoad{*load, coefficients_});
+    return load;
 }
 
 Expected<SurfaceLoad> SurfaceLoads::externalWall(int64_t roomNo, const WallInput& wall, const RoomValues& room) {

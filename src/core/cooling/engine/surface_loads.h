@@ -109,6 +109,18 @@ private:
     };
     static constexpr size_t maxTransfersKept = 4096;
     std::unordered_map<TransferKey, HourlySeries, TransferKeyHash> transfers_;
+    // For the same reason the load of a row that depends on its own fields
+    // and its room's conditions alone (glass, people, lighting, equipment) is
+    // computed once for the rows that repeat them bit for bit, starting from
+    // the same transfer coefficients, which it leaves as the row left them.
+    template <class Input, class Compute>
+    Expected<SurfaceLoad> remembered(const Input& input, const RoomValues& room, Compute&& compute);
+    struct RememberedLoad {
+        SurfaceLoad load;
+        TransferCoefficients coefficients;
+    };
+    static constexpr size_t maxLoadsKept = 4096;
+    std::unordered_map<std::string, RememberedLoad> loads_;
 };
 
 }  // namespace qinglan
