@@ -108,3 +108,24 @@ TEST_F(CoolingProject, OpenWaterSurfaceAddsMoistureOnly) {
         EXPECT_EQ(f.FreshAirLoad[h], 0);
     }
 }
+
+// Rooms repeat rows floor after floor; a row repeated in a room of other
+// conditions is another load: the glass conducts to another temperature, the
+// people give off other heat.
+TEST_F(CoolingProject, ARowRepeatedInAnotherRoomFollowsThatRoomsConditions) {
+    for (auto [roomNo, t] : {std::pair{1001, 26.0}, {1002, 22.0}, {1003, 26.0}}) {
+        room(roomNo, t);
+        surface(roomNo, 2).set("Width", 1.5).set("Height", 1.2).set("K", 3.0).set("K1", 2.0)
+            .set("Direction", std::string("西")).set("Type1", std::string("单层钢窗")).set("Type2", std::string("无内遮阳"))
+            .set("Type3", std::string("无外遮阳"));
+        surface(roomNo, 6).set("Width", 2.0).set("Height", 8.0).set("K", 18.0).set("K1", 1.0)
+            .set("Direction", std::string("静坐"));
+    }
+    ASSERT_TRUE(run());
+    const auto f = faces();  // window and people of 1001, 1002, 1003
+    ASSERT_EQ(f.size(), 6u);
+    for (size_t kind = 0; kind < 2; ++kind) {
+        EXPECT_EQ(f[4 + kind].Load, f[kind].Load) << kind;
+        EXPECT_NE(f[2 + kind].Load, f[kind].Load) << kind;
+    }
+}
