@@ -10,6 +10,8 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
+constexpr size_t elementFields = 16;
+
 // The tree builder of json::parse, with the elements of one array diverted.
 class StreamingBuilder {
 public:
@@ -29,7 +31,13 @@ public:
         key_ = std::move(k);
         return true;
     }
-    bool start_object(std::size_t) { return open(json::object()); }
+    bool start_object(std::size_t) {
+        json object = json::object();
+        // An element of the streamed array is one row of a table: room for
+        // its fields at once rather than a growth of the object every few.
+        if (streamedIsOpen()) object.get_ref<json::object_t&>().reserve(elementFields);
+        return open(std::move(object));
+    }
     bool start_array(std::size_t) {
         const bool streaming = open_.size() == 1 && open_.front()->is_object() && !inStream() && key_ == streamed_;
         if (!open(json::array())) return false;

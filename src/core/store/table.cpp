@@ -345,6 +345,13 @@ void bindValue(SQLite::Statement& s, int index, const Value& v) {
     else s.bind(index);
 }
 
+// The same without SQLite's copy of a text, for a value that outlives the
+// statement's step: a bulk insert binds a million texts.
+void bindValueInPlace(SQLite::Statement& s, int index, const Value& v) {
+    if (auto t = std::get_if<std::string>(&v)) s.bindNoCopy(index, *t);
+    else bindValue(s, index, v);
+}
+
 }  // namespace
 
 void Table::forEachRow(const std::function<void(Row&)>& visit) const {
@@ -548,7 +555,7 @@ public:
     void insert(const Row& row) {
         for (size_t i = 0; i < schema_.fields.size(); ++i) {
             checkWritten(schema_.fields[i], row.value(i), file_);
-            bindValue(statement_, static_cast<int>(i + 1), row.value(i));
+            bindValueInPlace(statement_, static_cast<int>(i + 1), row.value(i));
         }
         statement_.exec();
         statement_.reset();
