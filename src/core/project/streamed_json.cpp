@@ -1,5 +1,7 @@
 #include "project/streamed_json.h"
 
+#include <cstdint>
+#include <functional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -72,6 +74,16 @@ private:
             parent.push_back(std::move(v));
             return &parent.back();
         }
+        // A key whose bit of its hash is not yet set among the object's keys
+        // is new to it and goes at the end without a search; a key given twice
+        // keeps its place and takes the last value, as json::parse does.
+        const uint64_t bit = uint64_t{1} << (std::hash<std::string>{}(key_) % 64);
+        if (!(keyBits_.back() & bit)) {
+            keyBits_.back() |= bit;
+            auto& members = parent.get_ref<json::object_t&>();
+            members.emplace_back(key_, std::move(v));
+            return &members.back().second;
+        }
         json& slot = parent[key_];
         slot = std::move(v);
         return &slot;
@@ -84,11 +96,13 @@ private:
     }
     bool open(json&& container) {
         open_.push_back(place(std::move(container)));
+        keyBits_.push_back(0);
         return true;
     }
     bool close() {
         if (open_.size() == stream_) stream_ = 0;
         open_.pop_back();
+        keyBits_.pop_back();
         if (streamedIsOpen()) handOver();
         return true;
     }
@@ -98,6 +112,7 @@ private:
     const std::string& streamed_;
     const std::function<void(json&&, size_t)>& element_;
     std::vector<json*> open_;  // the containers being filled, outermost first
+    std::vector<uint64_t> keyBits_;  // of each, a bit for each key hash given so far
     std::string key_;
     size_t stream_ = 0;        // depth of the streamed array while it is open, else 0
     size_t index_ = 0;

@@ -34,3 +34,17 @@ TEST(StreamedJson, AKeyGivenTwiceAtTheTopIsRefused) {
         EXPECT_THROW(parseStreamingArray(text, "rows", noElements), RepeatedKey) << text;
     EXPECT_NO_THROW(parseStreamingArray(R"({"b": {"a": 1}, "c": {"a": 2}})", "rows", noElements));
 }
+
+// Below the top, a key given twice keeps its first place and takes the last
+// value, as json::parse has it, in objects of a few keys and of many.
+TEST(StreamedJson, KeysBelowTheTopAsJsonParseKeepsThem) {
+    std::string many = R"({"b": {)";
+    for (int k = 0; k < 200; ++k) many += "\"k" + std::to_string(k % 150) + "\": " + std::to_string(k) + ",";
+    many.back() = '}';
+    many += R"(, "rows": [{"x": 1, "y": 2, "x": 3}]})";
+    std::vector<std::string> elements;
+    const json doc = parseStreamingArray(many, "rows", [&](json&& e, size_t) { elements.push_back(e.dump()); });
+    EXPECT_EQ(doc["b"].dump(), json::parse(many)["b"].dump());
+    ASSERT_EQ(elements.size(), 1u);
+    EXPECT_EQ(elements[0], R"({"x":3,"y":2})");
+}
