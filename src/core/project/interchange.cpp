@@ -107,14 +107,12 @@ int64_t storedIntegerOf(const json& v, const At& at) {
 
 // The thousands of a room number are its floor, and the engines count floors
 // 1 to 100; every number of a row within the range its kind gives it.
-void checkSurfaceRows(const RowBlock& rows) {
-    const size_t roomNoAt = schemas::AC_Face().at("RoomNo");
-    rows.forEach([&](const Row& row, size_t i) {
-        const int64_t roomNo = row.integer(roomNoAt);
-        if (!row.isEmpty(roomNoAt) && (roomNo < 1000 || roomNo > 100999))
-            refuse(fmt::format("surfaces[{}].RoomNo 的房间号{}不在1至100层之内", i, roomNo));
-        if (auto senseless = senselessValue(surfaceRowOf(row))) refuse(fmt::format("surfaces[{}] {}", i, *senseless));
-    });
+void checkSurfaceRow(const Row& row, size_t i) {
+    static const size_t roomNoAt = schemas::AC_Face().at("RoomNo");
+    const int64_t roomNo = row.integer(roomNoAt);
+    if (!row.isEmpty(roomNoAt) && (roomNo < 1000 || roomNo > 100999))
+        refuse(fmt::format("surfaces[{}].RoomNo 的房间号{}不在1至100层之内", i, roomNo));
+    if (auto senseless = senselessValue(surfaceRowOf(row))) refuse(fmt::format("surfaces[{}] {}", i, *senseless));
 }
 
 // A big file repeats a few dozen texts (names, types, directions): each is
@@ -235,31 +233,44 @@ const std::set<std::string>& sections() {
     return keys;
 }
 
-// The surface rows made while the file was read, and the first element refused, kept
-// until the rows are taken, so that every message comes in the order of a whole-file read.
+// The surface rows made while the file was read, and the first element refused
+// and the first row out of range, kept until the rows are taken, so that every
+// message comes in the order of a whole-file read: the elements first, then the
+// rows' ranges.
 struct StreamedSurfaces {
     bool streamed = false;  // false: "surfaces" was no array and stays in the document
     RowBlock rows{schemas::AC_Face()};
-    std::optional<Refused> refused;
+    std::optional<Refused> refused, outOfRange;
 
     void add(json&& element, size_t index) {
-        if (index == 0) streamed = true, rows = RowBlock(schemas::AC_Face()), refused.reset();
+        if (index == 0) streamed = true, rows = RowBlock(schemas::AC_Face()), refused.reset(), outOfRange.reset();
         if (refused) return;
+        Row row(schemas::AC_Face());
         try {
-            Row row(schemas::AC_Face());
             applyRow(row, element, [&] { return elementAt("surfaces", index); });
-            rows.push_back(std::move(row));
         } catch (Refused& r) {
             refused = std::move(r);
+            return;
         }
+        if (!outOfRange) {
+            try {
+                checkSurfaceRow(row, index);
+            } catch (Refused& r) {
+                outOfRange = std::move(r);
+            }
+        }
+        rows.push_back(std::move(row));
     }
     RowBlock take(const json& doc) {
         if (!streamed || !doc["surfaces"].is_array()) {
             RowBlock whole(schemas::AC_Face());
-            for (Row& row : rowsOf(doc["surfaces"], schemas::AC_Face(), "surfaces")) whole.push_back(std::move(row));
+            auto given = rowsOf(doc["surfaces"], schemas::AC_Face(), "surfaces");
+            for (size_t i = 0; i < given.size(); ++i) checkSurfaceRow(given[i], i);
+            for (Row& row : given) whole.push_back(std::move(row));
             return whole;
         }
         if (refused) throw *refused;
+        if (outOfRange) throw *outOfRange;
         return std::move(rows);
     }
 };
@@ -277,9 +288,7 @@ void fillProject(const ProjectPaths& paths, const json& doc, StreamedSurfaces& s
         record.create(paths.def);
     }
     if (doc.contains("floors")) fillTable(paths.la, schemas::Building_Layer(), rowsOf(doc["floors"], schemas::Building_Layer(), "floors"));
-    const auto surfaces = streamed.take(doc);
-    checkSurfaceRows(surfaces);
-    fillTable(paths.facec, surfaces);
+    fillTable(paths.facec, streamed.take(doc));
     if (doc.contains("heating")) fillHeating(paths.add, doc["heating"]);
     if (doc.contains("library")) fillTable(paths.prg, schemas::Lib_Project(), rowsOf(doc["library"], schemas::Lib_Project(), "library"));
     if (doc.contains("systems")) fillTable(paths.airSystems, schemas::AirSystem(), rowsOf(doc["systems"], schemas::AirSystem(), "systems"));

@@ -110,6 +110,9 @@ TEST_F(InterchangeFixture, RefusalsNameTheKeyOrFieldAndLeaveNothingBehind) {
              Case{R"({"surfaces": [{"Width": 3}, {"Width": "3"}]})", "surfaces[1].Width"},
              Case{R"({"surfaces": [{"Width": "3"}], "system": {"Town": "x"}})", "Town"},
              Case{R"({"surfaces": [{"Width": "3"}], "extra": 1})", "extra"},
+             Case{R"({"surfaces": [{"Width": 3}, {"RoomNo": 5}]})", "surfaces[1].RoomNo 的房间号5"},
+             Case{R"({"surfaces": [{"RoomNo": 5}, {"Width": "3"}]})", "surfaces[1].Width"},
+             Case{R"({"surfaces": [{"RoomNo": 5}], "system": {"Town": "x"}})", "Town"},
              Case{R"({"surfaces": [{"Width": "3"}], )", "有效的JSON"},
              Case{R"({"surfaces": {"Width": 3}})", "surfaces 应为数组"},
          }) {
