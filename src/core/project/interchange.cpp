@@ -1,5 +1,6 @@
 #include "project/interchange.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <set>
@@ -239,11 +240,15 @@ const std::set<std::string>& sections() {
 // rows' ranges.
 struct StreamedSurfaces {
     bool streamed = false;  // false: "surfaces" was no array and stays in the document
+    size_t rowsAtMost = 0;  // room is made for as many at the first
     RowBlock rows{schemas::AC_Face()};
     std::optional<Refused> refused, outOfRange;
 
     void add(json&& element, size_t index) {
-        if (index == 0) streamed = true, rows = RowBlock(schemas::AC_Face()), refused.reset(), outOfRange.reset();
+        if (index == 0) {
+            streamed = true, rows = RowBlock(schemas::AC_Face()), refused.reset(), outOfRange.reset();
+            rows.reserve(rowsAtMost);
+        }
         if (refused) return;
         Row row(schemas::AC_Face());
         try {
@@ -259,14 +264,14 @@ struct StreamedSurfaces {
                 outOfRange = std::move(r);
             }
         }
-        rows.push_back(std::move(row));
+        rows.push_back(row);
     }
     RowBlock take(const json& doc) {
         if (!streamed || !doc["surfaces"].is_array()) {
             RowBlock whole(schemas::AC_Face());
             auto given = rowsOf(doc["surfaces"], schemas::AC_Face(), "surfaces");
             for (size_t i = 0; i < given.size(); ++i) checkSurfaceRow(given[i], i);
-            for (Row& row : given) whole.push_back(std::move(row));
+            for (const Row& row : given) whole.push_back(row);
             return whole;
         }
         if (refused) throw *refused;
@@ -329,6 +334,8 @@ Result importProject(const ProjectContext& context, const fs::path& projectFile,
                      Reporter& report) {
     json doc;
     StreamedSurfaces surfaces;
+    // Each element of the array opens with a brace.
+    surfaces.rowsAtMost = static_cast<size_t>(std::count(interchange.begin(), interchange.end(), '{'));
     try {
         doc = parseStreamingArray(interchange, "surfaces",
                                   [&](json&& element, size_t index) { surfaces.add(std::move(element), index); });

@@ -1,9 +1,15 @@
-// Rows of one schema held as one block of values, row after row, on huge
-// pages: an import of 100 000 surface rows holds 60 MB of values, which as a
-// heap block per Row took some 15 000 page faults.
+// Rows of one schema held compactly, row after row: each field a type and a
+// number or the number of its text in a pool that holds each text once. An
+// import of 100 000 surface rows holds some 24 MB so, where a Row each took
+// 60 MB in 100 000 heap blocks. The block is mapped on huge pages.
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "base/huge_page_allocator.h"
@@ -16,16 +22,29 @@ public:
     explicit RowBlock(const Schema& schema) : schema_(&schema) {}
 
     const Schema& schema() const { return *schema_; }
-    size_t size() const { return values_.size() / schema_->fields.size(); }
-    // Takes the row's values.
-    void push_back(Row&& row);
+    size_t size() const { return cells_.size() / schema_->fields.size(); }
+    // Room for `rows` rows; room asked for and not used costs no memory.
+    void reserve(size_t rows) { cells_.reserve(rows * schema_->fields.size()); }
+    void push_back(const Row& row);
     // Each row in order with its position, as one Row reused from row to row
     // (valid during the call).
     void forEach(const std::function<void(const Row&, size_t)>& visit) const;
 
 private:
+    struct Cell {
+        enum Type : uint8_t { Empty, Integer, Real, Text } type = Empty;
+        union {
+            int64_t integer;
+            double real;
+            uint32_t text;
+        };
+    };
+    uint32_t textNumber(const std::string& text);
+
     const Schema* schema_;
-    std::vector<Value, HugePageAllocator<Value>> values_;
+    std::vector<Cell, HugePageAllocator<Cell>> cells_;
+    std::deque<std::string> texts_;  // a deque: the index below views its texts
+    std::unordered_map<std::string_view, uint32_t> textNumbers_;
 };
 
 }  // namespace qinglan
