@@ -18,6 +18,7 @@
 #include "project/run_digest.h"
 #include "psychro/moist_air.h"
 #include "store/catalogue.h"
+#include "store/check_sum.h"
 #include "store/staged_file.h"
 #include "store/store_error.h"
 #include "store/table_digest.h"
@@ -140,16 +141,20 @@ std::optional<RunConditions> outdoorConditions(const SystemRecord& sys, const Cl
     return run;
 }
 
-std::optional<RoomResults> calculate(const ProjectContext& project, const CoolingRunOptions& options,
-                                     PlaceChoice& place, MoistAir& air, CountingReporter& report) {
-    RunDigest read{recordFileDigest("system", project.paths.sys)};
-    SystemRecord sys = SystemRecord::read(project.paths.sys);
-    if (!checkSystemRecord(sys, report)) return std::nullopt;
-    auto climate = findClimate(project.data(files::climate), sys.City, report);
-    if (!climate) return std::nullopt;
-    auto run = outdoorConditions(sys, *climate, options.hourlyFreshAir, air, report);
-    if (!run) return std::nullopt;
+// What the surface pass leaves for the results: the rooms summed, the sum of
+// fac.dat's bytes and the rooms a moist-air routine gave up on.
+struct SurfacePass {
+    std::vector<RoomRecord> rooms;
+    CheckSum faces;
+    std::set<int64_t> failedRooms;
+};
 
+// Every surface row computed in table order, its record written to the staged
+// fac.dat and summed into its room; the table's digest added to `read`. The
+// rows and their index are let go on return, before the results are written,
+// so that those reuse the memory.
+SurfacePass passSurfaces(const ProjectContext& project, const RunConditions& run, PlaceChoice& place, MoistAir& air,
+                         CountingReporter& report, RunDigest& read) {
     refuseLink(stagingFileOf(project.paths.fac));
     FaceRecordFile fac(stagingFileOf(project.paths.fac));
     const std::string surfacesStamp = tableFileStamp(project.paths.facec);
@@ -158,10 +163,10 @@ std::optional<RoomResults> calculate(const ProjectContext& project, const Coolin
     read.push_back(tableDigest("surfaces", surfaces, surfacesStamp));
     const SurfaceIndex index(rows);
     const auto roomValues = indexRoomValues(rows);
-    SurfaceLoads loads(*run, index, air, place, project.dataDir, report);
+    SurfaceLoads loads(run, index, air, place, project.dataDir, report);
     SkippedRows skipped;
     RoomSums rooms(roomValues.size());
-    std::set<int64_t> failedRooms;
+    SurfacePass pass;
     rows.forEach([&](const SurfaceRow& row) {
         if (row.FaceNo < face::ExternalWall || row.FaceNo > face::Water) return true;
         const auto room = roomValues.find(row.RoomNo);
@@ -176,10 +181,10 @@ std::optional<RoomResults> calculate(const ProjectContext& project, const Coolin
             skipped.row(load.error(), row);
             return true;
         }
-        FaceRecord record = faceRecord(row, room->second, *load, sys.SafetyFactor);
+        FaceRecord record = faceRecord(row, room->second, *load, run.sys.SafetyFactor);
         if (report.errors != errorsBefore || !allFinite(record)) {
             record = withoutLoads(record);
-            failedRooms.insert(row.RoomNo);
+            pass.failedRooms.insert(row.RoomNo);
         }
         fac.append(record);
         rooms.add(record);
@@ -187,11 +192,26 @@ std::optional<RoomResults> calculate(const ProjectContext& project, const Coolin
     });
     fac.close();
     skipped.warn(report);
+    pass.rooms = std::move(rooms).rooms();
+    pass.faces = fac.written();
+    return pass;
+}
 
-    auto results = writeRoomResults(project, std::move(rooms).rooms(), sys.BuildingName, sys.TotalArea, run->tOut, read,
-                                    fac.written());
-    if (!failedRooms.empty()) {
-        results.failedRooms.assign(failedRooms.begin(), failedRooms.end());
+std::optional<RoomResults> calculate(const ProjectContext& project, const CoolingRunOptions& options,
+                                     PlaceChoice& place, MoistAir& air, CountingReporter& report) {
+    RunDigest read{recordFileDigest("system", project.paths.sys)};
+    SystemRecord sys = SystemRecord::read(project.paths.sys);
+    if (!checkSystemRecord(sys, report)) return std::nullopt;
+    auto climate = findClimate(project.data(files::climate), sys.City, report);
+    if (!climate) return std::nullopt;
+    auto run = outdoorConditions(sys, *climate, options.hourlyFreshAir, air, report);
+    if (!run) return std::nullopt;
+
+    SurfacePass pass = passSurfaces(project, *run, place, air, report, read);
+    auto results = writeRoomResults(project, std::move(pass.rooms), sys.BuildingName, sys.TotalArea, run->tOut, read,
+                                    pass.faces);
+    if (!pass.failedRooms.empty()) {
+        results.failedRooms.assign(pass.failedRooms.begin(), pass.failedRooms.end());
         report.error(fmt::format("下列房间计算失败，其负荷按0保存：{}", fmt::join(results.failedRooms, "、")));
     }
     return results;
