@@ -16,7 +16,7 @@ double netWallArea(int64_t roomNo, const WallInput& wall, const SurfaceIndex& in
 
 bool keepsWindowToWallAddition(int64_t roomNo, const WindowInput& window, const SurfaceIndex& index) {
     double A_w = window.glazedArea();
-    for (const WallInput& wall : index.walls(roomNo, window.direction)) {
+    for (const WallExtent& wall : index.walls(roomNo, window.direction)) {
         if (wall.areaOverride != 0 && A_w < wall.areaOverride - A_w) return false;
         if (A_w < wall.width * wall.height - A_w) return false;
     }

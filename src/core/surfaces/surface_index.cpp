@@ -9,7 +9,7 @@ namespace qinglan {
 namespace {
 
 const std::vector<double> noAreas;
-const std::vector<WallInput> noWalls;
+const std::vector<WallExtent> noWalls;
 
 }  // namespace
 
@@ -29,10 +29,10 @@ void SurfaceIndex::add(const SurfaceRow& s) {
             if (!room.row) room.row = inputOf<RoomInput>(s);
             break;
         case WallInput::faceNo: {
-            auto wall = inputOf<WallInput>(s);
+            const auto wall = inputOf<WallInput>(s);
             Side& side = room.sides[wall.direction];
             if (side.walls.empty() && isDirectionName(wall.direction)) ++room.wallDirections;
-            side.walls.push_back(std::move(wall));
+            side.walls.push_back({wall.width, wall.height, wall.areaOverride});
             break;
         }
         case WindowInput::faceNo: {
@@ -76,7 +76,7 @@ const std::vector<double>& SurfaceIndex::skylightAreas(int64_t roomNo) const {
     return it == rooms_.end() ? noAreas : it->second.skylightAreas;
 }
 
-const std::vector<WallInput>& SurfaceIndex::walls(int64_t roomNo, const std::string& direction) const {
+const std::vector<WallExtent>& SurfaceIndex::walls(int64_t roomNo, const std::string& direction) const {
     auto s = side(roomNo, direction);
     return s ? s->walls : noWalls;
 }

@@ -15,6 +15,13 @@
 
 namespace qinglan {
 
+// The size of an external wall, all a run asks of the walls by room and side.
+struct WallExtent {
+    double width = 0;
+    double height = 0;
+    double areaOverride = 0;  // the wall area when not 0, m²
+};
+
 class SurfaceIndex {
 public:
     explicit SurfaceIndex(const std::vector<SurfaceRow>& rows);
@@ -29,14 +36,14 @@ public:
     // The area of every skylight of the room, in table order.
     const std::vector<double>& skylightAreas(int64_t roomNo) const;
     // The room's external walls with this Direction text.
-    const std::vector<WallInput>& walls(int64_t roomNo, const std::string& direction) const;
+    const std::vector<WallExtent>& walls(int64_t roomNo, const std::string& direction) const;
     // External walls facing at least two of the eight directions.
     bool hasExternalWallsOnTwoSides(int64_t roomNo) const;
 
 private:
     struct Side {
         std::vector<double> windowAreas;
-        std::vector<WallInput> walls;
+        std::vector<WallExtent> walls;
     };
     struct Room {
         std::optional<RoomInput> row;
