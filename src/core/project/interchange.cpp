@@ -213,11 +213,7 @@ void fillTable(const fs::path& file, const Schema& schema, const std::vector<Row
     Table(file, schema).replaceAll(rows);
 }
 
-void fillTable(const fs::path& file, const RowBlock& rows) {
-    Table(file, rows.schema()).replaceAllFrom([&](const Table::RowSink& sink) {
-        rows.forEach([&](const Row& row, size_t) { sink(row); });
-    });
-}
+void fillTable(const fs::path& file, const RowBlock& rows) { Table(file, rows.schema()).replaceAll(rows); }
 
 void fillHeating(const fs::path& file, const json& values) {
     Table table(file, schemas::AddDate());

@@ -21,22 +21,4 @@ uint32_t RowBlock::textNumber(const std::string& text) {
     return number;
 }
 
-void RowBlock::forEach(const std::function<void(const Row&, size_t)>& visit) const {
-    Row row(*schema_);
-    const size_t width = schema_->fields.size();
-    for (size_t i = 0; i < size(); ++i) {
-        for (size_t f = 0; f < width; ++f) {
-            const Cell& c = cells_[i * width + f];
-            Value& v = row.values_[f];
-            switch (c.type) {
-                case Cell::Empty: v = std::monostate{}; break;
-                case Cell::Integer: v = c.integer; break;
-                case Cell::Real: v = c.real; break;
-                case Cell::Text: v = texts_[c.text]; break;
-            }
-        }
-        visit(row, i);
-    }
-}
-
 }  // namespace qinglan

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -26,11 +25,7 @@ public:
     // Room for `rows` rows; room asked for and not used costs no memory.
     void reserve(size_t rows) { cells_.reserve(rows * schema_->fields.size()); }
     void push_back(const Row& row);
-    // Each row in order with its position, as one Row reused from row to row
-    // (valid during the call).
-    void forEach(const std::function<void(const Row&, size_t)>& visit) const;
 
-private:
     struct Cell {
         enum Type : uint8_t { Empty, Integer, Real, Text } type = Empty;
         union {
@@ -39,6 +34,11 @@ private:
             uint32_t text;
         };
     };
+    // The fields of row i in schema order, and the text of a text cell.
+    const Cell* row(size_t i) const { return cells_.data() + i * schema_->fields.size(); }
+    const std::string& text(const Cell& cell) const { return texts_[cell.text]; }
+
+private:
     uint32_t textNumber(const std::string& text);
 
     const Schema* schema_;

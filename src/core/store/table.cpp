@@ -11,6 +11,7 @@
 
 #include "base/numbers.h"
 #include "base/value_limits.h"
+#include "store/row_block.h"
 #include "store/store_error.h"
 
 namespace qinglan {
@@ -560,6 +561,28 @@ public:
         statement_.exec();
         statement_.reset();
     }
+    // Row i of a block, its cells bound as they are held.
+    void insert(const RowBlock& rows, size_t i) {
+        const RowBlock::Cell* cells = rows.row(i);
+        for (size_t f = 0; f < schema_.fields.size(); ++f) {
+            const RowBlock::Cell& c = cells[f];
+            const int column = static_cast<int>(f + 1);
+            switch (c.type) {
+                case RowBlock::Cell::Empty: statement_.bind(column); break;
+                case RowBlock::Cell::Integer:
+                    checkWritten(schema_.fields[f], c.integer, file_);
+                    statement_.bind(column, c.integer);
+                    break;
+                case RowBlock::Cell::Real:
+                    checkWritten(schema_.fields[f], c.real, file_);
+                    statement_.bind(column, c.real);
+                    break;
+                case RowBlock::Cell::Text: statement_.bindNoCopy(column, rows.text(c)); break;
+            }
+        }
+        statement_.exec();
+        statement_.reset();
+    }
 
 private:
     static std::string marks(size_t count) {
@@ -601,6 +624,13 @@ void Table::replaceAllFrom(const std::function<void(const RowSink&)>& produce) {
     replaceWith([&] {
         Inserter inserter(*db_, schema_, file_);
         produce([&inserter](const Row& row) { inserter.insert(row); });
+    });
+}
+
+void Table::replaceAll(const RowBlock& rows) {
+    replaceWith([&] {
+        Inserter inserter(*db_, schema_, file_);
+        for (size_t i = 0; i < rows.size(); ++i) inserter.insert(rows, i);
     });
 }
 

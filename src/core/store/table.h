@@ -24,6 +24,8 @@ class Database;
 
 namespace qinglan {
 
+class RowBlock;
+
 // How long opening or changing a table waits for another program's lock
 // before it reports the table in use: 5 s. Tests that hold a lock on purpose
 // shorten it; a table opened before keeps its own.
@@ -151,6 +153,8 @@ public:
     // time, so that no list of them is held; one transaction.
     using RowSink = std::function<void(const Row&)>;
     void replaceAllFrom(const std::function<void(const RowSink&)>& produce);
+    // The same from a block of rows of this table's schema.
+    void replaceAll(const RowBlock& rows);
     void update(const Row& row);  // by rowid
     void remove(int64_t rowid);
     void removeAll(const std::vector<int64_t>& rowids);
