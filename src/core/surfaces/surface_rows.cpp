@@ -1,5 +1,7 @@
 #include "surfaces/surface_rows.h"
 
+#include <type_traits>
+
 #include <fmt/format.h>
 
 #include "store/store_error.h"
@@ -49,19 +51,24 @@ SurfaceRow surfaceRowOf(const Row& r) {
 }
 
 void SurfaceRowList::push_back(const SurfaceRow& row) {
+    Texts texts;
+    for (size_t i = 0; i < surfaceTextColumns.size(); ++i) texts[i] = row.*surfaceTextColumns[i].second;
+    push_back(row, texts);
+}
+
+void SurfaceRowList::push_back(const SurfaceRow& numbers, const Texts& texts) {
     Packed& p = rows_.emplace_back();
-    p.RoomNo = row.RoomNo;
-    p.FaceNo = row.FaceNo;
-    for (size_t i = 0; i < surfaceNumberColumns.size(); ++i) p.numbers[i] = row.*surfaceNumberColumns[i].second;
+    p.RoomNo = numbers.RoomNo;
+    p.FaceNo = numbers.FaceNo;
+    for (size_t i = 0; i < surfaceNumberColumns.size(); ++i) p.numbers[i] = numbers.*surfaceNumberColumns[i].second;
     for (size_t i = 0; i < surfaceTextColumns.size(); ++i) {
         // A column mostly repeats the text of the row before (the room's name, a window's glazing).
-        const std::string& text = row.*surfaceTextColumns[i].second;
-        if (text != texts_[lastTexts_[i]]) lastTexts_[i] = textNumber(text);
+        if (texts[i] != texts_[lastTexts_[i]]) lastTexts_[i] = textNumber(texts[i]);
         p.texts[i] = lastTexts_[i];
     }
 }
 
-uint32_t SurfaceRowList::textNumber(const std::string& text) {
+uint32_t SurfaceRowList::textNumber(std::string_view text) {
     if (text.empty()) return 0;
     const auto found = textNumbers_.find(text);
     if (found != textNumbers_.end()) return found->second;
@@ -87,18 +94,19 @@ Rows readRows(const std::filesystem::path& facec, ContentDigest& digest) {
     struct Field {
         int64_t SurfaceRow::*integer = nullptr;
         double SurfaceRow::*real = nullptr;
-        std::string SurfaceRow::*text = nullptr;
+        int text = -1;  // the position among surfaceTextColumns
     };
     std::vector<Field> fields(s.fields.size());
     fields[s.at("RoomNo")].integer = &SurfaceRow::RoomNo;
     fields[s.at("FaceNo")].integer = &SurfaceRow::FaceNo;
     for (const auto& [column, member] : surfaceNumberColumns) fields[s.at(column)].real = member;
-    for (const auto& [column, member] : surfaceTextColumns) fields[s.at(column)].text = member;
+    for (size_t i = 0; i < surfaceTextColumns.size(); ++i) fields[s.at(surfaceTextColumns[i].first)].text = static_cast<int>(i);
 
     Table table(facec, s);
     Rows rows;
     rows.reserve(table.rowCount());
     SurfaceRow row;
+    SurfaceRowList::Texts texts;  // the row's texts as stored, valid while it is visited
     size_t read = 0;
     table.forEachRowView([&](const RowView& r) {
         beginRowDigest(digest);
@@ -108,12 +116,17 @@ Rows readRows(const std::filesystem::path& facec, ContentDigest& digest) {
             const Field& f = fields[i];
             if (f.real) row.*f.real = r.real(cell, i);
             else if (f.integer) row.*f.integer = r.integer(cell, i);
-            else if (f.text) (row.*f.text).assign(cell.text);
+            else if (f.text >= 0) texts[static_cast<size_t>(f.text)] = cell.text;
         }
         ++read;
         if (auto senseless = senselessValue(row))
             throw StoreError(fmt::format("表文件 {} 第 {} 行：{}", facec.string(), read, *senseless));
-        rows.push_back(row);
+        if constexpr (std::is_same_v<Rows, SurfaceRowList>) {
+            rows.push_back(row, texts);
+        } else {
+            for (size_t i = 0; i < surfaceTextColumns.size(); ++i) row.*surfaceTextColumns[i].second = texts[i];
+            rows.push_back(row);
+        }
     });
     return rows;
 }

@@ -82,6 +82,9 @@ class SurfaceRowList {
 public:
     void reserve(size_t rows) { rows_.reserve(rows); }
     void push_back(const SurfaceRow& row);
+    // The numbers of `numbers` with these texts, in the order of surfaceTextColumns.
+    using Texts = std::array<std::string_view, surfaceTextColumns.size()>;
+    void push_back(const SurfaceRow& numbers, const Texts& texts);
     size_t size() const { return rows_.size(); }
     // Each row in order, made whole in one SurfaceRow reused from row to row
     // (valid during the call); stops at the first call that returns false.
@@ -113,7 +116,7 @@ private:
         uint32_t texts[surfaceTextColumns.size()];
     };
     void unpack(const Packed& packed, SurfaceRow& row) const;
-    uint32_t textNumber(const std::string& text);
+    uint32_t textNumber(std::string_view text);
 
     std::vector<Packed, HugePageAllocator<Packed>> rows_;
     std::deque<std::string> texts_{""};  // a deque: the index below views its texts
