@@ -24,6 +24,28 @@ namespace fs = std::filesystem;
 
 namespace {
 
+template <class Sum>
+uint64_t fileSum(const fs::path& file, uint64_t& size) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) throw StoreError(fmt::format("无法读取文件 {}：{}", file.string(), std::strerror(errno)));
+    Sum sum;
+    std::vector<unsigned char> buffer(1 << 16);
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            throw StoreError(fmt::format("无法读取文件 {}：{}", file.string(), std::strerror(error)));
+        }
+        if (n == 0) break;
+        sum.add(buffer.data(), static_cast<size_t>(n));
+    }
+    ::close(fd);
+    size = sum.size();
+    return sum.value();
+}
+
 fs::path pendingRunFile(const ProjectPaths& paths) { return fs::path(coolingRunFile(paths).string() + ".next"); }
 
 std::string newRunId() {
@@ -87,12 +109,15 @@ void refuseNonRegular(const fs::path& file) {
         throw StoreError(fmt::format("{} 不是普通文件，无法写入计算结果。", file.string()));
 }
 
+// A run record written before the four-lane check sum carries the serial sum
+// of its files; such results stay whole until the next run replaces them.
 bool holds(const fs::path& file, uint64_t size, uint64_t sum) {
     std::error_code ec;
     if (!fs::is_regular_file(fs::symlink_status(file, ec))) return false;
     uint64_t actual = 0;
     try {
-        return fileCheckSum(file, actual) == sum && actual == size;
+        if (fileCheckSum(file, actual) == sum) return actual == size;
+        return actual == size && fileSum<SerialCheckSum>(file, actual) == sum;
     } catch (const StoreError&) {
         return false;
     }
@@ -117,26 +142,8 @@ std::optional<CoolingRunRecord> readCoolingRunRecord(const ProjectPaths& paths) 
     return parseRecord(coolingRunFile(paths));
 }
 
-uint64_t fileCheckSum(const fs::path& file, uint64_t& size) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) throw StoreError(fmt::format("无法读取文件 {}：{}", file.string(), std::strerror(errno)));
-    CheckSum sum;
-    std::vector<unsigned char> buffer(1 << 16);
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer.data(), buffer.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            const int error = errno;
-            ::close(fd);
-            throw StoreError(fmt::format("无法读取文件 {}：{}", file.string(), std::strerror(error)));
-        }
-        if (n == 0) break;
-        sum.add(buffer.data(), static_cast<size_t>(n));
-    }
-    ::close(fd);
-    size = sum.size();
-    return sum.value();
-}
+uint64_t fileCheckSum(const fs::path& file, uint64_t& size) { return fileSum<CheckSum>(file, size); }
+
 
 std::string commitCoolingResults(const ProjectPaths& paths, const fs::path& acLoading, const SharedResults& shared,
                                  const std::vector<RecordedFile>& written) {

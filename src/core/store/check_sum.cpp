@@ -14,7 +14,8 @@ uint64_t wordAt(const unsigned char* bytes) {
 
 }  // namespace
 
-void CheckSum::add(const unsigned char* bytes, size_t count) {
+template <size_t Lanes>
+void LaneCheckSum<Lanes>::add(const unsigned char* bytes, size_t count) {
     // An empty block may come as a null pointer, which memcpy must never be given.
     if (count == 0) return;
     size_ += count;
@@ -26,30 +27,33 @@ void CheckSum::add(const unsigned char* bytes, size_t count) {
         addWord(wordAt(tail_));
         tailBytes_ = 0;
     }
-    for (; count >= 8 && words_ % lanes_.size() != 0; bytes += 8, count -= 8) addWord(wordAt(bytes));
-    for (; count >= 32; bytes += 32, count -= 32, words_ += 4) {
-        mix(lanes_[0], wordAt(bytes));
-        mix(lanes_[1], wordAt(bytes + 8));
-        mix(lanes_[2], wordAt(bytes + 16));
-        mix(lanes_[3], wordAt(bytes + 24));
-    }
+    for (; count >= 8 && words_ % Lanes != 0; bytes += 8, count -= 8) addWord(wordAt(bytes));
+    for (; count >= 8 * Lanes; bytes += 8 * Lanes, count -= 8 * Lanes, words_ += Lanes)
+        for (size_t lane = 0; lane < Lanes; ++lane) mix(lanes_[lane], wordAt(bytes + 8 * lane));
     for (; count >= 8; bytes += 8, count -= 8) addWord(wordAt(bytes));
     std::memcpy(tail_, bytes, count);
     tailBytes_ = count;
 }
 
-// A last word of fewer than eight bytes counts as if the missing bytes were 0;
-// the lanes are then mixed in turn into the length.
-uint64_t CheckSum::value() const {
-    CheckSum whole = *this;
+// A last word of fewer than eight bytes counts as if the missing bytes were 0.
+template <size_t Lanes>
+uint64_t LaneCheckSum<Lanes>::value() const {
+    LaneCheckSum whole = *this;
     if (whole.tailBytes_ > 0) {
         uint64_t word = 0;
         std::memcpy(&word, whole.tail_, whole.tailBytes_);
         whole.addWord(word);
     }
-    uint64_t sum = size_;
-    for (uint64_t lane : whole.lanes_) mix(sum, lane);
-    return sum;
+    if constexpr (Lanes == 1) {
+        return whole.lanes_[0] ^ size_;
+    } else {
+        uint64_t sum = size_;
+        for (uint64_t lane : whole.lanes_) mix(sum, lane);
+        return sum;
+    }
 }
+
+template class LaneCheckSum<4>;
+template class LaneCheckSum<1>;
 
 }  // namespace qinglan

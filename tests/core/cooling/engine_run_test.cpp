@@ -4,7 +4,10 @@
 #include <fmt/format.h>
 
 #include "engine_fixture.h"
+#include "project/result_commit.h"
+#include "store/check_sum.h"
 #include "store/file_helpers.h"
+#include "store/regular_file.h"
 #include "support/short_busy_timeout.h"
 
 using namespace qinglan;
@@ -251,4 +254,33 @@ TEST_F(CoolingProject, ANegativeWidthOrHeightIsComputedAsTypedWithAWarningNaming
               std::vector<std::string>{"下列传热面的宽度或高度为负数，已按输入的数值计算：1001 内墙（-2×1.5）"});
     // q = A K (t_n - t_r) = (-2 × 1.5) × 1 × (30 - 26)
     EXPECT_DOUBLE_EQ(faces().at(0).Load[0], -12);
+}
+
+// A project computed by a build before the four-lane check sum has its run
+// record summed serially: its results stay whole; a sum that is neither is not.
+TEST_F(CoolingProject, ResultsRecordedWithTheSerialCheckSumStayWhole) {
+    room(1001);
+    surface(1001, 4).set("Width", 2.0).set("Height", 1.5).set("K", 1.0).set("K1", 30.0);
+    ASSERT_TRUE(run());
+    const auto record = readCoolingRunRecord(context.paths);
+    ASSERT_TRUE(record);
+    auto rewrite = [&](auto sumOf) {
+        std::string text = "run " + record->id + "\n";
+        for (const auto& f : record->files) {
+            const std::string bytes = readRegularFile(context.paths.base.string() + f.suffix);
+            text += fmt::format("{} {} {}\n", f.suffix, bytes.size(), sumOf(bytes));
+        }
+        std::ofstream(coolingRunFile(context.paths), std::ios::binary | std::ios::trunc) << text;
+    };
+    auto serial = [](const std::string& bytes) {
+        SerialCheckSum sum;
+        sum.add(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+        return sum.value();
+    };
+    rewrite(serial);
+    EXPECT_EQ(coolingResultsState(context.paths, resultRows(), 1), CoolingResultsState::Own);
+    EXPECT_TRUE(faceResultsOfRun(context.paths));
+    rewrite([&](const std::string& bytes) { return serial(bytes) + 1; });
+    EXPECT_EQ(coolingResultsState(context.paths, resultRows(), 1), CoolingResultsState::Incomplete);
+    EXPECT_FALSE(faceResultsOfRun(context.paths));
 }
