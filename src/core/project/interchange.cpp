@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <set>
 #include <unordered_set>
@@ -295,6 +296,15 @@ void fillProject(const ProjectPaths& paths, const json& doc, StreamedSurfaces& s
     if (doc.contains("systems")) fillTable(paths.airSystems, schemas::AirSystem(), rowsOf(doc["systems"], schemas::AirSystem(), "systems"));
 }
 
+// Each element of the surfaces array opens with a brace: their count bounds the rows.
+size_t bracesIn(const std::string& text) {
+    size_t braces = 0;
+    for (const char* at = text.data(), *end = at + text.size();
+         (at = static_cast<const char*>(std::memchr(at, '{', static_cast<size_t>(end - at)))) != nullptr; ++at)
+        ++braces;
+    return braces;
+}
+
 // A parse that follows every key costs a rescan of each array per element, so
 // the key is looked for only once a number has been found out of range.
 std::string keyOfNumberOutOfRange(const std::string& interchange) {
@@ -330,8 +340,7 @@ Result importProject(const ProjectContext& context, const fs::path& projectFile,
                      Reporter& report) {
     json doc;
     StreamedSurfaces surfaces;
-    // Each element of the array opens with a brace.
-    surfaces.rowsAtMost = static_cast<size_t>(std::count(interchange.begin(), interchange.end(), '{'));
+    surfaces.rowsAtMost = bracesIn(interchange);
     try {
         doc = parseStreamingArray(interchange, "surfaces",
                                   [&](json&& element, size_t index) { surfaces.add(std::move(element), index); });

@@ -1,7 +1,6 @@
 #include "project/streamed_json.h"
 
 #include <cstdint>
-#include <functional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -13,6 +12,13 @@ namespace {
 using json = nlohmann::ordered_json;
 
 constexpr size_t elementFields = 16;
+
+// A bit for a key, from its length and its first and last characters: cheap,
+// and the names of the surfaces' fields each take a bit of their own.
+unsigned keyBit(const std::string& key) {
+    if (key.empty()) return 0;
+    return (key.size() + static_cast<unsigned char>(key.front()) + 3u * static_cast<unsigned char>(key.back())) % 64;
+}
 
 // The tree builder of json::parse, with the elements of one array diverted.
 class StreamingBuilder {
@@ -77,7 +83,7 @@ private:
         // A key whose bit of its hash is not yet set among the object's keys
         // is new to it and goes at the end without a search; a key given twice
         // keeps its place and takes the last value, as json::parse does.
-        const uint64_t bit = uint64_t{1} << (std::hash<std::string>{}(key_) % 64);
+        const uint64_t bit = uint64_t{1} << keyBit(key_);
         if (!(keyBits_.back() & bit)) {
             keyBits_.back() |= bit;
             auto& members = parent.get_ref<json::object_t&>();
