@@ -8,7 +8,7 @@
 
 #include <fmt/format.h>
 
-#include "base/gb2312.h"
+#include "cooling/results/record_bytes.h"
 #include "store/record_file.h"
 #include "store/store_error.h"
 
@@ -48,11 +48,6 @@ namespace {
 // About 120 KB: few writes, and a buffer small enough not to cost its pages.
 constexpr size_t bufferedRecords = 256;
 
-template <class T>
-void put(unsigned char* record, size_t offset, const T& value) {
-    std::memcpy(record + offset, &value, sizeof value);
-}
-
 }  // namespace
 
 FaceRecordFile::FaceRecordFile(const std::filesystem::path& file)
@@ -78,22 +73,17 @@ void FaceRecordFile::append(const FaceRecord& r) {
     if (used_ + FaceRecord::size > buffer_.size()) flush();
     unsigned char* b = buffer_.data() + used_;
     std::memset(b, 0, FaceRecord::size);
-    put(b, 0, r.RoomNo);
-    put(b, 4, r.FaceNo);
-    if (r.RoomName != name_ || storedName_.empty()) {
-        name_ = r.RoomName;
-        storedName_ = cutGb2312(toGb2312Replacing(r.RoomName), nameCapacity);
-    }
-    b[8] = static_cast<unsigned char>(storedName_.size());
-    std::memcpy(b + 9, storedName_.data(), storedName_.size());
-    put(b, 32, r.RoomArea);
-    put(b, 40, r.RoomT);
-    put(b, 48, r.RoomRH);
-    put(b, 56, r.Load);
-    put(b, 248, r.FreshAirLoad);
-    put(b, 440, r.Moisture);
-    put(b, 448, r.FreshAir);
-    put(b, 456, r.LatentHeat);
+    putField(b, 0, r.RoomNo);
+    putField(b, 4, r.FaceNo);
+    name_.put(b, 8, r.RoomName);
+    putField(b, 32, r.RoomArea);
+    putField(b, 40, r.RoomT);
+    putField(b, 48, r.RoomRH);
+    putField(b, 56, r.Load);
+    putField(b, 248, r.FreshAirLoad);
+    putField(b, 440, r.Moisture);
+    putField(b, 448, r.FreshAir);
+    putField(b, 456, r.LatentHeat);
     used_ += FaceRecord::size;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/hourly_series.h"
+#include "cooling/results/record_bytes.h"
 #include "store/check_sum.h"
 #include "store/fixed_record.h"
 
@@ -63,7 +64,7 @@ private:
     std::vector<unsigned char> buffer_;
     size_t used_ = 0;
     CheckSum sum_;
-    std::string name_, storedName_;  // the last room name and its stored bytes
+    StoredRoomName name_;
 };
 
 // Creates fac.dat anew holding exactly these records; throws StoreError.

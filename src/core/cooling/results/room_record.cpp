@@ -1,12 +1,11 @@
 #include "cooling/results/room_record.h"
 
 #include <algorithm>
-#include <cstring>
 #include <fstream>
 
 #include <fmt/format.h>
 
-#include "base/gb2312.h"
+#include "cooling/results/record_bytes.h"
 #include "store/file_helpers.h"
 #include "store/record_file.h"
 #include "store/store_error.h"
@@ -40,11 +39,6 @@ const Layout<RoomRecord>& RoomRecord::layout() {
 
 namespace {
 
-template <class T>
-void put(unsigned char* record, size_t offset, const T& value) {
-    std::memcpy(record + offset, &value, sizeof value);
-}
-
 constexpr size_t bufferedRecords = 128;
 
 }  // namespace
@@ -57,31 +51,26 @@ CheckSum writeRoomRecords(const std::filesystem::path& file, const std::vector<R
     if (!out) throw StoreError(fmt::format("无法创建文件 {}", file.string()));
     CheckSum sum;
     std::vector<unsigned char> buffer(bufferedRecords * RoomRecord::size);
-    std::string name, storedName;
+    StoredRoomName name;
     for (size_t first = 0; first < records.size(); first += bufferedRecords) {
         const size_t count = std::min(bufferedRecords, records.size() - first);
         std::fill(buffer.begin(), buffer.end(), 0);
         for (size_t i = 0; i < count; ++i) {
             const RoomRecord& r = records[first + i];
             unsigned char* b = buffer.data() + i * RoomRecord::size;
-            put(b, 0, r.RoomNo);
-            if (r.RoomName != name || storedName.empty()) {
-                name = r.RoomName;
-                storedName = cutGb2312(toGb2312Replacing(r.RoomName), nameCapacity);
-            }
-            b[4] = static_cast<unsigned char>(storedName.size());
-            std::memcpy(b + 5, storedName.data(), storedName.size());
-            put(b, 32, r.RoomArea);
-            put(b, 40, r.RoomT);
-            put(b, 48, r.RoomRH);
-            put(b, 56, r.Total);
-            put(b, 248, r.Moisture);
-            put(b, 256, r.FreshAir);
-            put(b, 264, r.FreshAirLoad);
-            put(b, 456, r.LatentHeat);
-            put(b, 464, r.PeakWithFreshAir);
-            put(b, 472, r.Peak);
-            put(b, 480, r.PeakHour);
+            putField(b, 0, r.RoomNo);
+            name.put(b, 4, r.RoomName);
+            putField(b, 32, r.RoomArea);
+            putField(b, 40, r.RoomT);
+            putField(b, 48, r.RoomRH);
+            putField(b, 56, r.Total);
+            putField(b, 248, r.Moisture);
+            putField(b, 256, r.FreshAir);
+            putField(b, 264, r.FreshAirLoad);
+            putField(b, 456, r.LatentHeat);
+            putField(b, 464, r.PeakWithFreshAir);
+            putField(b, 472, r.Peak);
+            putField(b, 480, r.PeakHour);
         }
         const size_t bytes = count * RoomRecord::size;
         out.write(reinterpret_cast<const char*>(buffer.data()), static_cast<std::streamsize>(bytes));
