@@ -237,14 +237,17 @@ const std::set<std::string>& sections() {
 // rows' ranges.
 struct StreamedSurfaces {
     bool streamed = false;  // false: "surfaces" was no array and stays in the document
-    size_t rowsAtMost = 0;  // room is made for as many at the first
+    size_t rowsAtMost = 0;  // room is made for as many at the first, up to a bound
+    // A file of nothing but braces would ask for more room than there is; beyond
+    // the bound the rows grow as they come.
+    static constexpr size_t rowsReservedAtMost = 2'000'000;
     RowBlock rows{schemas::AC_Face()};
     std::optional<Refused> refused, outOfRange;
 
     void add(json&& element, size_t index) {
         if (index == 0) {
             streamed = true, rows = RowBlock(schemas::AC_Face()), refused.reset(), outOfRange.reset();
-            rows.reserve(rowsAtMost);
+            rows.reserve(std::min(rowsAtMost, rowsReservedAtMost));
         }
         if (refused) return;
         Row row(schemas::AC_Face());
