@@ -64,7 +64,8 @@ Expected<SurfaceLoad> SurfaceLoads::of(const SurfaceRow& row, const RoomValues& 
 
 template <class Input, class Compute>
 Expected<SurfaceLoad> SurfaceLoads::remembered(const Input& input, const RoomValues& room, Compute&& compute) {
-    std::string key;
+    std::string& key = loadKey_;
+    key.clear();
     auto put = [&](const auto& value) { key.append(reinterpret_cast<const char*>(&value), sizeof value); };
     put(Input::faceNo);
     for (const auto& f : Input::fields) {
@@ -86,7 +87,7 @@ Expected<SurfaceLoad> SurfaceLoads::remembered(const Input& input, const RoomVal
     Expected<SurfaceLoad> load = compute();
     if (!load) return load;
     if (loads_.size() >= maxLoadsKept) loads_.clear();
-    loads_.emplace(std::move(key), RememberedLoad{*load, coefficients_});
+    loads_.emplace(key, RememberedLoad{*load, coefficients_});
     return load;
 }
 

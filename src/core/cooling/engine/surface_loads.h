@@ -121,6 +121,7 @@ private:
     };
     static constexpr size_t maxLoadsKept = 4096;
     std::unordered_map<std::string, RememberedLoad> loads_;
+    std::string loadKey_;  // the key of the row at hand, its room kept from row to row
 };
 
 }  // namespace qinglan
