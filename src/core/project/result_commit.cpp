@@ -144,7 +144,6 @@ std::optional<CoolingRunRecord> readCoolingRunRecord(const ProjectPaths& paths) 
 
 uint64_t fileCheckSum(const fs::path& file, uint64_t& size) { return fileSum<CheckSum>(file, size); }
 
-
 std::string commitCoolingResults(const ProjectPaths& paths, const fs::path& acLoading, const SharedResults& shared,
                                  const std::vector<RecordedFile>& written) {
     const fs::path folder = paths.base.parent_path();

@@ -9,16 +9,8 @@ void RowBlock::push_back(const Row& row) {
         Cell& c = cells_.emplace_back();
         if (const auto* i = std::get_if<int64_t>(&v)) c.type = Cell::Integer, c.integer = *i;
         else if (const auto* d = std::get_if<double>(&v)) c.type = Cell::Real, c.real = *d;
-        else if (const auto* t = std::get_if<std::string>(&v)) c.type = Cell::Text, c.text = textNumber(*t);
+        else if (const auto* t = std::get_if<std::string>(&v)) c.type = Cell::Text, c.text = texts_.number(*t);
     }
-}
-
-uint32_t RowBlock::textNumber(const std::string& text) {
-    const auto found = textNumbers_.find(text);
-    if (found != textNumbers_.end()) return found->second;
-    const auto number = static_cast<uint32_t>(texts_.size());
-    textNumbers_.emplace(texts_.emplace_back(text), number);
-    return number;
 }
 
 }  // namespace qinglan

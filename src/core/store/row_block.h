@@ -5,13 +5,11 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <string>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "base/huge_page_allocator.h"
+#include "base/text_pool.h"
 #include "store/table.h"
 
 namespace qinglan {
@@ -36,15 +34,12 @@ public:
     };
     // The fields of row i in schema order, and the text of a text cell.
     const Cell* row(size_t i) const { return cells_.data() + i * schema_->fields.size(); }
-    const std::string& text(const Cell& cell) const { return texts_[cell.text]; }
+    const std::string& text(const Cell& cell) const { return texts_.text(cell.text); }
 
 private:
-    uint32_t textNumber(const std::string& text);
-
     const Schema* schema_;
     std::vector<Cell, HugePageAllocator<Cell>> cells_;
-    std::deque<std::string> texts_;  // a deque: the index below views its texts
-    std::unordered_map<std::string_view, uint32_t> textNumbers_;
+    TextPool texts_;
 };
 
 }  // namespace qinglan

@@ -63,25 +63,16 @@ void SurfaceRowList::push_back(const SurfaceRow& numbers, const Texts& texts) {
     for (size_t i = 0; i < surfaceNumberColumns.size(); ++i) p.numbers[i] = numbers.*surfaceNumberColumns[i].second;
     for (size_t i = 0; i < surfaceTextColumns.size(); ++i) {
         // A column mostly repeats the text of the row before (the room's name, a window's glazing).
-        if (texts[i] != texts_[lastTexts_[i]]) lastTexts_[i] = textNumber(texts[i]);
+        if (texts[i] != texts_.text(lastTexts_[i])) lastTexts_[i] = texts_.number(texts[i]);
         p.texts[i] = lastTexts_[i];
     }
-}
-
-uint32_t SurfaceRowList::textNumber(std::string_view text) {
-    if (text.empty()) return 0;
-    const auto found = textNumbers_.find(text);
-    if (found != textNumbers_.end()) return found->second;
-    const auto number = static_cast<uint32_t>(texts_.size());
-    textNumbers_.emplace(texts_.emplace_back(text), number);
-    return number;
 }
 
 void SurfaceRowList::unpack(const Packed& p, SurfaceRow& row) const {
     row.RoomNo = p.RoomNo;
     row.FaceNo = p.FaceNo;
     for (size_t i = 0; i < surfaceNumberColumns.size(); ++i) row.*surfaceNumberColumns[i].second = p.numbers[i];
-    for (size_t i = 0; i < surfaceTextColumns.size(); ++i) row.*surfaceTextColumns[i].second = texts_[p.texts[i]];
+    for (size_t i = 0; i < surfaceTextColumns.size(); ++i) row.*surfaceTextColumns[i].second = texts_.text(p.texts[i]);
 }
 
 namespace {

@@ -4,17 +4,16 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <filesystem>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "base/huge_page_allocator.h"
+#include "base/text_pool.h"
 
 namespace qinglan {
 
@@ -116,11 +115,9 @@ private:
         uint32_t texts[surfaceTextColumns.size()];
     };
     void unpack(const Packed& packed, SurfaceRow& row) const;
-    uint32_t textNumber(std::string_view text);
 
     std::vector<Packed, HugePageAllocator<Packed>> rows_;
-    std::deque<std::string> texts_{""};  // a deque: the index below views its texts
-    std::unordered_map<std::string_view, uint32_t> textNumbers_;
+    TextPool texts_;
     std::array<uint32_t, surfaceTextColumns.size()> lastTexts_{};  // each column's text of the row before
 };
 
