@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 
 #include <cstdint>
+#include <cstdlib>
 
 namespace qinglan {
 
@@ -23,7 +24,7 @@ void* allocateHugePageBlock(size_t bytes) {
     if (aligned > start) ::munmap(mapped, aligned - start);
     const uintptr_t end = start + length + hugePageSize;
     if (end > aligned + length) ::munmap(reinterpret_cast<void*>(aligned + length), end - (aligned + length));
-    ::madvise(reinterpret_cast<void*>(aligned), length, MADV_HUGEPAGE);
+    if (!getenv("NOHUGE")) ::madvise(reinterpret_cast<void*>(aligned), length, MADV_HUGEPAGE);
     return reinterpret_cast<void*>(aligned);
 }
 

@@ -45,33 +45,35 @@ std::string storedRoomName(const std::string& name) {
 
 namespace {
 
-// About 120 KB: few writes, and a buffer small enough not to cost its pages.
-constexpr size_t bufferedRecords = 256;
+// About 1 MB, twice: few writes, each large enough to keep the disk busy.
+constexpr size_t blockRecords = 2048;
+
+int createdFile(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) throw StoreError(fmt::format("无法创建文件 {}", file.string()));
+    return fd;
+}
 
 }  // namespace
 
 FaceRecordFile::FaceRecordFile(const std::filesystem::path& file)
-    : file_(file), buffer_(bufferedRecords * FaceRecord::size) {
-    fd_ = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-    if (fd_ < 0) throw StoreError(fmt::format("无法创建文件 {}", file.string()));
-}
+    : file_(file), fd_(createdFile(file)), writer_(fd_, file, blockRecords * FaceRecord::size) {}
 
 FaceRecordFile::~FaceRecordFile() {
-    if (fd_ < 0) return;
+    if (closed_) return;
     try {
-        flush();
+        writer_.finish();
     } catch (const StoreError&) {
         // Given up: the file holds the records that reached it.
     }
-    ::ftruncate(fd_, static_cast<off_t>(sum_.size()));
+    ::ftruncate(fd_, static_cast<off_t>(writer_.written().size()));
     ::close(fd_);
 }
 
 // The bytes FaceRecord::toBytes() gives, without the layout's visit: the
 // offsets of layout(), every byte between the fields 0.
 void FaceRecordFile::append(const FaceRecord& r) {
-    if (used_ + FaceRecord::size > buffer_.size()) flush();
-    unsigned char* b = buffer_.data() + used_;
+    unsigned char* b = writer_.extend(FaceRecord::size);
     std::memset(b, 0, FaceRecord::size);
     putField(b, 0, r.RoomNo);
     putField(b, 4, r.FaceNo);
@@ -84,28 +86,20 @@ void FaceRecordFile::append(const FaceRecord& r) {
     putField(b, 440, r.Moisture);
     putField(b, 448, r.FreshAir);
     putField(b, 456, r.LatentHeat);
-    used_ += FaceRecord::size;
-}
-
-void FaceRecordFile::flush() {
-    size_t done = 0;
-    while (done < used_) {
-        const ssize_t n = ::write(fd_, buffer_.data() + done, used_ - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) throw StoreError(fmt::format("写文件 {} 失败", file_.string()));
-        done += static_cast<size_t>(n);
-    }
-    sum_.add(buffer_.data(), used_);
-    used_ = 0;
 }
 
 void FaceRecordFile::close() {
-    flush();
-    const bool cut = ::ftruncate(fd_, static_cast<off_t>(sum_.size())) == 0;
-    const bool synced = cut && ::fdatasync(fd_) == 0;
-    const bool closed = ::close(fd_) == 0;
-    fd_ = -1;
-    if (!synced || !closed) throw StoreError(fmt::format("写文件 {} 失败", file_.string()));
+    closed_ = true;
+    bool written = true;
+    try {
+        writer_.finish();
+    } catch (const StoreError&) {
+        written = false;
+    }
+    const bool cut = ::ftruncate(fd_, static_cast<off_t>(writer_.written().size())) == 0;
+    const bool synced = written && cut && ::fdatasync(fd_) == 0;
+    const bool closedFile = ::close(fd_) == 0;
+    if (!synced || !closedFile) throw StoreError(fmt::format("写文件 {} 失败", file_.string()));
 }
 
 void writeFaceRecords(const std::filesystem::path& file, const std::vector<FaceRecord>& records) {

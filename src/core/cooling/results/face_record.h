@@ -10,6 +10,7 @@
 #include "cooling/results/record_bytes.h"
 #include "store/check_sum.h"
 #include "store/fixed_record.h"
+#include "store/overlapped_writer.h"
 
 namespace qinglan {
 
@@ -44,7 +45,8 @@ std::string storedRoomName(const std::string& name);
 // because emptying a big file first costs the file system more than the run
 // spends writing it. Records are laid out straight into one buffer, a room
 // name converted to GB2312 once for the records of the room that follow one
-// another. Throws StoreError naming the file.
+// another; a second thread writes them while the run goes on
+// (store/overlapped_writer.h). Throws StoreError naming the file.
 class FaceRecordFile {
 public:
     explicit FaceRecordFile(const std::filesystem::path& file);
@@ -54,16 +56,14 @@ public:
 
     void append(const FaceRecord& record);
     void close();
-    // The bytes written so far.
-    const CheckSum& written() const { return sum_; }
+    // The bytes written; complete once closed.
+    const CheckSum& written() const { return writer_.written(); }
 
 private:
-    void flush();
     std::filesystem::path file_;
     int fd_ = -1;
-    std::vector<unsigned char> buffer_;
-    size_t used_ = 0;
-    CheckSum sum_;
+    OverlappedWriter writer_;
+    bool closed_ = false;
     StoredRoomName name_;
 };
 
