@@ -1,14 +1,13 @@
 // Rows of one schema held compactly, row after row: each field a type and a
 // number or the number of its text in a pool that holds each text once. An
 // import of 100 000 surface rows holds some 24 MB so, where a Row each took
-// 60 MB in 100 000 heap blocks. The block is mapped on huge pages.
+// 60 MB in 100 000 heap blocks.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "base/huge_page_allocator.h"
 #include "base/text_pool.h"
 #include "store/table.h"
 
@@ -38,7 +37,7 @@ public:
 
 private:
     const Schema* schema_;
-    std::vector<Cell, HugePageAllocator<Cell>> cells_;
+    std::vector<Cell> cells_;
     TextPool texts_;
 };
 

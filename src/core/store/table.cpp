@@ -441,21 +441,7 @@ bool RowView::isEmpty(size_t index) const {
 
 bool RowView::holdsText(size_t index) const { return storedType(index) == SQLITE_TEXT; }
 
-RowView::Cell RowView::cell(size_t index) const {
-    const int column = static_cast<int>(index + 1);
-    Cell c{sqlite3_column_type(statement_, column), 0, 0, {}};
-    switch (c.type) {
-        case SQLITE_INTEGER: c.integer = sqlite3_column_int64(statement_, column); break;
-        case SQLITE_FLOAT: c.real = sqlite3_column_double(statement_, column); break;
-        case SQLITE_TEXT:
-            c.text = {reinterpret_cast<const char*>(sqlite3_column_text(statement_, column)),
-                      static_cast<size_t>(sqlite3_column_bytes(statement_, column))};
-            break;
-        case SQLITE_BLOB: binaryCell(schema_->fields[index].name, *file_);
-        default: break;
-    }
-    return c;
-}
+void RowView::refuseBinary(size_t index) const { binaryCell(schema_->fields[index].name, *file_); }
 
 // A Row converts a stored number to its field's type when it is set; the
 // conversions here follow it so that both read the same value.

@@ -14,9 +14,9 @@
 #include <variant>
 #include <vector>
 
-#include "store/schema.h"
+#include <sqlite3.h>
 
-struct sqlite3_stmt;
+#include "store/schema.h"
 
 namespace SQLite {
 class Database;
@@ -97,13 +97,30 @@ public:
     // The field's text while the row is visited; "" unless the field holds text.
     std::string_view storedText(size_t index) const;
 
-    Cell cell(size_t index) const;
+    // Inline, so that a visit keeps the cell in registers rather than reading
+    // back in one piece what was stored in two.
+    Cell cell(size_t index) const {
+        const int column = static_cast<int>(index + 1);
+        Cell c{sqlite3_column_type(statement_, column), 0, 0, {}};
+        switch (c.type) {
+            case SQLITE_INTEGER: c.integer = sqlite3_column_int64(statement_, column); break;
+            case SQLITE_FLOAT: c.real = sqlite3_column_double(statement_, column); break;
+            case SQLITE_TEXT:
+                c.text = {reinterpret_cast<const char*>(sqlite3_column_text(statement_, column)),
+                          static_cast<size_t>(sqlite3_column_bytes(statement_, column))};
+                break;
+            case SQLITE_BLOB: refuseBinary(index);
+            default: break;
+        }
+        return c;
+    }
     // The cell of field `index` read as integer(index) and real(index) read it.
     int64_t integer(const Cell& cell, size_t index) const;
     double real(const Cell& cell, size_t index) const;
 
 private:
     int storedType(size_t index) const;
+    [[noreturn]] void refuseBinary(size_t index) const;
     const Schema* schema_;
     sqlite3_stmt* statement_;
     const std::filesystem::path* file_;

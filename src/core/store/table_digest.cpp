@@ -19,12 +19,68 @@ void addCellDigest(ContentDigest& digest, const RowView::Cell& cell) {
     }
 }
 
+// The cells go to the thread as the words the digest mixes: a row's start,
+// each cell's type followed by its number, or by a text's length and its bytes
+// padded to whole words.
+namespace {
+
+constexpr size_t wordBytes = sizeof(uint64_t);
+constexpr size_t digestBlockBytes = size_t{256} << 10;
+
+size_t paddedLength(size_t bytes) { return (bytes + wordBytes - 1) / wordBytes * wordBytes; }
+
+uint64_t wordAt(const unsigned char* bytes) {
+    uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+}  // namespace
+
+OverlappedTableDigest::OverlappedTableDigest(ContentDigest& into)
+    : digest_(into),
+      blocks_(digestBlockBytes, [this](const unsigned char* bytes, size_t count) { digestBlock(bytes, count); }) {}
+
+void OverlappedTableDigest::putText(std::string_view text) {
+    const size_t padded = paddedLength(text.size());
+    if (2 * wordBytes + padded > blocks_.blockSize()) {
+        // Longer than a block: mixed here once the thread has done the rest.
+        blocks_.drain();
+        digest_.addWord(SQLITE_TEXT);
+        digest_.add(text);
+        return;
+    }
+    unsigned char* room = blocks_.extend(2 * wordBytes + padded);
+    const uint64_t words[2] = {SQLITE_TEXT, text.size()};
+    std::memcpy(room, words, sizeof words);
+    std::memcpy(room + sizeof words, text.data(), text.size());
+}
+
+void OverlappedTableDigest::digestBlock(const unsigned char* bytes, size_t count) {
+    for (size_t at = 0; at < count;) {
+        const uint64_t type = wordAt(bytes + at);
+        at += wordBytes;
+        digest_.addWord(type);
+        if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
+            digest_.addWord(wordAt(bytes + at));
+            at += wordBytes;
+        } else if (type == SQLITE_TEXT) {
+            const size_t length = wordAt(bytes + at);
+            at += wordBytes;
+            digest_.add(std::string_view(reinterpret_cast<const char*>(bytes + at), length));
+            at += paddedLength(length);
+        }
+    }
+}
+
 void addTableDigest(ContentDigest& digest, const std::filesystem::path& file, const Schema& schema) {
     const size_t fields = schema.fields.size();
+    OverlappedTableDigest overlapped(digest);
     Table(file, schema).forEachRowView([&](const RowView& row) {
-        beginRowDigest(digest);
-        for (size_t i = 0; i < fields; ++i) addCellDigest(digest, row.cell(i));
+        overlapped.beginRow();
+        for (size_t i = 0; i < fields; ++i) overlapped.addCell(row.cell(i));
     });
+    overlapped.finish();
 }
 
 std::string tableFileStamp(const std::filesystem::path& file) {

@@ -99,15 +99,16 @@ Rows readRows(const std::filesystem::path& facec, ContentDigest& digest) {
     SurfaceRow row;
     SurfaceRowList::Texts texts;  // the row's texts as stored, valid while it is visited
     size_t read = 0;
+    OverlappedTableDigest overlapped(digest);
     table.forEachRowView([&](const RowView& r) {
-        beginRowDigest(digest);
+        overlapped.beginRow();
         for (size_t i = 0; i < fields.size(); ++i) {
             const RowView::Cell cell = r.cell(i);
-            addCellDigest(digest, cell);
             const Field& f = fields[i];
             if (f.real) row.*f.real = r.real(cell, i);
             else if (f.integer) row.*f.integer = r.integer(cell, i);
             else if (f.text >= 0) texts[static_cast<size_t>(f.text)] = cell.text;
+            overlapped.addCell(cell);
         }
         ++read;
         if (auto senseless = senselessValue(row))
@@ -119,6 +120,7 @@ Rows readRows(const std::filesystem::path& facec, ContentDigest& digest) {
             rows.push_back(row);
         }
     });
+    overlapped.finish();
     return rows;
 }
 

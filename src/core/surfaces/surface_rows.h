@@ -12,7 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include "base/huge_page_allocator.h"
 #include "base/text_pool.h"
 
 namespace qinglan {
@@ -116,7 +115,7 @@ private:
     };
     void unpack(const Packed& packed, SurfaceRow& row) const;
 
-    std::vector<Packed, HugePageAllocator<Packed>> rows_;
+    std::vector<Packed> rows_;
     TextPool texts_;
     std::array<uint32_t, surfaceTextColumns.size()> lastTexts_{};  // each column's text of the row before
 };
