@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "base/batch_pipeline.h"
 #include "base/control_characters.h"
 #include "base/gb2312.h"
 #include "base/overloaded.h"
@@ -129,12 +130,16 @@ bool representable(const std::string& text) {
 }
 
 template <class At>
-std::string textOf(const json& v, const At& at) {
-    if (!v.is_string()) refuse(fmt::format("{} 应为文字", textOf(at)));
-    std::string text = v.get<std::string>();
+std::string checkedText(const std::string& text, const At& at) {
     if (holdsControlCharacter(text)) refuse(controlCharacterMessage(textOf(at)));
     if (!representable(text)) refuse(fmt::format("{} 的文字“{}”含有GB2312不能表示的字符", textOf(at), text));
     return text;
+}
+
+template <class At>
+std::string textOf(const json& v, const At& at) {
+    if (!v.is_string()) refuse(fmt::format("{} 应为文字", textOf(at)));
+    return checkedText(v.get<std::string>(), at);
 }
 
 template <class Record>
@@ -177,22 +182,45 @@ void applyRecord(Record& record, const json& values, const Layout<Record>& layou
     }
 }
 
+// The field of the schema named `name`; refused when there is none.
+template <class At>
+size_t fieldIndex(const Schema& schema, const std::string& name, const At& at) {
+    auto f = std::find_if(schema.fields.begin(), schema.fields.end(), [&](const FieldDef& d) { return d.name == name; });
+    if (f == schema.fields.end()) refuse(fmt::format("{} 中没有字段 {}", textOf(at), name));
+    return static_cast<size_t>(f - schema.fields.begin());
+}
+
+template <class At>
+void applyField(Row& row, size_t index, const json& v, const At& fieldAt) {
+    const FieldType type = row.schema().fields[index].type;
+    if (v.is_null()) row.set(index, std::monostate{});
+    else if (type == FieldType::Integer) row.set(index, storedIntegerOf(v, fieldAt));
+    else if (type == FieldType::Real) row.set(index, numberOf(v, fieldAt));
+    else row.set(index, textOf(v, fieldAt));
+}
+
 template <class At>
 void applyRow(Row& row, const json& values, const At& at) {
     if (!values.is_object()) refuse(fmt::format("{} 应为对象", textOf(at)));
-    const Schema& schema = row.schema();
     // Named, not bound: clang 14 lets no lambda capture a structured binding.
     for (const auto& item : values.items()) {
         const std::string& name = item.key();
-        const json& v = item.value();
-        auto f = std::find_if(schema.fields.begin(), schema.fields.end(), [&](const FieldDef& d) { return d.name == name; });
-        if (f == schema.fields.end()) refuse(fmt::format("{} 中没有字段 {}", textOf(at), name));
-        size_t index = static_cast<size_t>(f - schema.fields.begin());
-        auto fieldAt = [&] { return where(textOf(at), name); };
-        if (v.is_null()) row.set(index, std::monostate{});
-        else if (f->type == FieldType::Integer) row.set(index, storedIntegerOf(v, fieldAt));
-        else if (f->type == FieldType::Real) row.set(index, numberOf(v, fieldAt));
-        else row.set(index, textOf(v, fieldAt));
+        const size_t index = fieldIndex(row.schema(), name, at);
+        applyField(row, index, item.value(), [&] { return where(textOf(at), name); });
+    }
+}
+
+// The same for an element held flat: a text where a number belongs is
+// refused as a json text would be.
+template <class At>
+void applyRow(Row& row, const FlatElement& values, const At& at) {
+    for (size_t i = 0; i < values.size; ++i) {
+        const FlatMember& m = values.members[i];
+        const size_t index = fieldIndex(row.schema(), m.key, at);
+        auto fieldAt = [&] { return where(textOf(at), m.key); };
+        if (!m.isText) applyField(row, index, m.value, fieldAt);
+        else if (row.schema().fields[index].type != FieldType::Text) refuse(fmt::format("{} 应为数值", fieldAt()));
+        else row.set(index, checkedText(m.text, fieldAt));
     }
 }
 
@@ -244,7 +272,8 @@ struct StreamedSurfaces {
     RowBlock rows{schemas::AC_Face()};
     std::optional<Refused> refused, outOfRange;
 
-    void add(json&& element, size_t index) {
+    template <class Element>
+    void add(const Element& element, size_t index) {
         if (index == 0) {
             streamed = true, rows = RowBlock(schemas::AC_Face()), refused.reset(), outOfRange.reset();
             rows.reserve(std::min(rowsAtMost, rowsReservedAtMost));
@@ -278,6 +307,59 @@ struct StreamedSurfaces {
         if (outOfRange) throw *outOfRange;
         return std::move(rows);
     }
+};
+
+// The elements of the surfaces array go in batches to a thread of their own,
+// to be converted and checked while the parser reads on; every element is
+// added to `into` in order by that one thread. The batches' storage is used
+// again and again, so that reading a row asks the heap for nothing: blocks
+// made by one thread and freed by the other would have both wait for the
+// heap's lock.
+class ConvertedAside : public StreamSink {
+public:
+    explicit ConvertedAside(StreamedSurfaces& into)
+        : pipeline_(Batch{}, Batch{}, [&into](Batch& b) {
+              for (size_t i = 0; i < b.used; ++i) {
+                  const Batch::Item& item = b.items[i];
+                  if (item.flat) into.add(item.element, item.index);
+                  else into.add(item.whole, item.index);
+              }
+          }) {}
+    FlatElement& flatStorage() override { return slot().element; }
+    void flatDone(size_t index) override { done(true, index); }
+    void element(json&& element, size_t index) override {
+        slot().whole = std::move(element);
+        done(false, index);
+    }
+    // Every element handed over is added; throws what adding one threw.
+    void finish() { pipeline_.drain(); }
+
+private:
+    static constexpr size_t batchElements = 256;
+    struct Batch {
+        struct Item {
+            size_t index = 0;
+            bool flat = true;
+            FlatElement element;
+            json whole;  // an element that is not held flat
+        };
+        std::vector<Item> items;
+        size_t used = 0;
+    };
+    Batch::Item& slot() {
+        Batch& b = pipeline_.filling();
+        if (b.used == b.items.size()) b.items.emplace_back();
+        return b.items[b.used];
+    }
+    void done(bool flat, size_t index) {
+        Batch& b = pipeline_.filling();
+        b.items[b.used].flat = flat;
+        b.items[b.used].index = index;
+        if (++b.used < batchElements) return;
+        pipeline_.submit();
+        pipeline_.filling().used = 0;
+    }
+    BatchPipeline<Batch> pipeline_;
 };
 
 // The project's own files over the staged templates.
@@ -345,8 +427,9 @@ Result importProject(const ProjectContext& context, const fs::path& projectFile,
     StreamedSurfaces surfaces;
     surfaces.rowsAtMost = bracesIn(interchange);
     try {
-        doc = parseStreamingArray(interchange, "surfaces",
-                                  [&](json&& element, size_t index) { surfaces.add(std::move(element), index); });
+        ConvertedAside converted(surfaces);
+        doc = parseStreamingArray(interchange, "surfaces", converted);
+        converted.finish();
     } catch (const json::parse_error& e) {
         return report.error(fmt::format("交换文件不是有效的JSON：{}", e.what()));
     } catch (const json::out_of_range&) {

@@ -20,26 +20,44 @@ unsigned keyBit(const std::string& key) {
     return (key.size() + static_cast<unsigned char>(key.front()) + 3u * static_cast<unsigned char>(key.back())) % 64;
 }
 
-// The tree builder of json::parse, with the elements of one array diverted.
+// The tree builder of json::parse, with the elements of one array diverted:
+// an element that is an object is held flat in the sink's storage for as long
+// as its values are plain, and made a tree of its own once one is not.
 class StreamingBuilder {
 public:
-    StreamingBuilder(json& root, const std::string& streamed,
-                     const std::function<void(json&&, size_t)>& element)
-        : root_(root), streamed_(streamed), element_(element) {}
+    StreamingBuilder(json& root, const std::string& streamed, StreamSink& sink)
+        : root_(root), streamed_(streamed), sink_(sink) {}
 
-    bool null() { return value(nullptr); }
-    bool boolean(bool b) { return value(b); }
-    bool number_integer(json::number_integer_t n) { return value(n); }
-    bool number_unsigned(json::number_unsigned_t n) { return value(n); }
-    bool number_float(json::number_float_t d, const std::string&) { return value(d); }
-    bool string(std::string& s) { return value(std::move(s)); }
-    bool binary(json::binary_t& b) { return value(std::move(b)); }
+    bool null() { return flat_ ? flatValue(nullptr) : value(nullptr); }
+    bool boolean(bool b) { return flat_ ? flatValue(b) : value(b); }
+    bool number_integer(json::number_integer_t n) { return flat_ ? flatValue(n) : value(n); }
+    bool number_unsigned(json::number_unsigned_t n) { return flat_ ? flatValue(n) : value(n); }
+    bool number_float(json::number_float_t d, const std::string&) { return flat_ ? flatValue(d) : value(d); }
+    bool string(std::string& s) {
+        if (!flat_) return value(std::move(s));
+        FlatMember& m = flatMember();
+        m.isText = true;
+        m.text.assign(s);
+        return true;
+    }
+    bool binary(json::binary_t& b) {
+        if (flat_) leaveFlat();
+        return value(std::move(b));
+    }
     bool key(std::string& k) {
         if (open_.size() == 1 && !topLevelKeys_.insert(k).second) throw RepeatedKey{k};
-        key_ = std::move(k);
+        key_.assign(k);
         return true;
     }
     bool start_object(std::size_t) {
+        if (flat_) {
+            leaveFlat();
+        } else if (streamedIsOpen()) {
+            flat_ = &sink_.flatStorage();
+            flat_->clear();
+            flatKeyBits_ = 0;
+            return true;
+        }
         json object = json::object();
         // An element of the streamed array is one row of a table: room for
         // its fields at once rather than a growth of the object every few.
@@ -47,12 +65,18 @@ public:
         return open(std::move(object));
     }
     bool start_array(std::size_t) {
+        if (flat_) leaveFlat();
         const bool streaming = open_.size() == 1 && open_.front()->is_object() && !inStream() && key_ == streamed_;
         if (!open(json::array())) return false;
         if (streaming) stream_ = open_.size(), index_ = 0;
         return true;
     }
-    bool end_object() { return close(); }
+    bool end_object() {
+        if (!flat_) return close();
+        flat_ = nullptr;
+        sink_.flatDone(index_++);
+        return true;
+    }
     bool end_array() { return close(); }
     template <class Exception>
     bool parse_error(std::size_t, const std::string&, const Exception& ex) {
@@ -112,11 +136,41 @@ private:
         if (streamedIsOpen()) handOver();
         return true;
     }
-    void handOver() { element_(std::move(element_held_), index_++); }
+    void handOver() { sink_.element(std::move(element_held_), index_++); }
+
+    // The member of the flat element under the key just read: a key new to
+    // the element goes at the end, a key given twice keeps its first place,
+    // as in place().
+    FlatMember& flatMember() {
+        const uint64_t bit = uint64_t{1} << keyBit(key_);
+        if (flatKeyBits_ & bit)
+            for (size_t i = 0; i < flat_->size; ++i)
+                if (flat_->members[i].key == key_) return flat_->members[i];
+        flatKeyBits_ |= bit;
+        FlatMember& m = flat_->append();
+        m.key.assign(key_);
+        return m;
+    }
+    bool flatValue(json&& v) {
+        FlatMember& m = flatMember();
+        m.isText = false;
+        m.value = std::move(v);
+        return true;
+    }
+    // A value that is no plain one comes: the element so far becomes the open
+    // container it would have been.
+    void leaveFlat() {
+        json object = flat_->toJson();
+        flat_ = nullptr;
+        open(std::move(object));
+        keyBits_.back() = flatKeyBits_;
+    }
 
     json& root_;
     const std::string& streamed_;
-    const std::function<void(json&&, size_t)>& element_;
+    StreamSink& sink_;
+    FlatElement* flat_ = nullptr;  // the element being held flat, if one is
+    uint64_t flatKeyBits_ = 0;
     std::vector<json*> open_;  // the containers being filled, outermost first
     std::vector<uint64_t> keyBits_;  // of each, a bit for each key hash given so far
     std::string key_;
@@ -128,12 +182,50 @@ private:
 
 }  // namespace
 
-json parseStreamingArray(const std::string& text, const std::string& streamed,
-                         const std::function<void(json&&, size_t)>& element) {
+FlatMember& FlatElement::append() {
+    if (size == members.size()) members.emplace_back();
+    return members[size++];
+}
+
+json FlatElement::toJson() const {
+    json object = json::object();
+    auto& fields = object.get_ref<json::object_t&>();
+    fields.reserve(size);
+    for (size_t i = 0; i < size; ++i) {
+        const FlatMember& m = members[i];
+        fields.emplace_back(m.key, m.isText ? json(m.text) : m.value);
+    }
+    return object;
+}
+
+json parseStreamingArray(const std::string& text, const std::string& streamed, StreamSink& sink) {
     json root;
-    StreamingBuilder builder(root, streamed, element);
+    StreamingBuilder builder(root, streamed, sink);
     json::sax_parse(text, &builder);
     return root;
+}
+
+namespace {
+
+// Every element as a document of its own.
+class WholeElements : public StreamSink {
+public:
+    explicit WholeElements(const std::function<void(json&&, size_t)>& element) : element_(element) {}
+    FlatElement& flatStorage() override { return storage_; }
+    void flatDone(size_t index) override { element_(storage_.toJson(), index); }
+    void element(json&& element, size_t index) override { element_(std::move(element), index); }
+
+private:
+    const std::function<void(json&&, size_t)>& element_;
+    FlatElement storage_;
+};
+
+}  // namespace
+
+json parseStreamingArray(const std::string& text, const std::string& streamed,
+                         const std::function<void(json&&, size_t)>& element) {
+    WholeElements whole(element);
+    return parseStreamingArray(text, streamed, whole);
 }
 
 }  // namespace qinglan

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -25,5 +26,41 @@ struct RepeatedKey {
 
 nlohmann::ordered_json parseStreamingArray(const std::string& text, const std::string& streamed,
                                            const std::function<void(nlohmann::ordered_json&&, size_t)>& element);
+
+// A member of an element held flat: a text, or null, a boolean or a number.
+struct FlatMember {
+    std::string key;
+    bool isText = false;
+    std::string text;              // when isText
+    nlohmann::ordered_json value;  // otherwise
+};
+
+// An element of the streamed array that is an object of plain values, as a
+// surface row is, held in storage used again for the elements that follow:
+// a million rows are read without a heap block each. Its members are those
+// json::parse gives, in their order.
+struct FlatElement {
+    std::vector<FlatMember> members;
+    size_t size = 0;  // the members in use
+
+    void clear() { size = 0; }
+    FlatMember& append();
+    nlohmann::ordered_json toJson() const;
+};
+
+// Where the elements of the streamed array go: an object of plain values
+// into storage the sink gives, any other element as a document of its own.
+class StreamSink {
+public:
+    virtual ~StreamSink() = default;
+    // The storage for the next element; valid until flatDone or element is called.
+    virtual FlatElement& flatStorage() = 0;
+    // The storage holds element `index`.
+    virtual void flatDone(size_t index) = 0;
+    virtual void element(nlohmann::ordered_json&& element, size_t index) = 0;
+};
+
+// As above, the elements going to `sink`.
+nlohmann::ordered_json parseStreamingArray(const std::string& text, const std::string& streamed, StreamSink& sink);
 
 }  // namespace qinglan

@@ -19,6 +19,19 @@ TEST(StreamedJson, ElementsOfTheTopLevelArrayGoOutTheRestStays) {
     EXPECT_EQ(doc.dump(), R"({"a":1,"rows":[],"b":{"rows":[5]},"c":[6]})");
 }
 
+// An element held flat gives what json::parse gives, also when a value that
+// is no plain one comes after plain ones, when a key comes twice, and when
+// the element before had more members.
+TEST(StreamedJson, ElementsHeldFlatAreThoseJsonParseGives) {
+    const std::string text = R"({"rows": [{"a": 1, "b": "t", "c": {"d": 2}, "a": 5}, {"x": 1, "y": "u", "x": null},)"
+                             R"( {"e": true}, {"f": -2, "g": [1], "h": 0.5}, {}, {"i": 18446744073709551615}]})";
+    std::vector<std::string> elements;
+    parseStreamingArray(text, "rows", [&](json&& e, size_t) { elements.push_back(e.dump()); });
+    const json whole = json::parse(text);
+    ASSERT_EQ(elements.size(), whole["rows"].size());
+    for (size_t i = 0; i < elements.size(); ++i) EXPECT_EQ(elements[i], whole["rows"][i].dump()) << i;
+}
+
 TEST(StreamedJson, FaultsAsJsonParseGivesThem) {
     auto noElements = [](json&&, size_t) {};
     EXPECT_THROW(parseStreamingArray(R"({"rows": [1, )", "rows", noElements), json::parse_error);
