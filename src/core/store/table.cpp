@@ -22,8 +22,9 @@ namespace {
 
 std::chrono::milliseconds busyTimeout{5000};
 
-// The program is single-threaded: SQLite needs neither its mutexes nor its
-// memory statistics, which cost a lock per allocation. Configured once,
+// SQLite is used by one thread only (the threads of the batch pipelines never
+// call it): it needs neither its mutexes nor its memory statistics, which
+// cost a lock per allocation. Configured once,
 // before the first connection initialises the library.
 void configureSqliteOnce() {
     static const bool configured = [] {

@@ -98,16 +98,18 @@ public:
     std::string_view storedText(size_t index) const;
 
     // Inline, so that a visit keeps the cell in registers rather than reading
-    // back in one piece what was stored in two.
+    // back in one piece what was stored in two. The column's value is looked
+    // up once for its type and its contents (safe while one thread uses the
+    // library, store/table.cpp).
     Cell cell(size_t index) const {
-        const int column = static_cast<int>(index + 1);
-        Cell c{sqlite3_column_type(statement_, column), 0, 0, {}};
+        sqlite3_value* value = sqlite3_column_value(statement_, static_cast<int>(index + 1));
+        Cell c{sqlite3_value_type(value), 0, 0, {}};
         switch (c.type) {
-            case SQLITE_INTEGER: c.integer = sqlite3_column_int64(statement_, column); break;
-            case SQLITE_FLOAT: c.real = sqlite3_column_double(statement_, column); break;
+            case SQLITE_INTEGER: c.integer = sqlite3_value_int64(value); break;
+            case SQLITE_FLOAT: c.real = sqlite3_value_double(value); break;
             case SQLITE_TEXT:
-                c.text = {reinterpret_cast<const char*>(sqlite3_column_text(statement_, column)),
-                          static_cast<size_t>(sqlite3_column_bytes(statement_, column))};
+                c.text = {reinterpret_cast<const char*>(sqlite3_value_text(value)),
+                          static_cast<size_t>(sqlite3_value_bytes(value))};
                 break;
             case SQLITE_BLOB: refuseBinary(index);
             default: break;

@@ -68,11 +68,15 @@ void SurfaceRowList::push_back(const SurfaceRow& numbers, const Texts& texts) {
     }
 }
 
-void SurfaceRowList::unpack(const Packed& p, SurfaceRow& row) const {
+void SurfaceRowList::unpack(const Packed& p, SurfaceRow& row, Shown& shown) const {
     row.RoomNo = p.RoomNo;
     row.FaceNo = p.FaceNo;
     for (size_t i = 0; i < surfaceNumberColumns.size(); ++i) row.*surfaceNumberColumns[i].second = p.numbers[i];
-    for (size_t i = 0; i < surfaceTextColumns.size(); ++i) row.*surfaceTextColumns[i].second = texts_.text(p.texts[i]);
+    for (size_t i = 0; i < surfaceTextColumns.size(); ++i) {
+        if (p.texts[i] == shown[i]) continue;
+        row.*surfaceTextColumns[i].second = texts_.text(p.texts[i]);
+        shown[i] = p.texts[i];
+    }
 }
 
 namespace {

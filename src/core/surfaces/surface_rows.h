@@ -89,8 +89,9 @@ public:
     template <class Visit>
     bool forEach(Visit&& visit) const {
         SurfaceRow row;
+        Shown shown = nothingShown();
         for (const auto& packed : rows_) {
-            unpack(packed, row);
+            unpack(packed, row, shown);
             if (!visit(static_cast<const SurfaceRow&>(row))) return false;
         }
         return true;
@@ -100,9 +101,10 @@ public:
     template <class Visit>
     void forEachOfKinds(std::initializer_list<int64_t> faceNos, Visit&& visit) const {
         SurfaceRow row;
+        Shown shown = nothingShown();
         for (const auto& packed : rows_) {
             if (std::find(faceNos.begin(), faceNos.end(), packed.FaceNo) == faceNos.end()) continue;
-            unpack(packed, row);
+            unpack(packed, row, shown);
             visit(static_cast<const SurfaceRow&>(row));
         }
     }
@@ -113,7 +115,15 @@ private:
         double numbers[surfaceNumberColumns.size()];
         uint32_t texts[surfaceTextColumns.size()];
     };
-    void unpack(const Packed& packed, SurfaceRow& row) const;
+    // The numbers of the texts a visit's row holds: a text is copied only
+    // when it differs from the row before's, as it mostly does not.
+    using Shown = std::array<uint32_t, surfaceTextColumns.size()>;
+    static Shown nothingShown() {
+        Shown none;
+        none.fill(UINT32_MAX);
+        return none;
+    }
+    void unpack(const Packed& packed, SurfaceRow& row, Shown& shown) const;
 
     std::vector<Packed> rows_;
     TextPool texts_;
