@@ -5,6 +5,7 @@
 #include <cstring>
 #include <optional>
 #include <set>
+#include <thread>
 #include <unordered_set>
 
 #include <fmt/format.h>
@@ -16,6 +17,7 @@
 #include "base/overloaded.h"
 #include "params/default_record.h"
 #include "params/system_record.h"
+#include "project/json_array_split.h"
 #include "project/project_build.h"
 #include "project/streamed_json.h"
 #include "store/record_file.h"
@@ -242,7 +244,9 @@ void fillTable(const fs::path& file, const Schema& schema, const std::vector<Row
     Table(file, schema).replaceAll(rows);
 }
 
-void fillTable(const fs::path& file, const RowBlock& rows) { Table(file, rows.schema()).replaceAll(rows); }
+void fillTable(const fs::path& file, const std::vector<RowBlock>& blocks) {
+    Table(file, schemas::AC_Face()).replaceAllByBlocks(blocks);
+}
 
 void fillHeating(const fs::path& file, const json& values) {
     Table table(file, schemas::AddDate());
@@ -270,6 +274,7 @@ struct StreamedSurfaces {
     // the bound the rows grow as they come.
     static constexpr size_t rowsReservedAtMost = 2'000'000;
     RowBlock rows{schemas::AC_Face()};
+    std::vector<RowBlock> following;  // the rows of the parts read beside this one, in order
     std::optional<Refused> refused, outOfRange;
 
     template <class Element>
@@ -295,17 +300,23 @@ struct StreamedSurfaces {
         }
         rows.push_back(row);
     }
-    RowBlock take(const json& doc) {
+    // The rows in table order, in one block or more.
+    std::vector<RowBlock> take(const json& doc) {
+        std::vector<RowBlock> blocks;
         if (!streamed || !doc["surfaces"].is_array()) {
-            RowBlock whole(schemas::AC_Face());
+            RowBlock& whole = blocks.emplace_back(schemas::AC_Face());
             auto given = rowsOf(doc["surfaces"], schemas::AC_Face(), "surfaces");
             for (size_t i = 0; i < given.size(); ++i) checkSurfaceRow(given[i], i);
             for (const Row& row : given) whole.push_back(row);
-            return whole;
+            return blocks;
         }
         if (refused) throw *refused;
         if (outOfRange) throw *outOfRange;
-        return std::move(rows);
+        // Room at once: a block's text pool may be copied, not moved, on growth.
+        blocks.reserve(1 + following.size());
+        blocks.push_back(std::move(rows));
+        for (RowBlock& block : following) blocks.push_back(std::move(block));
+        return blocks;
     }
 };
 
@@ -362,6 +373,79 @@ private:
     BatchPipeline<Batch> pipeline_;
 };
 
+// Every element of a part of the surfaces array converted as it is read, by
+// the thread reading the part.
+class ConvertedHere : public StreamSink {
+public:
+    explicit ConvertedHere(StreamedSurfaces& into) : into_(into) {}
+    FlatElement& flatStorage() override { return storage_; }
+    void flatDone(size_t index) override { into_.add(storage_, index); }
+    void element(json&& element, size_t index) override { into_.add(element, index); }
+
+private:
+    StreamedSurfaces& into_;
+    FlatElement storage_;
+};
+
+// Each element of the surfaces array opens with a brace: their count bounds the rows.
+size_t bracesIn(std::string_view text) {
+    size_t braces = 0;
+    for (const char* at = text.data(), *end = at + text.size();
+         (at = static_cast<const char*>(std::memchr(at, '{', static_cast<size_t>(end - at)))) != nullptr; ++at)
+        ++braces;
+    return braces;
+}
+
+// A big file's surfaces read in parts side by side: the caller's thread reads
+// the document with the first part, a thread of its own each further part
+// (json_array_split.h). Taken only when every part reads without a fault and
+// every row is taken: any fault, and the file is read again whole, so that
+// the message is the one a whole-file read gives. Every byte is parsed by one
+// of the parts, and a cut that is no boundary between two elements leaves a
+// part that does not parse.
+std::optional<json> parseInParts(const std::string& interchange, StreamedSurfaces& surfaces) {
+    constexpr size_t bytesWorthParts = size_t{4} << 20;
+    const size_t threads = std::min<size_t>(std::thread::hardware_concurrency(), 8);
+    if (threads < 2 || interchange.size() < bytesWorthParts) return std::nullopt;
+    const auto split = splitTopLevelArray(interchange, "surfaces", threads);
+    if (!split || split->cuts.empty()) return std::nullopt;
+    const std::string_view text(interchange);
+    const size_t count = split->cuts.size() + 1;
+    std::vector<StreamedSurfaces> parts(count);
+    std::vector<char> failed(count, false);  // a flag each, set by its own thread
+    std::vector<std::thread> readers;
+    for (size_t k = 1; k < count; ++k) {
+        const size_t from = split->cuts[k - 1] + 1;
+        const size_t to = k < split->cuts.size() ? split->cuts[k] : split->close;
+        const std::string_view elements = text.substr(from, to - from);
+        parts[k].rowsAtMost = bracesIn(elements);
+        readers.emplace_back([&parts, &failed, k, elements] {
+            try {
+                ConvertedHere converted(parts[k]);
+                parseStreamingArray({"{\"s\":[", elements, "]}"}, "s", converted);
+            } catch (...) {
+                failed[k] = true;
+            }
+        });
+    }
+    std::optional<json> doc;
+    try {
+        parts[0].rowsAtMost = bracesIn(text.substr(0, split->cuts[0]));
+        ConvertedAside converted(parts[0]);
+        doc = parseStreamingArray({text.substr(0, split->cuts[0]), text.substr(split->close)}, "surfaces", converted);
+        converted.finish();
+    } catch (...) {
+        failed[0] = true;
+    }
+    for (auto& reader : readers) reader.join();
+    for (size_t k = 0; k < count; ++k)
+        if (failed[k] || !parts[k].streamed || parts[k].refused || parts[k].outOfRange) return std::nullopt;
+    surfaces = std::move(parts[0]);
+    surfaces.following.reserve(count - 1);
+    for (size_t k = 1; k < count; ++k) surfaces.following.push_back(std::move(parts[k].rows));
+    return doc;
+}
+
 // The project's own files over the staged templates.
 void fillProject(const ProjectPaths& paths, const json& doc, StreamedSurfaces& streamed, Reporter& report) {
     if (doc.contains("system")) {
@@ -379,15 +463,6 @@ void fillProject(const ProjectPaths& paths, const json& doc, StreamedSurfaces& s
     if (doc.contains("heating")) fillHeating(paths.add, doc["heating"]);
     if (doc.contains("library")) fillTable(paths.prg, schemas::Lib_Project(), rowsOf(doc["library"], schemas::Lib_Project(), "library"));
     if (doc.contains("systems")) fillTable(paths.airSystems, schemas::AirSystem(), rowsOf(doc["systems"], schemas::AirSystem(), "systems"));
-}
-
-// Each element of the surfaces array opens with a brace: their count bounds the rows.
-size_t bracesIn(const std::string& text) {
-    size_t braces = 0;
-    for (const char* at = text.data(), *end = at + text.size();
-         (at = static_cast<const char*>(std::memchr(at, '{', static_cast<size_t>(end - at)))) != nullptr; ++at)
-        ++braces;
-    return braces;
 }
 
 // A parse that follows every key costs a rescan of each array per element, so
@@ -425,8 +500,11 @@ Result importProject(const ProjectContext& context, const fs::path& projectFile,
                      Reporter& report) {
     json doc;
     StreamedSurfaces surfaces;
-    surfaces.rowsAtMost = bracesIn(interchange);
-    try {
+    if (auto read = parseInParts(interchange, surfaces)) {
+        doc = std::move(*read);
+    } else try {
+        surfaces = StreamedSurfaces{};
+        surfaces.rowsAtMost = bracesIn(interchange);
         ConvertedAside converted(surfaces);
         doc = parseStreamingArray(interchange, "surfaces", converted);
         converted.finish();

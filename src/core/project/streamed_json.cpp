@@ -1,6 +1,8 @@
 #include "project/streamed_json.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <set>
 #include <utility>
 #include <vector>
@@ -202,6 +204,55 @@ json parseStreamingArray(const std::string& text, const std::string& streamed, S
     json root;
     StreamingBuilder builder(root, streamed, sink);
     json::sax_parse(text, &builder);
+    return root;
+}
+
+namespace {
+
+// The characters of the pieces in turn, as the parser's input.
+class PiecesIterator {
+public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    PiecesIterator(const std::vector<std::string_view>& pieces, size_t piece) : pieces_(&pieces), piece_(piece) {
+        skipEmpty();
+    }
+    reference operator*() const { return (*pieces_)[piece_][at_]; }
+    PiecesIterator& operator++() {
+        if (++at_ == (*pieces_)[piece_].size()) {
+            at_ = 0;
+            ++piece_;
+            skipEmpty();
+        }
+        return *this;
+    }
+    PiecesIterator operator++(int) {
+        PiecesIterator before = *this;
+        ++*this;
+        return before;
+    }
+    bool operator==(const PiecesIterator& other) const { return piece_ == other.piece_ && at_ == other.at_; }
+    bool operator!=(const PiecesIterator& other) const { return !(*this == other); }
+
+private:
+    void skipEmpty() {
+        while (piece_ < pieces_->size() && (*pieces_)[piece_].empty()) ++piece_;
+    }
+    const std::vector<std::string_view>* pieces_;
+    size_t piece_;
+    size_t at_ = 0;
+};
+
+}  // namespace
+
+json parseStreamingArray(const std::vector<std::string_view>& pieces, const std::string& streamed, StreamSink& sink) {
+    json root;
+    StreamingBuilder builder(root, streamed, sink);
+    json::sax_parse(PiecesIterator(pieces, 0), PiecesIterator(pieces, pieces.size()), &builder);
     return root;
 }
 

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -62,5 +63,8 @@ public:
 
 // As above, the elements going to `sink`.
 nlohmann::ordered_json parseStreamingArray(const std::string& text, const std::string& streamed, StreamSink& sink);
+// The same over a text given in pieces, read as the one text they make.
+nlohmann::ordered_json parseStreamingArray(const std::vector<std::string_view>& pieces, const std::string& streamed,
+                                           StreamSink& sink);
 
 }  // namespace qinglan

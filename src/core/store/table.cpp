@@ -614,10 +614,11 @@ void Table::replaceAllFrom(const std::function<void(const RowSink&)>& produce) {
     });
 }
 
-void Table::replaceAll(const RowBlock& rows) {
+void Table::replaceAllByBlocks(const std::vector<RowBlock>& blocks) {
     replaceWith([&] {
         Inserter inserter(*db_, schema_, file_);
-        for (size_t i = 0; i < rows.size(); ++i) inserter.insert(rows, i);
+        for (const RowBlock& rows : blocks)
+            for (size_t i = 0; i < rows.size(); ++i) inserter.insert(rows, i);
     });
 }
 

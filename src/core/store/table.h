@@ -172,8 +172,8 @@ public:
     // time, so that no list of them is held; one transaction.
     using RowSink = std::function<void(const Row&)>;
     void replaceAllFrom(const std::function<void(const RowSink&)>& produce);
-    // The same from a block of rows of this table's schema.
-    void replaceAll(const RowBlock& rows);
+    // The same from blocks of rows of this table's schema, in their order.
+    void replaceAllByBlocks(const std::vector<RowBlock>& blocks);
     void update(const Row& row);  // by rowid
     void remove(int64_t rowid);
     void removeAll(const std::vector<int64_t>& rowids);

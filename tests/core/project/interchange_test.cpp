@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "base/recording_reporter.h"
@@ -132,4 +133,62 @@ TEST_F(InterchangeFixture, LongRecordTextIsCutWithAWarningAndWholeNumbersFillRea
     auto a = opened(work / "a.QTZ");
     EXPECT_EQ(SystemRecord::read(a.paths.sys).City, "乌鲁木齐乌鲁木齐乌鲁");
     EXPECT_EQ(Table(a.paths.facec, schemas::AC_Face()).rows().at(0).real("Width"), 3);
+}
+
+// A file big enough to be read in parts side by side gives the project a
+// whole-file read gives, and every fault the message a whole-file read gives:
+// a fault in any part has the file read again whole.
+TEST_F(InterchangeFixture, ABigFileReadInPartsGivesTheRowsAndMessagesOfAWholeRead) {
+    const size_t rows = 70000;
+    auto bigFile = [&](size_t faultAt, const std::string& fault) {
+        std::string text = "{\n  \"surfaces\": [\n";
+        for (size_t i = 0; i < rows; ++i) {
+            const std::string row = fmt::format(R"({{"RoomNo": {}, "FaceNo": 1, "Width": {}, "Direction": "南"}})",
+                                                1001 + i % 50, i % 9000);
+            text += "    " + (i == faultAt ? fault : row) + (i + 1 < rows ? ",\n" : "\n");
+        }
+        return text + "  ],\n  \"system\": {\"City\": \"北京\"}\n}\n";
+    };
+    ASSERT_GT(bigFile(rows, "").size(), size_t{4} << 20) << "big enough to be read in parts";
+
+    RecordingReporter r;
+    ASSERT_TRUE(importProject(context, work / "big.QTZ", bigFile(rows, ""), r).ok()) << (r.errors().empty() ? "" : r.errors()[0]);
+    const auto stored = Table(opened(work / "big.QTZ").paths.facec, schemas::AC_Face()).rows();
+    ASSERT_EQ(stored.size(), rows);
+    for (size_t i : {size_t{0}, rows / 3, rows / 2, rows - 1}) {
+        EXPECT_EQ(stored[i].integer("RoomNo"), static_cast<int64_t>(1001 + i % 50)) << i;
+        EXPECT_EQ(stored[i].real("Width"), static_cast<double>(i % 9000)) << i;
+    }
+
+    struct Case {
+        size_t at;
+        std::string fault;
+        std::string named;
+    };
+    // The whole-file message names the line and column in the file as given.
+    const std::string trailingComma = R"({"RoomNo": 1001, "Width": 3,})";
+    std::string jsonMessage;
+    try {
+        (void)nlohmann::json::parse(bigFile(rows - 2, trailingComma));
+    } catch (const nlohmann::json::parse_error& e) {
+        jsonMessage = e.what();
+    }
+    ASSERT_FALSE(jsonMessage.empty());
+    for (const auto& [at, fault, named] : {
+             Case{rows - 1, R"({"RoomNo": 1001, "Width": "3"})", fmt::format("surfaces[{}].Width", rows - 1)},
+             Case{rows / 2, R"({"RoomNo": 5})", fmt::format("surfaces[{}].RoomNo 的房间号5", rows / 2)},
+             Case{rows - 2, trailingComma, jsonMessage},
+             Case{rows * 3 / 4, R"({"RoomNo": 1001, "Width": 1e400})", "Width 的数值太大"},
+         }) {
+        RecordingReporter refused;
+        EXPECT_FALSE(importProject(context, work / "bad.QTZ", bigFile(at, fault), refused).ok()) << named;
+        ASSERT_EQ(refused.errors().size(), 1u) << named;
+        EXPECT_NE(refused.errors()[0].find(named), std::string::npos) << refused.errors()[0];
+    }
+    std::string repeated = bigFile(rows, "");
+    repeated.insert(repeated.rfind('}'), ", \"system\": {}");
+    RecordingReporter twice;
+    EXPECT_FALSE(importProject(context, work / "twice.QTZ", repeated, twice).ok());
+    ASSERT_EQ(twice.errors().size(), 1u);
+    EXPECT_NE(twice.errors()[0].find("键 system 出现了不止一次"), std::string::npos) << twice.errors()[0];
 }
