@@ -245,7 +245,7 @@ void fillTable(const fs::path& file, const Schema& schema, const std::vector<Row
 }
 
 void fillTable(const fs::path& file, const std::vector<RowBlock>& blocks) {
-    Table(file, schemas::AC_Face()).replaceAllByBlocks(blocks);
+    Table(file, blocks.front().schema()).replaceAllByBlocks(blocks);
 }
 
 void fillHeating(const fs::path& file, const json& values) {
@@ -400,9 +400,9 @@ size_t bracesIn(std::string_view text) {
 // the document with the first part, a thread of its own each further part
 // (json_array_split.h). Taken only when every part reads without a fault and
 // every row is taken: any fault, and the file is read again whole, so that
-// the message is the one a whole-file read gives. Every byte is parsed by one
-// of the parts, and a cut that is no boundary between two elements leaves a
-// part that does not parse.
+// the message is the one a whole-file read gives; `surfaces` is then left as
+// it was. Every byte is parsed by one of the parts, and a cut that is no
+// boundary between two elements leaves a part that does not parse.
 std::optional<json> parseInParts(const std::string& interchange, StreamedSurfaces& surfaces) {
     constexpr size_t bytesWorthParts = size_t{4} << 20;
     const size_t threads = std::min<size_t>(std::thread::hardware_concurrency(), 8);
@@ -503,7 +503,6 @@ Result importProject(const ProjectContext& context, const fs::path& projectFile,
     if (auto read = parseInParts(interchange, surfaces)) {
         doc = std::move(*read);
     } else try {
-        surfaces = StreamedSurfaces{};
         surfaces.rowsAtMost = bracesIn(interchange);
         ConvertedAside converted(surfaces);
         doc = parseStreamingArray(interchange, "surfaces", converted);

@@ -256,27 +256,4 @@ json parseStreamingArray(const std::vector<std::string_view>& pieces, const std:
     return root;
 }
 
-namespace {
-
-// Every element as a document of its own.
-class WholeElements : public StreamSink {
-public:
-    explicit WholeElements(const std::function<void(json&&, size_t)>& element) : element_(element) {}
-    FlatElement& flatStorage() override { return storage_; }
-    void flatDone(size_t index) override { element_(storage_.toJson(), index); }
-    void element(json&& element, size_t index) override { element_(std::move(element), index); }
-
-private:
-    const std::function<void(json&&, size_t)>& element_;
-    FlatElement storage_;
-};
-
-}  // namespace
-
-json parseStreamingArray(const std::string& text, const std::string& streamed,
-                         const std::function<void(json&&, size_t)>& element) {
-    WholeElements whole(element);
-    return parseStreamingArray(text, streamed, whole);
-}
-
 }  // namespace qinglan

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,19 +13,12 @@
 
 namespace qinglan {
 
-// Parses `text` as nlohmann::ordered_json::parse does and throws what it
-// throws, except that each element of the array under the top-level key
-// `streamed` goes to `element` as soon as it is complete, with its index, and
-// is not kept: the document returned holds that array empty; a value there
-// that is no array is kept in the document as it is. A key given twice at the
-// top level throws RepeatedKey: json::parse would keep the last value without
-// a word, and elements already handed over cannot be taken back.
+// A key given twice at the top level of a streamed document: json::parse
+// would keep the last value without a word, and elements already handed over
+// cannot be taken back.
 struct RepeatedKey {
     std::string key;
 };
-
-nlohmann::ordered_json parseStreamingArray(const std::string& text, const std::string& streamed,
-                                           const std::function<void(nlohmann::ordered_json&&, size_t)>& element);
 
 // A member of an element held flat: a text, or null, a boolean or a number.
 struct FlatMember {
@@ -61,7 +53,12 @@ public:
     virtual void element(nlohmann::ordered_json&& element, size_t index) = 0;
 };
 
-// As above, the elements going to `sink`.
+// Parses `text` as nlohmann::ordered_json::parse does and throws what it
+// throws, except that each element of the array under the top-level key
+// `streamed` goes to `sink` as soon as it is complete, with its index, and is
+// not kept: the document returned holds that array empty; a value there that
+// is no array is kept in the document as it is. A key given twice at the top
+// level throws RepeatedKey.
 nlohmann::ordered_json parseStreamingArray(const std::string& text, const std::string& streamed, StreamSink& sink);
 // The same over a text given in pieces, read as the one text they make.
 nlohmann::ordered_json parseStreamingArray(const std::vector<std::string_view>& pieces, const std::string& streamed,

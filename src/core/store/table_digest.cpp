@@ -56,20 +56,30 @@ void OverlappedTableDigest::putText(std::string_view text) {
     std::memcpy(room + sizeof words, text.data(), text.size());
 }
 
+// The words read back into the row starts and cells they came from, each
+// mixed as the serial digest mixes it.
 void OverlappedTableDigest::digestBlock(const unsigned char* bytes, size_t count) {
     for (size_t at = 0; at < count;) {
         const uint64_t type = wordAt(bytes + at);
         at += wordBytes;
-        digest_.addWord(type);
-        if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
-            digest_.addWord(wordAt(bytes + at));
+        if (type == ~uint64_t{0}) {
+            beginRowDigest(digest_);
+            continue;
+        }
+        RowView::Cell cell{static_cast<int>(type), 0, 0, {}};
+        if (type == SQLITE_INTEGER) {
+            cell.integer = static_cast<int64_t>(wordAt(bytes + at));
+            at += wordBytes;
+        } else if (type == SQLITE_FLOAT) {
+            std::memcpy(&cell.real, bytes + at, sizeof cell.real);
             at += wordBytes;
         } else if (type == SQLITE_TEXT) {
             const size_t length = wordAt(bytes + at);
             at += wordBytes;
-            digest_.add(std::string_view(reinterpret_cast<const char*>(bytes + at), length));
+            cell.text = std::string_view(reinterpret_cast<const char*>(bytes + at), length);
             at += paddedLength(length);
         }
+        addCellDigest(digest_, cell);
     }
 }
 

@@ -2,9 +2,9 @@
 // can store what it read and a reader can tell cheaply whether it changed.
 #pragma once
 
-#include <filesystem>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <string_view>
 

@@ -1,9 +1,34 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "project/streamed_json.h"
 
 using namespace qinglan;
 using json = nlohmann::ordered_json;
+
+namespace {
+
+// Every element as a document of its own, to the test's callback.
+class WholeElements : public StreamSink {
+public:
+    explicit WholeElements(std::function<void(json&&, size_t)> element) : element_(std::move(element)) {}
+    FlatElement& flatStorage() override { return storage_; }
+    void flatDone(size_t index) override { element_(storage_.toJson(), index); }
+    void element(json&& element, size_t index) override { element_(std::move(element), index); }
+
+private:
+    std::function<void(json&&, size_t)> element_;
+    FlatElement storage_;
+};
+
+json parseStreamingArray(const std::string& text, const std::string& streamed,
+                         std::function<void(json&&, size_t)> element) {
+    WholeElements whole(std::move(element));
+    return qinglan::parseStreamingArray(text, streamed, whole);
+}
+
+}  // namespace
 
 // The elements of the top-level array go out one by one, in order; the rest
 // of the document, other arrays of the same name deeper down included, is

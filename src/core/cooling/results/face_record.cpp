@@ -61,13 +61,20 @@ FaceRecordFile::FaceRecordFile(const std::filesystem::path& file)
 
 FaceRecordFile::~FaceRecordFile() {
     if (closed_) return;
+    // Given up: the file holds the records that reached it.
+    finishAndCut();
+    ::close(fd_);
+}
+
+bool FaceRecordFile::finishAndCut() {
+    bool written = true;
     try {
         writer_.finish();
     } catch (const StoreError&) {
-        // Given up: the file holds the records that reached it.
+        written = false;
     }
-    ::ftruncate(fd_, static_cast<off_t>(writer_.written().size()));
-    ::close(fd_);
+    const bool cut = ::ftruncate(fd_, static_cast<off_t>(writer_.written().size())) == 0;
+    return written && cut;
 }
 
 // The bytes FaceRecord::toBytes() gives, without the layout's visit: the
@@ -90,14 +97,7 @@ void FaceRecordFile::append(const FaceRecord& r) {
 
 void FaceRecordFile::close() {
     closed_ = true;
-    bool written = true;
-    try {
-        writer_.finish();
-    } catch (const StoreError&) {
-        written = false;
-    }
-    const bool cut = ::ftruncate(fd_, static_cast<off_t>(writer_.written().size())) == 0;
-    const bool synced = written && cut && ::fdatasync(fd_) == 0;
+    const bool synced = finishAndCut() && ::fdatasync(fd_) == 0;
     const bool closedFile = ::close(fd_) == 0;
     if (!synced || !closedFile) throw StoreError(fmt::format("写文件 {} 失败", file_.string()));
 }

@@ -60,6 +60,9 @@ public:
     const CheckSum& written() const { return writer_.written(); }
 
 private:
+    // Writes out what is left and cuts the file to the bytes that reached it;
+    // false when either failed.
+    bool finishAndCut();
     std::filesystem::path file_;
     int fd_ = -1;
     OverlappedWriter writer_;
