@@ -446,29 +446,31 @@ void RowView::refuseBinary(size_t index) const { binaryCell(schema_->fields[inde
 
 // A Row converts a stored number to its field's type when it is set; the
 // conversions here follow it so that both read the same value.
-int64_t RowView::integer(const Cell& c, size_t index) const {
+int64_t integerOfCell(const RowView::Cell& c, const FieldDef& field, const fs::path& file) {
     switch (c.type) {
         case SQLITE_INTEGER:
-            if (schema_->fields[index].type == FieldType::Real) return static_cast<int64_t>(static_cast<double>(c.integer));
+            if (field.type == FieldType::Real) return static_cast<int64_t>(static_cast<double>(c.integer));
             return c.integer;
-        case SQLITE_FLOAT: return cellInteger(c.real, schema_->fields[index].name, file_);
-        case SQLITE_TEXT: return numberOfText<int64_t>(c.text, schema_->fields[index], file_);
+        case SQLITE_FLOAT: return cellInteger(c.real, field.name, &file);
+        case SQLITE_TEXT: return numberOfText<int64_t>(c.text, field, &file);
         default: return 0;
     }
 }
 
-double RowView::real(const Cell& c, size_t index) const {
+double realOfCell(const RowView::Cell& c, const FieldDef& field, const fs::path& file) {
     switch (c.type) {
         case SQLITE_INTEGER: return static_cast<double>(c.integer);
-        case SQLITE_FLOAT: {
-            const std::string& name = schema_->fields[index].name;
-            if (schema_->fields[index].type == FieldType::Integer) return static_cast<double>(cellInteger(c.real, name, file_));
-            return sensibleReal(cellReal(c.real, name, file_), schema_->fields[index], file_);
-        }
-        case SQLITE_TEXT: return numberOfText<double>(c.text, schema_->fields[index], file_);
+        case SQLITE_FLOAT:
+            if (field.type == FieldType::Integer) return static_cast<double>(cellInteger(c.real, field.name, &file));
+            return sensibleReal(cellReal(c.real, field.name, &file), field, &file);
+        case SQLITE_TEXT: return numberOfText<double>(c.text, field, &file);
         default: return 0;
     }
 }
+
+int64_t RowView::integer(const Cell& c, size_t index) const { return integerOfCell(c, schema_->fields[index], *file_); }
+
+double RowView::real(const Cell& c, size_t index) const { return realOfCell(c, schema_->fields[index], *file_); }
 
 int64_t RowView::integer(size_t index) const { return integer(cell(index), index); }
 

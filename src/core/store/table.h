@@ -128,6 +128,11 @@ private:
     const std::filesystem::path* file_;
 };
 
+// A cell of `field` read from `file` as RowView::integer and RowView::real
+// read it, wherever the cell was taken from the row.
+int64_t integerOfCell(const RowView::Cell& cell, const FieldDef& field, const std::filesystem::path& file);
+double realOfCell(const RowView::Cell& cell, const FieldDef& field, const std::filesystem::path& file);
+
 class Table {
 public:
     // Opens an existing table file; a missing file is an error, never created

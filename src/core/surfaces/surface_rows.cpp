@@ -6,6 +6,7 @@
 
 #include "store/store_error.h"
 #include "store/table.h"
+#include "store/overlapped_rows.h"
 #include "store/table_digest.h"
 #include "surfaces/surface_limits.h"
 
@@ -82,7 +83,7 @@ void SurfaceRowList::unpack(const Packed& p, SurfaceRow& row, Shown& shown) cons
 namespace {
 
 // Every row in table order, each cell read once: digested and put into its
-// member by the field's type.
+// member by the field's type, on the thread that follows the read.
 template <class Rows>
 Rows readRows(const std::filesystem::path& facec, ContentDigest& digest) {
     const Schema& s = schemas::AC_Face();
@@ -101,18 +102,16 @@ Rows readRows(const std::filesystem::path& facec, ContentDigest& digest) {
     Rows rows;
     rows.reserve(table.rowCount());
     SurfaceRow row;
-    SurfaceRowList::Texts texts;  // the row's texts as stored, valid while it is visited
+    SurfaceRowList::Texts texts;  // the row's texts as stored, valid while it is consumed
     size_t read = 0;
-    OverlappedTableDigest overlapped(digest);
-    table.forEachRowView([&](const RowView& r) {
-        overlapped.beginRow();
+    OverlappedRows overlapped(fields.size(), [&](const RowView::Cell* cells) {
+        addRowDigest(digest, cells, fields.size());
         for (size_t i = 0; i < fields.size(); ++i) {
-            const RowView::Cell cell = r.cell(i);
+            const RowView::Cell& cell = cells[i];
             const Field& f = fields[i];
-            if (f.real) row.*f.real = r.real(cell, i);
-            else if (f.integer) row.*f.integer = r.integer(cell, i);
+            if (f.real) row.*f.real = realOfCell(cell, s.fields[i], table.file());
+            else if (f.integer) row.*f.integer = integerOfCell(cell, s.fields[i], table.file());
             else if (f.text >= 0) texts[static_cast<size_t>(f.text)] = cell.text;
-            overlapped.addCell(cell);
         }
         ++read;
         if (auto senseless = senselessValue(row))
@@ -124,7 +123,7 @@ Rows readRows(const std::filesystem::path& facec, ContentDigest& digest) {
             rows.push_back(row);
         }
     });
-    overlapped.finish();
+    overlapped.addAll(table);
     return rows;
 }
 

@@ -88,10 +88,15 @@ public:
     // (valid during the call); stops at the first call that returns false.
     template <class Visit>
     bool forEach(Visit&& visit) const {
+        return forEachIn(0, rows_.size(), std::forward<Visit>(visit));
+    }
+    // The same for the rows from position `first` up to `last`.
+    template <class Visit>
+    bool forEachIn(size_t first, size_t last, Visit&& visit) const {
         SurfaceRow row;
         Shown shown = nothingShown();
-        for (const auto& packed : rows_) {
-            unpack(packed, row, shown);
+        for (size_t i = first; i < last; ++i) {
+            unpack(rows_[i], row, shown);
             if (!visit(static_cast<const SurfaceRow&>(row))) return false;
         }
         return true;

@@ -284,3 +284,37 @@ TEST_F(CoolingProject, ResultsRecordedWithTheSerialCheckSumStayWhole) {
     EXPECT_EQ(coolingResultsState(context.paths, resultRows(), 1), CoolingResultsState::Incomplete);
     EXPECT_FALSE(faceResultsOfRun(context.paths));
 }
+
+// A big project's rows are computed ahead by other threads in chunks; what a
+// row asks (here the place, for every roof of a city without corrections) is
+// left to the run, which asks once. Every record comes in table order with its
+// own load: roof (40 + 1.5) × 0.94 − 26 per m², internal wall 1 × 1 × 1 × (K1 − 26).
+TEST_F(CoolingProject, RowsComputedAheadComeInTableOrderAndTheRunAsksOnce) {
+    Table wea(data / files::climate, schemas::wea());
+    Row city = wea.rows()[0];
+    city.set("City", std::string("保定"));
+    wea.append(city);
+    setSys([](SystemRecord& s) { s.City = "保定"; });
+    constexpr int rooms = 1200;
+    for (int i = 0; i < rooms; ++i) {
+        room(1001 + i);
+        surface(1001 + i, 3).set("Width", 1.0).set("Height", 1.0).set("K", 1.0).set("Type1", std::string("Ⅲ"));
+        surface(1001 + i, 4).set("Width", 1.0).set("Height", 1.0).set("K", 1.0).set("K1", 26.0 + i % 7);
+    }
+    ASSERT_TRUE(run());
+    size_t choices = 0;
+    for (const auto& e : report.entries) choices += e.kind == RecordingReporter::Entry::Choice;
+    EXPECT_EQ(choices, 1u);
+    const auto f = faces();
+    ASSERT_EQ(f.size(), 2u * rooms);
+    for (int i = 0; i < rooms; ++i) {
+        const FaceRecord& roof = f[2 * i];
+        const FaceRecord& wall = f[2 * i + 1];
+        ASSERT_EQ(roof.RoomNo, 1001 + i);
+        ASSERT_EQ(roof.FaceNo, 3);
+        ASSERT_NEAR(roof.Load[13], 13.01, 1e-9) << i;
+        ASSERT_EQ(wall.RoomNo, 1001 + i);
+        ASSERT_EQ(wall.FaceNo, 4);
+        ASSERT_NEAR(wall.Load[5], i % 7, 1e-12) << i;
+    }
+}

@@ -4,14 +4,17 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fmt/format.h>
 
 #include "base/content_digest.h"
+#include "cooling/engine/loads_ahead.h"
 #include "cooling/engine/room_values.h"
 #include "cooling/engine/run_inputs.h"
 #include "cooling/engine/surface_loads.h"
+#include "cooling/gains/room_transfer.h"
 #include "cooling/outdoor_temperature.h"
 #include "cooling/results/face_record.h"
 #include "cooling/results/room_pass.h"
@@ -141,6 +144,16 @@ std::optional<RunConditions> outdoorConditions(const SystemRecord& sys, const Cl
     return run;
 }
 
+// Rows are computed ahead in chunks of this many, by at most so many threads.
+constexpr size_t chunkRows = 512;
+constexpr size_t maxThreadsAhead = 3;
+
+size_t threadsAhead(size_t rows, const SystemRecord& sys) {
+    if (!coefficientsFromSelectorsAlone(sys.RoomStructure, sys.FurnitureType, sys.FloorType)) return 0;
+    const size_t cores = std::thread::hardware_concurrency();
+    return std::min({cores > 1 ? cores - 1 : 0, maxThreadsAhead, (rows + chunkRows - 1) / chunkRows});
+}
+
 // What the surface pass leaves for the results: the rooms summed, the sum of
 // fac.dat's bytes and the rooms a moist-air routine gave up on.
 struct SurfacePass {
@@ -164,10 +177,15 @@ SurfacePass passSurfaces(const ProjectContext& project, const RunConditions& run
     const SurfaceIndex index(rows);
     const auto roomValues = indexRoomValues(rows);
     SurfaceLoads loads(run, index, air, place, project.dataDir, report);
+    std::optional<LoadsAhead> ahead;
+    if (const size_t threads = threadsAhead(rows.size(), run.sys))
+        ahead.emplace(RunShared{rows, roomValues, run, index, air, place, project.dataDir}, threads, chunkRows);
     SkippedRows skipped;
     RoomSums rooms(roomValues.size());
     SurfacePass pass;
+    size_t position = 0;
     rows.forEach([&](const SurfaceRow& row) {
+        const size_t at = position++;
         if (row.FaceNo < face::ExternalWall || row.FaceNo > face::Water) return true;
         const auto room = roomValues.find(row.RoomNo);
         if (room == roomValues.end()) {
@@ -176,7 +194,8 @@ SurfacePass passSurfaces(const ProjectContext& project, const RunConditions& run
         }
         if (row.FaceNo <= face::Skylight && (row.Width < 0 || row.Height < 0)) skipped.negativeSize(row);
         const size_t errorsBefore = report.errors;
-        auto load = loads.of(row, room->second);
+        const auto* computed = ahead ? &ahead->take(at) : nullptr;
+        auto load = computed && *computed ? **computed : loads.of(row, room->second);
         if (!load) {
             skipped.row(load.error(), row);
             return true;

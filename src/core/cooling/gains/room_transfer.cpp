@@ -35,6 +35,11 @@ TransferCoefficients RoomTransferCoefficients(int gainKind, int selector, int fl
     return c;
 }
 
+bool coefficientsFromSelectorsAlone(int roomStructure, int furnitureType, int floorType) {
+    return within(floorType, floorW1.size()) && within(roomStructure, radiantV0.size()) &&
+           within(roomStructure, conductionV0.size()) && within(furnitureType, lightingV1.size());
+}
+
 HourlySeries RunRoomTransfer(const TransferCoefficients& c, const HourlySeries& x, const TransferRun& run) {
     if (run.firstStep < 3 || run.resultDay < 1 || run.resultDay > run.days)
         throw std::invalid_argument("room transfer run out of range");

@@ -25,6 +25,9 @@ enum GainKind {
 // its range leaves the corresponding coefficients of `previous` as they were.
 TransferCoefficients RoomTransferCoefficients(int gainKind, int selector, int floorType,
                                               TransferCoefficients previous = {});
+// Whether the coefficients of every gain kind follow from these selectors
+// alone, nothing of `previous` kept.
+bool coefficientsFromSelectorsAlone(int roomStructure, int furnitureType, int floorType);
 
 // How a gain series is run through the function: the 24 gains repeat for
 // `days` days, Q[firstStep - 1] = startValue, Q is computed for k = firstStep

@@ -1,0 +1,74 @@
+// The loads of a run's surface rows computed ahead by threads of their own,
+// each with its own SurfaceLoads, in chunks of rows taken in turn, while the
+// run takes the loads in table order to write and sum them. This holds only
+// while a row's load depends on that row, its room and the run alone: when
+// the transfer coefficients cannot carry over from one row to the next
+// (coefficientsFromSelectorsAlone). A row whose computing says anything (a
+// moist-air message, the place question) or throws is left to the run, which
+// computes it in its turn, so that every message comes when it always came
+// and the place chosen is the run's own.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "cooling/engine/room_values.h"
+#include "cooling/engine/surface_loads.h"
+#include "surfaces/surface_rows.h"
+
+namespace qinglan {
+
+// What every row of a run shares, as the run's own SurfaceLoads takes it.
+struct RunShared {
+    const SurfaceRowList& rows;
+    const std::unordered_map<int64_t, RoomValues>& rooms;
+    const RunConditions& run;
+    const SurfaceIndex& index;
+    const MoistAir& air;       // its settings; each thread has its own state
+    const PlaceChoice& place;  // as the run starts; each thread asks nothing
+    std::filesystem::path dataDir;
+};
+
+class LoadsAhead {
+public:
+    // A row is computed when the run computes it: of kind 1 to 10 in a room
+    // with a room row.
+    LoadsAhead(RunShared shared, size_t threads, size_t chunkRows);
+    // Lets the threads finish the chunk at hand and waits for them.
+    ~LoadsAhead();
+    LoadsAhead(const LoadsAhead&) = delete;
+    LoadsAhead& operator=(const LoadsAhead&) = delete;
+
+    // The load of the row at `position` (in table order, asked for in
+    // increasing order), waiting for it; empty when the run computes it itself.
+    // Valid until a position in a later chunk is asked for.
+    const std::optional<Expected<SurfaceLoad>>& take(size_t position);
+
+private:
+    struct Chunk {
+        size_t number = SIZE_MAX;  // the chunk it holds, once computed
+        std::vector<std::optional<Expected<SurfaceLoad>>> loads;
+    };
+    void work();
+    void compute(size_t number, Chunk& chunk, SurfaceLoads& loads) const;
+    Chunk& slotOf(size_t number) { return slots_[number % slots_.size()]; }
+
+    RunShared shared_;
+    size_t chunkRows_, chunks_;
+    std::vector<Chunk> slots_;
+    std::mutex mutex_;
+    std::condition_variable computed_, freed_;
+    size_t next_ = 0;    // the next chunk a thread takes on
+    size_t taken_ = 0;   // the chunks before it are done with
+    size_t ready_ = SIZE_MAX;  // the chunk the run takes from, computed
+    bool stopping_ = false;
+    std::vector<std::thread> threads_;  // last: started once the rest is made
+};
+
+}  // namespace qinglan
