@@ -24,8 +24,11 @@ struct WallExtent {
 
 class SurfaceIndex {
 public:
+    SurfaceIndex() = default;
     explicit SurfaceIndex(const std::vector<SurfaceRow>& rows);
     explicit SurfaceIndex(const SurfaceRowList& rows);
+    // The next row in table order.
+    void add(const SurfaceRow& row);
 
     // The room row of a room number (the first, as every reader takes it); null when none.
     const RoomInput* room(int64_t roomNo) const;
@@ -52,7 +55,6 @@ private:
         int wallDirections = 0;
     };
     const Side* side(int64_t roomNo, const std::string& direction) const;
-    void add(const SurfaceRow& row);
 
     std::unordered_map<int64_t, Room> rooms_;
 };

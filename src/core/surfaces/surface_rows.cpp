@@ -85,7 +85,8 @@ namespace {
 // Every row in table order, each cell read once: digested and put into its
 // member by the field's type, on the thread that follows the read.
 template <class Rows>
-Rows readRows(const std::filesystem::path& facec, ContentDigest& digest) {
+Rows readRows(const std::filesystem::path& facec, ContentDigest& digest,
+              const std::function<void(const SurfaceRow&)>& alsoVisit) {
     const Schema& s = schemas::AC_Face();
     struct Field {
         int64_t SurfaceRow::*integer = nullptr;
@@ -118,10 +119,11 @@ Rows readRows(const std::filesystem::path& facec, ContentDigest& digest) {
             throw StoreError(fmt::format("表文件 {} 第 {} 行：{}", facec.string(), read, *senseless));
         if constexpr (std::is_same_v<Rows, SurfaceRowList>) {
             rows.push_back(row, texts);
-        } else {
-            for (size_t i = 0; i < surfaceTextColumns.size(); ++i) row.*surfaceTextColumns[i].second = texts[i];
-            rows.push_back(row);
+            if (!alsoVisit) return;
         }
+        for (size_t i = 0; i < surfaceTextColumns.size(); ++i) row.*surfaceTextColumns[i].second = texts[i];
+        if constexpr (!std::is_same_v<Rows, SurfaceRowList>) rows.push_back(row);
+        if (alsoVisit) alsoVisit(row);
     });
     overlapped.addAll(table);
     return rows;
@@ -129,13 +131,14 @@ Rows readRows(const std::filesystem::path& facec, ContentDigest& digest) {
 
 }  // namespace
 
-SurfaceRowList readSurfaceRows(const std::filesystem::path& facec, ContentDigest& digest) {
-    return readRows<SurfaceRowList>(facec, digest);
+SurfaceRowList readSurfaceRows(const std::filesystem::path& facec, ContentDigest& digest,
+                               const std::function<void(const SurfaceRow&)>& alsoVisit) {
+    return readRows<SurfaceRowList>(facec, digest, alsoVisit);
 }
 
 std::vector<SurfaceRow> readSurfaceRows(const std::filesystem::path& facec) {
     ContentDigest unused;
-    return readRows<std::vector<SurfaceRow>>(facec, unused);
+    return readRows<std::vector<SurfaceRow>>(facec, unused, {});
 }
 
 void replaceSurfaceRows(const std::filesystem::path& facec, const std::vector<SurfaceRow>& rows) {

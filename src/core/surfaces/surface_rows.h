@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
@@ -139,8 +140,11 @@ private:
 // holding a number beyond its range (surfaces/surface_limits.h).
 std::vector<SurfaceRow> readSurfaceRows(const std::filesystem::path& facec);
 // The same as a run holds them, adding the table's contents to `digest` in
-// the same pass (store/table_digest.h).
-SurfaceRowList readSurfaceRows(const std::filesystem::path& facec, ContentDigest& digest);
+// the same pass (store/table_digest.h). `alsoVisit`, when given, is shown each
+// row made whole, in order, on the thread beside the read, so that what a run
+// indexes is indexed by the time the read ends.
+SurfaceRowList readSurfaceRows(const std::filesystem::path& facec, ContentDigest& digest,
+                               const std::function<void(const SurfaceRow&)>& alsoVisit = {});
 
 // Replaces every row of the table by `rows`, in their order, in one transaction; throws StoreError.
 void replaceSurfaceRows(const std::filesystem::path& facec, const std::vector<SurfaceRow>& rows);

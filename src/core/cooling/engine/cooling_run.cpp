@@ -172,10 +172,13 @@ SurfacePass passSurfaces(const ProjectContext& project, const RunConditions& run
     FaceRecordFile fac(stagingFileOf(project.paths.fac));
     const std::string surfacesStamp = tableFileStamp(project.paths.facec);
     ContentDigest surfaces;
-    const SurfaceRowList rows = readSurfaceRows(project.paths.facec, surfaces);
+    SurfaceIndex index;
+    RoomValuesByNumber roomValues;
+    const SurfaceRowList rows = readSurfaceRows(project.paths.facec, surfaces, [&](const SurfaceRow& row) {
+        index.add(row);
+        addRoomValues(roomValues, row);
+    });
     read.push_back(tableDigest("surfaces", surfaces, surfacesStamp));
-    const SurfaceIndex index(rows);
-    const auto roomValues = indexRoomValues(rows);
     SurfaceLoads loads(run, index, air, place, project.dataDir, report);
     std::optional<LoadsAhead> ahead;
     if (const size_t threads = threadsAhead(rows.size(), run.sys))

@@ -27,7 +27,7 @@ namespace qinglan {
 // What every row of a run shares, as the run's own SurfaceLoads takes it.
 struct RunShared {
     const SurfaceRowList& rows;
-    const std::unordered_map<int64_t, RoomValues>& rooms;
+    const RoomValuesByNumber& rooms;
     const RunConditions& run;
     const SurfaceIndex& index;
     const MoistAir& air;       // its settings; each thread has its own state

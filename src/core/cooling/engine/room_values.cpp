@@ -5,14 +5,11 @@
 
 namespace qinglan {
 
-std::unordered_map<int64_t, RoomValues> indexRoomValues(const SurfaceRowList& rows) {
-    std::unordered_map<int64_t, RoomValues> rooms;
-    rows.forEachOfKinds({RoomInput::faceNo}, [&](const SurfaceRow& row) {
-        const auto room = inputOf<RoomInput>(row);
-        rooms.try_emplace(row.RoomNo, RoomValues{storedRoomName(room.name), room.area(), room.temperature,
-                                                 room.humidity, room.freshAirRate});
-    });
-    return rooms;
+void addRoomValues(RoomValuesByNumber& rooms, const SurfaceRow& row) {
+    if (row.FaceNo != RoomInput::faceNo || rooms.count(row.RoomNo)) return;
+    const auto room = inputOf<RoomInput>(row);
+    rooms.emplace(row.RoomNo, RoomValues{storedRoomName(room.name), room.area(), room.temperature, room.humidity,
+                                         room.freshAirRate});
 }
 
 }  // namespace qinglan

@@ -18,7 +18,8 @@ struct RoomValues {
     double freshAirStandard = 0;  // m³ per person and hour
 };
 
-// The values of each room's first room row, by room number.
-std::unordered_map<int64_t, RoomValues> indexRoomValues(const SurfaceRowList& rows);
+// The values of each room's first room row, by room number, the rows added in table order.
+using RoomValuesByNumber = std::unordered_map<int64_t, RoomValues>;
+void addRoomValues(RoomValuesByNumber& rooms, const SurfaceRow& row);
 
 }  // namespace qinglan
