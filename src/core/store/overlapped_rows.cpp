@@ -6,7 +6,7 @@ namespace qinglan {
 
 namespace {
 
-constexpr size_t rowBlockBytes = size_t{256} << 10;
+constexpr size_t rowBlockBytes = size_t{1} << 20;
 
 uint64_t wordAt(const unsigned char* bytes) {
     uint64_t word;

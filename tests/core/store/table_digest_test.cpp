@@ -28,7 +28,7 @@ std::vector<RowView::Cell> sampleRow() {
 // kind over many blocks, and a row longer than a block between them, which
 // must come in its turn.
 TEST(OverlappedRows, HandsEveryRowOnInTurn) {
-    const std::string longText(300 * 1024, 'x');
+    const std::string longText(1200 * 1024, 'x');
     std::vector<RowView::Cell> row = sampleRow();
     ContentDigest serial, overlapped;
     std::vector<int64_t> order;

@@ -145,7 +145,7 @@ std::optional<RunConditions> outdoorConditions(const SystemRecord& sys, const Cl
 }
 
 // Rows are computed ahead in chunks of this many, by at most so many threads.
-constexpr size_t chunkRows = 512;
+constexpr size_t chunkRows = 1024;
 constexpr size_t maxThreadsAhead = 3;
 
 size_t threadsAhead(size_t rows, const SystemRecord& sys) {
@@ -197,8 +197,10 @@ SurfacePass passSurfaces(const ProjectContext& project, const RunConditions& run
         }
         if (row.FaceNo <= face::Skylight && (row.Width < 0 || row.Height < 0)) skipped.negativeSize(row);
         const size_t errorsBefore = report.errors;
-        const auto* computed = ahead ? &ahead->take(at) : nullptr;
-        auto load = computed && *computed ? **computed : loads.of(row, room->second);
+        const auto* computedAhead = ahead ? &ahead->take(at) : nullptr;
+        std::optional<Expected<SurfaceLoad>> computedHere;
+        if (!computedAhead || !*computedAhead) computedHere = loads.of(row, room->second);
+        const Expected<SurfaceLoad>& load = computedHere ? *computedHere : **computedAhead;
         if (!load) {
             skipped.row(load.error(), row);
             return true;

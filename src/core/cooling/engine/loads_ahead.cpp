@@ -25,34 +25,36 @@ protected:
 };
 
 // Each thread keeps a few chunks in hand beside the one the run takes.
-constexpr size_t chunksPerThread = 4;
+constexpr size_t chunksPerThread = 3;
 
 }  // namespace
 
 LoadsAhead::LoadsAhead(RunShared shared, size_t threads, size_t chunkRows)
-    : shared_(std::move(shared)), chunkRows_(chunkRows),
-      chunks_((shared_.rows.size() + chunkRows - 1) / chunkRows), slots_(chunksPerThread * threads) {
+    : shared_(std::move(shared)), airA_(shared_.air.A), airB_(shared_.air.B), placeAtStart_(shared_.place),
+      chunkRows_(chunkRows),
+      chunks_(static_cast<uint32_t>((shared_.rows.size() + chunkRows - 1) / chunkRows)),
+      slots_(chunksPerThread * threads) {
     for (auto& slot : slots_) slot.loads.resize(chunkRows_);
     for (size_t i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
 }
 
 LoadsAhead::~LoadsAhead() {
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-    }
-    freed_.notify_all();
+    stopping_.store(true);
+    // A thread waiting for a slot wakes to the change and sees the stop.
+    taken_.fetch_add(1);
+    taken_.notify_all();
     for (auto& t : threads_) t.join();
 }
 
 const std::optional<Expected<SurfaceLoad>>& LoadsAhead::take(size_t position) {
-    const size_t number = position / chunkRows_;
+    const auto number = static_cast<uint32_t>(position / chunkRows_);
     Chunk& chunk = slotOf(number);
     if (number != ready_) {
-        std::unique_lock lock(mutex_);
-        taken_ = number;
-        freed_.notify_all();
-        computed_.wait(lock, [&] { return chunk.number == number; });
+        taken_.store(number, std::memory_order_release);
+        taken_.notify_all();
+        for (uint32_t held = chunk.number.load(std::memory_order_acquire); held != number;
+             held = chunk.number.load(std::memory_order_acquire))
+            chunk.number.wait(held, std::memory_order_acquire);
         ready_ = number;
     }
     return chunk.loads[position % chunkRows_];
@@ -60,30 +62,28 @@ const std::optional<Expected<SurfaceLoad>>& LoadsAhead::take(size_t position) {
 
 void LoadsAhead::work() {
     LeavingToTheRun silent;
-    MoistAir air(shared_.air.A, shared_.air.B, silent);
-    PlaceChoice place = shared_.place;
+    MoistAir air(airA_, airB_, silent);
+    PlaceChoice place = placeAtStart_;
     SurfaceLoads loads(shared_.run, shared_.index, air, place, shared_.dataDir, silent);
+    const auto slots = static_cast<uint32_t>(slots_.size());
     for (;;) {
-        size_t number;
-        {
-            std::unique_lock lock(mutex_);
-            if (stopping_ || next_ == chunks_) return;
-            number = next_++;
-            // Its slot is free once the run is past the chunk it held.
-            freed_.wait(lock, [&] { return stopping_ || number < taken_ + slots_.size(); });
-            if (stopping_) return;
+        const uint32_t number = next_.fetch_add(1, std::memory_order_relaxed);
+        if (number >= chunks_) return;
+        // Its slot is free once the run is past the chunk it held.
+        for (uint32_t taken = taken_.load(std::memory_order_acquire); number >= taken + slots;
+             taken = taken_.load(std::memory_order_acquire)) {
+            if (stopping_.load()) return;
+            taken_.wait(taken, std::memory_order_acquire);
         }
+        if (stopping_.load()) return;
         Chunk& chunk = slotOf(number);
         compute(number, chunk, loads);
-        {
-            std::lock_guard lock(mutex_);
-            chunk.number = number;
-        }
-        computed_.notify_all();
+        chunk.number.store(number, std::memory_order_release);
+        chunk.number.notify_one();
     }
 }
 
-void LoadsAhead::compute(size_t number, Chunk& chunk, SurfaceLoads& loads) const {
+void LoadsAhead::compute(uint32_t number, Chunk& chunk, SurfaceLoads& loads) const {
     const size_t first = number * chunkRows_;
     const size_t last = std::min(first + chunkRows_, shared_.rows.size());
     size_t at = 0;

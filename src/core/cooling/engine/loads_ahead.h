@@ -9,10 +9,9 @@
 // and the place chosen is the run's own.
 #pragma once
 
-#include <condition_variable>
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
-#include <mutex>
 #include <optional>
 #include <thread>
 #include <unordered_map>
@@ -51,23 +50,28 @@ public:
     const std::optional<Expected<SurfaceLoad>>& take(size_t position);
 
 private:
+    // Chunk numbers are waited for through the atomics themselves, so that
+    // a thread that need not wait makes no call into the kernel.
+    static constexpr uint32_t noChunk = UINT32_MAX;
     struct Chunk {
-        size_t number = SIZE_MAX;  // the chunk it holds, once computed
+        std::atomic<uint32_t> number{noChunk};  // the chunk it holds, once computed
         std::vector<std::optional<Expected<SurfaceLoad>>> loads;
     };
     void work();
-    void compute(size_t number, Chunk& chunk, SurfaceLoads& loads) const;
-    Chunk& slotOf(size_t number) { return slots_[number % slots_.size()]; }
+    void compute(uint32_t number, Chunk& chunk, SurfaceLoads& loads) const;
+    Chunk& slotOf(uint32_t number) { return slots_[number % slots_.size()]; }
 
     RunShared shared_;
-    size_t chunkRows_, chunks_;
+    // Taken as the run starts: the run's own go on changing while the threads start.
+    const double airA_, airB_;
+    const PlaceChoice placeAtStart_;
+    size_t chunkRows_;
+    uint32_t chunks_;
     std::vector<Chunk> slots_;
-    std::mutex mutex_;
-    std::condition_variable computed_, freed_;
-    size_t next_ = 0;    // the next chunk a thread takes on
-    size_t taken_ = 0;   // the chunks before it are done with
-    size_t ready_ = SIZE_MAX;  // the chunk the run takes from, computed
-    bool stopping_ = false;
+    std::atomic<uint32_t> next_{0};   // the next chunk a thread takes on
+    std::atomic<uint32_t> taken_{0};  // the chunks before it are done with
+    std::atomic<bool> stopping_{false};
+    uint32_t ready_ = noChunk;  // the chunk the run takes from, computed
     std::vector<std::thread> threads_;  // last: started once the rest is made
 };
 
