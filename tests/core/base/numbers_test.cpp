@@ -1,5 +1,11 @@
+#include <charconv>
 #include <clocale>
+#include <cmath>
+#include <random>
 #include <string>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +36,44 @@ TEST(Numbers, ShortestGeneralForm) {
         EXPECT_EQ(formatGeneral(v), text);
     EXPECT_EQ(formatFixed(-0.04, 1), "0.0");
     EXPECT_EQ(formatFixed(12.345, 2), "12.35");
+}
+
+// The fixed and the general texts are printf's: the fixed text as the
+// standard library's exact conversion gives it (a negative value that rounds
+// to zero without its sign), the general one as "%.15G" with the exponent's
+// leading zeros dropped. Ties of the stored value round to the even digit.
+TEST(Numbers, FixedAndGeneralTextsArePrintfs) {
+    auto fixedByLibrary = [](double v, int decimals) {
+        char buffer[400];
+        auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, decimals);
+        std::string text(buffer, end);
+        if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+        return text;
+    };
+    std::vector<double> values = {0.0, -0.0, 0.125, 0.375, -0.125, 2.5, 0.25, 1.25, 1.35, 12.345, 0.05, 0.005,
+                                  -0.004, 999.995, 4503599627370495.5, 9007199254740991.0, 9007199254740992.0,
+                                  1e300, -1e-300, 4.9e-324, std::ldexp(1.0, -60), 123456789.125};
+    std::mt19937_64 random(20270104);
+    for (int i = 0; i < 20000; ++i) {
+        const double magnitude = std::ldexp(1.0, static_cast<int>(random() % 80) - 30);
+        const double v = (static_cast<double>(random() >> 11) / 9007199254740992.0 - 0.5) * magnitude;
+        values.push_back(v);
+        values.push_back(std::nearbyint(v * 8) / 8);  // ties at one and two decimals
+        values.push_back(std::nextafter(std::nearbyint(v * 8) / 8, 0.0));
+    }
+    for (double v : values) {
+        for (int decimals = 0; decimals <= 7; ++decimals) ASSERT_EQ(formatFixed(v, decimals), fixedByLibrary(v, decimals)) << v << " " << decimals;
+        if (v == 0) continue;
+        for (double g : {v, std::trunc(v)}) {
+            if (g == 0) continue;
+            std::string printf = fmt::format("{:.15G}", g);
+            if (auto e = printf.find('E'); e != std::string::npos) {
+                const int ex = std::stoi(printf.substr(e + 1));
+                printf = fmt::format("{}E{}{}", printf.substr(0, e), ex < 0 ? "-" : "+", std::abs(ex));
+            }
+            ASSERT_EQ(formatGeneral(g), printf) << g;
+        }
+    }
 }
 
 TEST(Numbers, LeadingPlusAndBlanksAreDroppedOnce) {
