@@ -1,7 +1,7 @@
 #include "cooling/engine/cooling_run.h"
 
 #include <algorithm>
-#include <cmath>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "base/content_digest.h"
+#include "cooling/engine/computed_record.h"
 #include "cooling/engine/loads_ahead.h"
 #include "cooling/engine/room_values.h"
 #include "cooling/engine/run_inputs.h"
@@ -85,39 +86,6 @@ private:
     Reporter& to_;
 };
 
-bool allFinite(const FaceRecord& r) {
-    auto finite = [](const HourlySeries& hours) {
-        return std::all_of(hours.begin(), hours.end(), [](double v) { return std::isfinite(v); });
-    };
-    return finite(r.Load) && finite(r.FreshAirLoad) && std::isfinite(r.Moisture) && std::isfinite(r.FreshAir) &&
-           std::isfinite(r.LatentHeat);
-}
-
-// A row the run could not compute counts 0, never NaN or an infinity.
-FaceRecord withoutLoads(FaceRecord r) {
-    r.Load.fill(0);
-    r.FreshAirLoad.fill(0);
-    r.Moisture = r.FreshAir = r.LatentHeat = 0;
-    return r;
-}
-
-FaceRecord faceRecord(const SurfaceRow& row, const RoomValues& room, const SurfaceLoad& load, double safetyFactor) {
-    FaceRecord r;
-    r.RoomNo = static_cast<int32_t>(row.RoomNo);
-    r.FaceNo = static_cast<int32_t>(row.FaceNo);
-    r.RoomName = room.name;
-    r.RoomArea = room.area;
-    r.RoomT = room.temperature;
-    r.RoomRH = room.humidity;
-    // The safety factor applies to the hourly loads only.
-    for (size_t h = 0; h < 24; ++h) r.Load[h] = load.q[h] * safetyFactor;
-    r.FreshAirLoad = load.freshAir;
-    r.Moisture = load.moisture;
-    r.FreshAir = load.freshAirVolume;
-    r.LatentHeat = load.latentHeat;
-    return r;
-}
-
 // The outdoor values of the design day; empty when the hourly outdoor air is
 // above saturation (reported).
 std::optional<RunConditions> outdoorConditions(const SystemRecord& sys, const ClimateValues& climate,
@@ -180,9 +148,9 @@ SurfacePass passSurfaces(const ProjectContext& project, const RunConditions& run
     });
     read.push_back(tableDigest("surfaces", surfaces, surfacesStamp));
     SurfaceLoads loads(run, index, air, place, project.dataDir, report);
-    std::optional<LoadsAhead> ahead;
+    std::optional<LoadsAhead> loadsAhead;
     if (const size_t threads = threadsAhead(rows.size(), run.sys))
-        ahead.emplace(RunShared{rows, roomValues, run, index, air, place, project.dataDir}, threads, chunkRows);
+        loadsAhead.emplace(RunShared{rows, roomValues, run, index, air, place, project.dataDir}, threads, chunkRows);
     SkippedRows skipped;
     RoomSums rooms(roomValues.size());
     SurfacePass pass;
@@ -197,21 +165,24 @@ SurfacePass passSurfaces(const ProjectContext& project, const RunConditions& run
         }
         if (row.FaceNo <= face::Skylight && (row.Width < 0 || row.Height < 0)) skipped.negativeSize(row);
         const size_t errorsBefore = report.errors;
-        const auto* computedAhead = ahead ? &ahead->take(at) : nullptr;
-        std::optional<Expected<SurfaceLoad>> computedHere;
-        if (!computedAhead || !*computedAhead) computedHere = loads.of(row, room->second);
-        const Expected<SurfaceLoad>& load = computedHere ? *computedHere : **computedAhead;
-        if (!load) {
-            skipped.row(load.error(), row);
+        const auto* ahead = loadsAhead ? &loadsAhead->take(at) : nullptr;
+        std::optional<ComputedRecord> here;
+        if (!ahead || !*ahead)
+            here = computedRecord(row, room->second, loads.of(row, room->second), run.sys.SafetyFactor);
+        const ComputedRecord& computed = here ? *here : **ahead;
+        if (!computed.record) {
+            skipped.row(computed.record.error(), row);
             return true;
         }
-        FaceRecord record = faceRecord(row, room->second, *load, run.sys.SafetyFactor);
-        if (report.errors != errorsBefore || !allFinite(record)) {
-            record = withoutLoads(record);
+        if (report.errors != errorsBefore || !computed.finite) {
             pass.failedRooms.insert(row.RoomNo);
+            const FaceRecord zero = withoutLoads(*computed.record);
+            fac.append(zero);
+            rooms.add(zero);
+        } else {
+            fac.append(*computed.record);
+            rooms.add(*computed.record);
         }
-        fac.append(record);
-        rooms.add(record);
         return true;
     });
     fac.close();

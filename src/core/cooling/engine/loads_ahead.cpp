@@ -46,7 +46,7 @@ LoadsAhead::~LoadsAhead() {
     for (auto& t : threads_) t.join();
 }
 
-const std::optional<Expected<SurfaceLoad>>& LoadsAhead::take(size_t position) {
+const std::optional<ComputedRecord>& LoadsAhead::take(size_t position) {
     const auto number = static_cast<uint32_t>(position / chunkRows_);
     Chunk& chunk = slotOf(number);
     if (number != ready_) {
@@ -94,7 +94,7 @@ void LoadsAhead::compute(uint32_t number, Chunk& chunk, SurfaceLoads& loads) con
         const auto room = shared_.rooms.find(row.RoomNo);
         if (room == shared_.rooms.end()) return true;
         try {
-            load = loads.of(row, room->second);
+            load = computedRecord(row, room->second, loads.of(row, room->second), shared_.run.sys.SafetyFactor);
         } catch (...) {
             // Left to the run, which meets the same failure in its turn.
             load.reset();

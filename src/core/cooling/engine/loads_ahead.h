@@ -1,6 +1,6 @@
-// The loads of a run's surface rows computed ahead by threads of their own,
+// The records of a run's surface rows computed ahead by threads of their own,
 // each with its own SurfaceLoads, in chunks of rows taken in turn, while the
-// run takes the loads in table order to write and sum them. This holds only
+// run takes the records in table order to write and sum them. This holds only
 // while a row's load depends on that row, its room and the run alone: when
 // the transfer coefficients cannot carry over from one row to the next
 // (coefficientsFromSelectorsAlone). A row whose computing says anything (a
@@ -17,6 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "cooling/engine/computed_record.h"
 #include "cooling/engine/room_values.h"
 #include "cooling/engine/surface_loads.h"
 #include "surfaces/surface_rows.h"
@@ -44,10 +45,10 @@ public:
     LoadsAhead(const LoadsAhead&) = delete;
     LoadsAhead& operator=(const LoadsAhead&) = delete;
 
-    // The load of the row at `position` (in table order, asked for in
+    // The record of the row at `position` (in table order, asked for in
     // increasing order), waiting for it; empty when the run computes it itself.
     // Valid until a position in a later chunk is asked for.
-    const std::optional<Expected<SurfaceLoad>>& take(size_t position);
+    const std::optional<ComputedRecord>& take(size_t position);
 
 private:
     // Chunk numbers are waited for through the atomics themselves, so that
@@ -55,7 +56,7 @@ private:
     static constexpr uint32_t noChunk = UINT32_MAX;
     struct Chunk {
         std::atomic<uint32_t> number{noChunk};  // the chunk it holds, once computed
-        std::vector<std::optional<Expected<SurfaceLoad>>> loads;
+        std::vector<std::optional<ComputedRecord>> loads;
     };
     void work();
     void compute(uint32_t number, Chunk& chunk, SurfaceLoads& loads) const;
