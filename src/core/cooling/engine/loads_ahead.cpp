@@ -34,7 +34,6 @@ LoadsAhead::LoadsAhead(RunShared shared, size_t threads, size_t chunkRows)
       chunkRows_(chunkRows),
       chunks_(static_cast<uint32_t>((shared_.rows.size() + chunkRows - 1) / chunkRows)),
       slots_(chunksPerThread * threads) {
-    for (auto& slot : slots_) slot.loads.resize(chunkRows_);
     for (size_t i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
 }
 
@@ -86,6 +85,8 @@ void LoadsAhead::work() {
 void LoadsAhead::compute(uint32_t number, Chunk& chunk, SurfaceLoads& loads) const {
     const size_t first = number * chunkRows_;
     const size_t last = std::min(first + chunkRows_, shared_.rows.size());
+    // Made by the thread that fills it first, so that the run does not wait for its pages.
+    if (chunk.loads.size() != chunkRows_) chunk.loads.resize(chunkRows_);
     size_t at = 0;
     shared_.rows.forEachIn(first, last, [&](const SurfaceRow& row) {
         auto& load = chunk.loads[at++];
