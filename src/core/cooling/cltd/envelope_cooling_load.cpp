@@ -25,7 +25,13 @@ double placeCorrection(const PlaceCorrection* place, int typeClass, int orientat
 HourlySeries EnvelopeCoolingLoad(const CltdTables& tables, PlaceChoice& choice, Reporter& report,
                                  std::string_view city, int colour, int typeClass, int orientation,
                                  double alphaW, double roomTemperature, double K) {
-    const double delta = placeCorrection(choice.lookup(tables, city, report), typeClass, orientation);
+    return EnvelopeCoolingLoad(tables, choice.lookup(tables, city, report), colour, typeClass, orientation, alphaW,
+                               roomTemperature, K);
+}
+
+HourlySeries EnvelopeCoolingLoad(const CltdTables& tables, const PlaceCorrection* place, int colour, int typeClass,
+                                 int orientation, double alphaW, double roomTemperature, double K) {
+    const double delta = placeCorrection(place, typeClass, orientation);
     const HourlySeries& tc = tables.coolingLoadTemperatures(typeClass, orientation);
     const double ka = kAlpha(alphaW);
     const double kr = kRho(colour, orientation);

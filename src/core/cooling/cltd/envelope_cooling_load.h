@@ -25,5 +25,8 @@ double placeCorrection(const PlaceCorrection* place, int typeClass, int orientat
 HourlySeries EnvelopeCoolingLoad(const CltdTables& tables, PlaceChoice& choice, Reporter& report,
                                  std::string_view city, int colour, int typeClass, int orientation,
                                  double alphaW, double roomTemperature, double K);
+// The same with the place's correction record already looked up (null: none).
+HourlySeries EnvelopeCoolingLoad(const CltdTables& tables, const PlaceCorrection* place, int colour, int typeClass,
+                                 int orientation, double alphaW, double roomTemperature, double K);
 
 }  // namespace qinglan

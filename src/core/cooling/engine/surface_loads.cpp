@@ -250,8 +250,9 @@ Expected<HourlySeries> SurfaceLoads::envelopePerSquareMetre(int colour, const st
                                                             const RoomValues& room, double u) {
     auto classNo = typeClassOf(typeClass);
     if (!classNo) return Expected<HourlySeries>::failure(unlistedValueReason);
-    return EnvelopeCoolingLoad(cltd(), place_, report_, run_.sys.City, colour, *classNo, orientation,
-                               run_.sys.AlphaOut, room.temperature, u);
+    if (!placeCorrection_) placeCorrection_ = place_.lookup(cltd(), run_.sys.City, report_);
+    return EnvelopeCoolingLoad(cltd(), *placeCorrection_, colour, *classNo, orientation, run_.sys.AlphaOut,
+                               room.temperature, u);
 }
 
 const Expected<GlassGainSeries>& SurfaceLoads::glassGain(int L, int panes, double tilt, double azimuth,

@@ -94,6 +94,9 @@ private:
     Reporter& report_;
 
     std::optional<CltdTables> cltd_;
+    // Looked up once a run: the answer stays the same once the city is found
+    // or a place chosen (cooling/cltd/place_choice.h).
+    std::optional<const PlaceCorrection*> placeCorrection_;
     // The coefficients carry over from row to row, so a selector outside its
     // range keeps the values of the row before.
     TransferCoefficients coefficients_;
