@@ -4,11 +4,14 @@
  * QINGLAN_FAULT=eio makes that one call fail with EIO and QINGLAN_FAULT=enospc
  * with ENOSPC, as on a full disk. QINGLAN_FAULT_COUNT
  * names a file that receives the number of calls made, for a sweep to know
- * how far to go. Writes to the terminal (fd 0-2) are not counted. */
+ * how far to go. Writes to the terminal (fd 0-2) are not counted.
+ * QINGLAN_NO_THREADS=N makes every start of a thread from the N-th on fail
+ * with EAGAIN, as when the user's threads are used up. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -108,4 +111,11 @@ ssize_t sendfile(int out, int in, off_t *at, size_t n) {
 ssize_t sendfile64(int out, int in, off64_t *at, size_t n) {
     if (faulted()) return -1;
     return NEXT(sendfile64)(out, in, at, n);
+}
+
+int pthread_create(pthread_t *thread, const pthread_attr_t *attr, void *(*start)(void *), void *arg) {
+    static long started;
+    const char *from = getenv("QINGLAN_NO_THREADS");
+    if (from && ++started >= atol(from)) return EAGAIN;
+    return NEXT(pthread_create)(thread, attr, start, arg);
 }

@@ -8,6 +8,7 @@
 #include <exception>
 #include <functional>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -20,11 +21,18 @@ public:
     // in order; what it throws stops the pipeline (no batch is consumed any
     // more) and is thrown by drain(). A batch comes back to be filled as the
     // consumer or, once it has failed, the filler left it.
+    // When no thread can be started, the caller consumes each batch as it
+    // hands it on.
     BatchPipeline(Batch first, Batch second, std::function<void(Batch&)> consume)
-        : consume_(std::move(consume)), filling_(std::move(first)), inFlight_(std::move(second)),
-          thread_([this] { consumeBatches(); }) {}
+        : consume_(std::move(consume)), filling_(std::move(first)), inFlight_(std::move(second)) {
+        try {
+            thread_ = std::thread([this] { consumeBatches(); });
+        } catch (const std::system_error&) {
+        }
+    }
     // Waits for the batch in flight; the one being filled is not consumed.
     ~BatchPipeline() {
+        if (!thread_.joinable()) return;
         {
             std::unique_lock lock(mutex_);
             done_.wait(lock, [this] { return !pending_; });
@@ -40,6 +48,7 @@ public:
     // Hands the batch being filled on, once the one before is consumed; the
     // batch to fill next is that one.
     void submit() {
+        if (!thread_.joinable()) return consumeHere();
         {
             std::unique_lock lock(mutex_);
             done_.wait(lock, [this] { return !pending_; });
@@ -58,6 +67,14 @@ public:
     }
 
 private:
+    void consumeHere() {
+        if (failure_) return;
+        try {
+            consume_(filling_);
+        } catch (...) {
+            failure_ = std::current_exception();
+        }
+    }
     void consumeBatches() {
         std::unique_lock lock(mutex_);
         for (;;) {
@@ -86,7 +103,7 @@ private:
     std::condition_variable work_, done_;
     bool pending_ = false, stopping_ = false;
     std::exception_ptr failure_;
-    std::thread thread_;  // last: started once the rest is made
+    std::thread thread_;  // last: started once the rest is made; none when none could be
 };
 
 }  // namespace qinglan

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <optional>
 #include <set>
+#include <system_error>
 #include <thread>
 #include <unordered_set>
 
@@ -419,14 +420,20 @@ std::optional<json> parseInParts(const std::string& interchange, StreamedSurface
         const size_t to = k < split->cuts.size() ? split->cuts[k] : split->close;
         const std::string_view elements = text.substr(from, to - from);
         parts[k].rowsAtMost = bracesIn(elements);
-        readers.emplace_back([&parts, &failed, k, elements] {
-            try {
-                ConvertedHere converted(parts[k]);
-                parseStreamingArray({"{\"s\":[", elements, "]}"}, "s", converted);
-            } catch (...) {
-                failed[k] = true;
-            }
-        });
+        try {
+            readers.emplace_back([&parts, &failed, k, elements] {
+                try {
+                    ConvertedHere converted(parts[k]);
+                    parseStreamingArray({"{\"s\":[", elements, "]}"}, "s", converted);
+                } catch (...) {
+                    failed[k] = true;
+                }
+            });
+        } catch (const std::system_error&) {
+            // No thread to be had for every part: the file is read whole.
+            for (auto& reader : readers) reader.join();
+            return std::nullopt;
+        }
     }
     std::optional<json> doc;
     try {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -149,8 +150,13 @@ SurfacePass passSurfaces(const ProjectContext& project, const RunConditions& run
     read.push_back(tableDigest("surfaces", surfaces, surfacesStamp));
     SurfaceLoads loads(run, index, air, place, project.dataDir, report);
     std::optional<LoadsAhead> loadsAhead;
-    if (const size_t threads = threadsAhead(rows.size(), run.sys))
-        loadsAhead.emplace(RunShared{rows, roomValues, run, index, air, place, project.dataDir}, threads, chunkRows);
+    if (const size_t threads = threadsAhead(rows.size(), run.sys)) {
+        try {
+            loadsAhead.emplace(RunShared{rows, roomValues, run, index, air, place, project.dataDir}, threads, chunkRows);
+        } catch (const std::system_error&) {
+            // No thread to be had: every row is computed here.
+        }
+    }
     SkippedRows skipped;
     RoomSums rooms(roomValues.size());
     SurfacePass pass;

@@ -1,5 +1,7 @@
 #include "cooling/engine/loads_ahead.h"
 
+#include <new>
+
 #include "base/reporter.h"
 
 namespace qinglan {
@@ -34,10 +36,17 @@ LoadsAhead::LoadsAhead(RunShared shared, size_t threads, size_t chunkRows)
       chunkRows_(chunkRows),
       chunks_(static_cast<uint32_t>((shared_.rows.size() + chunkRows - 1) / chunkRows)),
       slots_(chunksPerThread * threads) {
-    for (size_t i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
+    try {
+        for (size_t i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
+    } catch (...) {
+        stop();
+        throw;
+    }
 }
 
-LoadsAhead::~LoadsAhead() {
+LoadsAhead::~LoadsAhead() { stop(); }
+
+void LoadsAhead::stop() {
     stopping_.store(true);
     // A thread waiting for a slot wakes to the change and sees the stop.
     taken_.fetch_add(1);
@@ -46,6 +55,7 @@ LoadsAhead::~LoadsAhead() {
 }
 
 const std::optional<ComputedRecord>& LoadsAhead::take(size_t position) {
+    static const std::optional<ComputedRecord> leftToTheRun;
     const auto number = static_cast<uint32_t>(position / chunkRows_);
     Chunk& chunk = slotOf(number);
     if (number != ready_) {
@@ -56,14 +66,28 @@ const std::optional<ComputedRecord>& LoadsAhead::take(size_t position) {
             chunk.number.wait(held, std::memory_order_acquire);
         ready_ = number;
     }
-    return chunk.loads[position % chunkRows_];
+    const size_t at = position % chunkRows_;
+    return at < chunk.loads.size() ? chunk.loads[at] : leftToTheRun;
 }
 
-void LoadsAhead::work() {
+// What a thread computes with, its own.
+struct LoadsAhead::Computing {
     LeavingToTheRun silent;
-    MoistAir air(airA_, airB_, silent);
-    PlaceChoice place = placeAtStart_;
-    SurfaceLoads loads(shared_.run, shared_.index, air, place, shared_.dataDir, silent);
+    MoistAir air;
+    PlaceChoice place;
+    SurfaceLoads loads;
+    explicit Computing(const LoadsAhead& ahead)
+        : air(ahead.airA_, ahead.airB_, silent), place(ahead.placeAtStart_),
+          loads(ahead.shared_.run, ahead.shared_.index, air, place, ahead.shared_.dataDir, silent) {}
+};
+
+void LoadsAhead::work() {
+    std::optional<Computing> own;
+    try {
+        own.emplace(*this);
+    } catch (...) {
+        // Without its own, the chunks it takes are left to the run.
+    }
     const auto slots = static_cast<uint32_t>(slots_.size());
     for (;;) {
         const uint32_t number = next_.fetch_add(1, std::memory_order_relaxed);
@@ -76,7 +100,13 @@ void LoadsAhead::work() {
         }
         if (stopping_.load()) return;
         Chunk& chunk = slotOf(number);
-        compute(number, chunk, loads);
+        try {
+            if (!own) throw std::bad_alloc();
+            compute(number, chunk, own->loads);
+        } catch (...) {
+            // A chunk without its records is left to the run, row by row.
+            chunk.loads.clear();
+        }
         chunk.number.store(number, std::memory_order_release);
         chunk.number.notify_one();
     }

@@ -38,7 +38,8 @@ struct RunShared {
 class LoadsAhead {
 public:
     // A row is computed when the run computes it: of kind 1 to 10 in a room
-    // with a room row.
+    // with a room row. Throws std::system_error, with no thread left, when
+    // one cannot be started.
     LoadsAhead(RunShared shared, size_t threads, size_t chunkRows);
     // Lets the threads finish the chunk at hand and waits for them.
     ~LoadsAhead();
@@ -58,7 +59,9 @@ private:
         std::atomic<uint32_t> number{noChunk};  // the chunk it holds, once computed
         std::vector<std::optional<ComputedRecord>> loads;
     };
+    struct Computing;
     void work();
+    void stop();
     void compute(uint32_t number, Chunk& chunk, SurfaceLoads& loads) const;
     Chunk& slotOf(uint32_t number) { return slots_[number % slots_.size()]; }
 
