@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <string>
+#include <string_view>
 
 #include <CLI/CLI.hpp>
 
@@ -37,8 +39,15 @@ int finishStandardOutput(int exitCode) {
 }  // namespace qtz
 
 int main(int argc, char** argv) {
+    const std::string version = std::string("qtz ") + QINGLAN_VERSION;
+    // Asked for alone, the version is answered before the commands and their
+    // options are set up, which is most of a start's work.
+    if (argc == 2 && std::string_view(argv[1]) == "--version") {
+        std::cout << version << '\n';
+        return qtz::finishStandardOutput(qtz::Done);
+    }
     CLI::App app{"qtz - 青岚空调负荷计算的命令行"};
-    app.set_version_flag("--version", std::string("qtz ") + QINGLAN_VERSION, "显示版本号后退出");
+    app.set_version_flag("--version", version, "显示版本号后退出");
     app.require_subcommand(1);
     int exitCode = qtz::Done;
     for (auto& setup : qtz::commands()) setup(app, exitCode);
