@@ -87,6 +87,16 @@ struct CoolingProject : ::testing::Test {
         wea.replaceAll({row});
     }
 
+    // The project in 保定, a city of the climate table (北京's values) without
+    // place corrections of its own, so that the run asks for a place.
+    void cityWithoutPlaceCorrections() {
+        Table wea(data / files::climate, schemas::wea());
+        Row city = wea.rows()[0];
+        city.set("City", std::string("保定"));
+        wea.append(city);
+        setSys([](SystemRecord& s) { s.City = "保定"; });
+    }
+
     Row& room(int64_t roomNo, double t = 26, double rh = 60, double freshAir = 30, double area = 20) {
         return surface(roomNo, 0).set("RoomName", "房间" + std::to_string(roomNo)).set("Width", 4.0)
             .set("Height", 3.0).set("K", 5.0).set("K1", t).set("K2", rh).set("K3", freshAir).set("K4", area);

@@ -144,11 +144,7 @@ TEST_F(CoolingProject, TwoRunsGiveIdenticalFiles) {
 }
 
 TEST_F(CoolingProject, ThePlaceIsAskedOnceWhileTheDialogStaysOpen) {
-    Table wea(data / files::climate, schemas::wea());
-    Row row = wea.rows()[0];
-    row.set("City", std::string("保定"));
-    wea.append(row);
-    setSys([](SystemRecord& s) { s.City = "保定"; });
+    cityWithoutPlaceCorrections();
     room(1001);
     surface(1001, 3).set("Width", 8.0).set("Height", 6.0).set("K", 1.0).set("Type1", std::string("Ⅲ"));
     surface(1001, 3).set("Width", 8.0).set("Height", 6.0).set("K", 1.0).set("Type1", std::string("Ⅲ"));
@@ -290,11 +286,7 @@ TEST_F(CoolingProject, ResultsRecordedWithTheSerialCheckSumStayWhole) {
 // left to the run, which asks once. Every record comes in table order with its
 // own load: roof (40 + 1.5) × 0.94 − 26 per m², internal wall 1 × 1 × 1 × (K1 − 26).
 TEST_F(CoolingProject, RowsComputedAheadComeInTableOrderAndTheRunAsksOnce) {
-    Table wea(data / files::climate, schemas::wea());
-    Row city = wea.rows()[0];
-    city.set("City", std::string("保定"));
-    wea.append(city);
-    setSys([](SystemRecord& s) { s.City = "保定"; });
+    cityWithoutPlaceCorrections();
     constexpr int rooms = 1200;
     for (int i = 0; i < rooms; ++i) {
         room(1001 + i);
