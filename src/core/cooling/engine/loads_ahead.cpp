@@ -1,6 +1,6 @@
 #include "cooling/engine/loads_ahead.h"
 
-#include <new>
+#include <algorithm>
 
 #include "base/reporter.h"
 
@@ -67,7 +67,7 @@ const std::optional<ComputedRecord>& LoadsAhead::take(size_t position) {
         ready_ = number;
     }
     const size_t at = position % chunkRows_;
-    return at < chunk.loads.size() ? chunk.loads[at] : leftToTheRun;
+    return at < chunk.records.size() ? chunk.records[at] : leftToTheRun;
 }
 
 // What a thread computes with, its own.
@@ -100,13 +100,16 @@ void LoadsAhead::work() {
         }
         if (stopping_.load()) return;
         Chunk& chunk = slotOf(number);
-        try {
-            if (!own) throw std::bad_alloc();
-            compute(number, chunk, own->loads);
-        } catch (...) {
-            // A chunk without its records is left to the run, row by row.
-            chunk.loads.clear();
+        bool computed = false;
+        if (own) {
+            try {
+                compute(number, chunk, own->loads);
+                computed = true;
+            } catch (...) {
+            }
         }
+        // A chunk without its records is left to the run, row by row.
+        if (!computed) chunk.records.clear();
         chunk.number.store(number, std::memory_order_release);
         chunk.number.notify_one();
     }
@@ -116,19 +119,19 @@ void LoadsAhead::compute(uint32_t number, Chunk& chunk, SurfaceLoads& loads) con
     const size_t first = number * chunkRows_;
     const size_t last = std::min(first + chunkRows_, shared_.rows.size());
     // Made by the thread that fills it first, so that the run does not wait for its pages.
-    if (chunk.loads.size() != chunkRows_) chunk.loads.resize(chunkRows_);
+    if (chunk.records.size() != chunkRows_) chunk.records.resize(chunkRows_);
     size_t at = 0;
     shared_.rows.forEachIn(first, last, [&](const SurfaceRow& row) {
-        auto& load = chunk.loads[at++];
-        load.reset();
+        auto& record = chunk.records[at++];
+        record.reset();
         if (row.FaceNo < face::ExternalWall || row.FaceNo > face::Water) return true;
         const auto room = shared_.rooms.find(row.RoomNo);
         if (room == shared_.rooms.end()) return true;
         try {
-            load = computedRecord(row, room->second, loads.of(row, room->second), shared_.run.sys.SafetyFactor);
+            record = computedRecord(row, room->second, loads.of(row, room->second), shared_.run.sys.SafetyFactor);
         } catch (...) {
             // Left to the run, which meets the same failure in its turn.
-            load.reset();
+            record.reset();
         }
         return true;
     });

@@ -14,7 +14,6 @@
 #include <filesystem>
 #include <optional>
 #include <thread>
-#include <unordered_map>
 #include <vector>
 
 #include "cooling/engine/computed_record.h"
@@ -57,7 +56,7 @@ private:
     static constexpr uint32_t noChunk = UINT32_MAX;
     struct Chunk {
         std::atomic<uint32_t> number{noChunk};  // the chunk it holds, once computed
-        std::vector<std::optional<ComputedRecord>> loads;
+        std::vector<std::optional<ComputedRecord>> records;
     };
     struct Computing;
     void work();
