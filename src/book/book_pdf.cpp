@@ -2,9 +2,10 @@
 
 #include <atomic>
 #include <charconv>
-#include <thread>
 #include <cmath>
 #include <iterator>
+#include <system_error>
+#include <thread>
 
 #include <fmt/format.h>
 #include <zlib.h>
@@ -12,6 +13,7 @@
 #include <QPaintEngine>
 #include <QPainterPath>
 
+#include "base/usable_cores.h"
 #include "book/book_glyphs.h"
 #include "store/file_helpers.h"
 
@@ -384,9 +386,15 @@ void BookPdf::writePendingPages() {
     auto work = [&] {
         for (size_t i; (i = next++) < pending_.size();) packed[i] = compressed(pending_[i]);
     };
-    const unsigned helpers = std::min(3u, std::max(1u, std::thread::hardware_concurrency()) - 1);
+    const size_t helpers = std::min<size_t>(3, qinglan::usableCores() - 1);
     std::vector<std::thread> threads;
-    for (unsigned t = 0; t < helpers; ++t) threads.emplace_back(work);
+    for (size_t t = 0; t < helpers; ++t) {
+        try {
+            threads.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;  // the pages left are compressed here
+        }
+    }
     work();
     for (auto& t : threads) t.join();
     for (const auto& stream : packed) {

@@ -16,6 +16,7 @@
 #include "base/control_characters.h"
 #include "base/gb2312.h"
 #include "base/overloaded.h"
+#include "base/usable_cores.h"
 #include "params/default_record.h"
 #include "params/system_record.h"
 #include "project/json_array_split.h"
@@ -406,7 +407,7 @@ size_t bracesIn(std::string_view text) {
 // boundary between two elements leaves a part that does not parse.
 std::optional<json> parseInParts(const std::string& interchange, StreamedSurfaces& surfaces) {
     constexpr size_t bytesWorthParts = size_t{4} << 20;
-    const size_t threads = std::min<size_t>(std::thread::hardware_concurrency(), 8);
+    const size_t threads = std::min<size_t>(usableCores(), 8);
     if (threads < 2 || interchange.size() < bytesWorthParts) return std::nullopt;
     const auto split = splitTopLevelArray(interchange, "surfaces", threads);
     if (!split || split->cuts.empty()) return std::nullopt;

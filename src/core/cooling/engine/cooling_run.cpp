@@ -5,12 +5,12 @@
 #include <set>
 #include <string>
 #include <system_error>
-#include <thread>
 #include <vector>
 
 #include <fmt/format.h>
 
 #include "base/content_digest.h"
+#include "base/usable_cores.h"
 #include "cooling/engine/computed_record.h"
 #include "cooling/engine/loads_ahead.h"
 #include "cooling/engine/room_values.h"
@@ -119,8 +119,7 @@ constexpr size_t maxThreadsAhead = 3;
 
 size_t threadsAhead(size_t rows, const SystemRecord& sys) {
     if (!coefficientsFromSelectorsAlone(sys.RoomStructure, sys.FurnitureType, sys.FloorType)) return 0;
-    const size_t cores = std::thread::hardware_concurrency();
-    return std::min({cores > 1 ? cores - 1 : 0, maxThreadsAhead, (rows + chunkRows - 1) / chunkRows});
+    return std::min({usableCores() - 1, maxThreadsAhead, (rows + chunkRows - 1) / chunkRows});
 }
 
 // What the surface pass leaves for the results: the rooms summed, the sum of
