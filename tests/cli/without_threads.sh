@@ -1,17 +1,23 @@
 #!/bin/sh
 # The runs, the import and the breakdown give the same files and texts when no
-# thread can be started, or only some (support/fault_shim.c), as when they can:
-# the work a thread would take is done by the command itself.
+# thread can be started, or only some (support/fault_shim.c), and on a single
+# processor, as when they can: the work a thread would take is done by the
+# command itself.
 . "$(dirname "$0")/support/preamble.sh"
 SHIM="${QINGLAN_FAULT_SHIM:?the fault shim (QINGLAN_FAULT_SHIM) is needed}"
 
 # runs OUT [FROM]: a fresh project from the sample, every run and the
-# breakdown, threads failing from the FROM-th start on when given. Each runs
-# in the same folder, as the reports name the project's path, and is moved to OUT.
+# breakdown, threads failing from the FROM-th start on when given, on a single
+# processor when FROM is "one". Each runs in the same folder, as the reports
+# name the project's path, and is moved to OUT.
 runs() {
     out="$WORK/run"; rm -rf "$out"; mkdir -p "$out"
     name=$1
-    if [ $# -gt 1 ]; then set -- env QINGLAN_NO_THREADS="$2" LD_PRELOAD="$SHIM" "$QTZ"; else set -- "$QTZ"; fi
+    case "${2:-}" in
+        "") set -- "$QTZ" ;;
+        one) set -- taskset -c "$(taskset -pc $$ | sed 's/.*: *//; s/[,-].*//')" "$QTZ" ;;
+        *) set -- env QINGLAN_NO_THREADS="$2" LD_PRELOAD="$SHIM" "$QTZ" ;;
+    esac
     "$@" import "$out/p.QTZ" "$SRC/samples/office.json" >/dev/null || fail "import ($name)"
     "$@" cool "$out/p.QTZ" > "$out/cool.txt" 2>&1 || fail "cool ($name): $(cat "$out/cool.txt")"
     "$@" heat "$out/p.QTZ" > "$out/heat.txt" 2>&1 || fail "heat ($name)"
@@ -22,9 +28,9 @@ runs() {
 }
 SRC="$2"
 runs threads
-for from in 1 2 3 4; do
+for from in 1 2 3 4 one; do
     runs "from$from" "$from"
     for f in cool.txt heat.txt acheat.txt breakdown.txt export.json pfac.dat prom.dat; do
-        cmp -s "$WORK/threads/$f" "$WORK/from$from/$f" || fail "$f differs when threads fail from the ${from}th on"
+        cmp -s "$WORK/threads/$f" "$WORK/from$from/$f" || fail "$f differs with threads failing from start $from on"
     done
 done

@@ -12,6 +12,8 @@
 #include <thread>
 #include <utility>
 
+#include "base/usable_cores.h"
+
 namespace qinglan {
 
 template <class Batch>
@@ -21,10 +23,11 @@ public:
     // in order; what it throws stops the pipeline (no batch is consumed any
     // more) and is thrown by drain(). A batch comes back to be filled as the
     // consumer or, once it has failed, the filler left it.
-    // When no thread can be started, the caller consumes each batch as it
-    // hands it on.
+    // On a single processor, or when no thread can be started, the caller
+    // consumes each batch as it hands it on.
     BatchPipeline(Batch first, Batch second, std::function<void(Batch&)> consume)
         : consume_(std::move(consume)), filling_(std::move(first)), inFlight_(std::move(second)) {
+        if (usableCores() < 2) return;
         try {
             thread_ = std::thread([this] { consumeBatches(); });
         } catch (const std::system_error&) {
