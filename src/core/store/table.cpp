@@ -22,9 +22,9 @@ namespace {
 
 std::chrono::milliseconds busyTimeout{5000};
 
-// SQLite is used by one thread only (the threads of the batch pipelines and
-// the import's part readers never call it): it needs neither its mutexes nor
-// its memory statistics, which cost a lock per allocation. Configured once,
+// SQLite is used by one thread only (no thread the core starts calls it,
+// docs/architecture.md): it needs neither its mutexes nor its memory
+// statistics, which cost a lock per allocation. Configured once,
 // before the first connection initialises the library.
 void configureSqliteOnce() {
     static const bool configured = [] {

@@ -103,7 +103,7 @@ TEST(EnvelopeCoolingLoad, MediumWallOfTheWorkedExample) {
     CltdTables tables(std::vector<HourlySeries>(54, flat), {beijing});
     PlaceChoice choice;
     RecordingReporter report;
-    auto q = EnvelopeCoolingLoad(tables, choice, report, "北京", 1, 1, 1, 18.6, 26, 1.0);
+    auto q = EnvelopeCoolingLoad(tables, choice.lookup(tables, "北京", report), 1, 1, 1, 18.6, 26, 1.0);
     for (double v : q) EXPECT_NEAR(v, 10.375, 1e-12);
     EXPECT_TRUE(choice.cityFound);
     EXPECT_TRUE(report.entries.empty());
@@ -117,10 +117,10 @@ TEST(EnvelopeCoolingLoad, RoofTakesTheLightClassGroupAtColumnNine) {
     PlaceChoice choice;
     RecordingReporter report;
     // "天津" has base 10: class Ⅴ roof Δ = (10 + 100 + 8) / 10; table 44 hour 1 = 44.01.
-    auto q = EnvelopeCoolingLoad(tables, choice, report, "天津", 2, 5, 9, 18.6, 26, 2.0);
+    auto q = EnvelopeCoolingLoad(tables, choice.lookup(tables, "天津", report), 2, 5, 9, 18.6, 26, 2.0);
     EXPECT_NEAR(q[0], 2.0 * ((44.01 + 11.8) * 0.88 - 26), 1e-12);
     // Class Ⅳ wall facing 西北: Δ = (10 + 3) / 10; table 30.
-    q = EnvelopeCoolingLoad(tables, choice, report, "天津", 1, 4, 4, 23.6, 26, 1.0);
+    q = EnvelopeCoolingLoad(tables, choice.lookup(tables, "天津", report), 1, 4, 4, 23.6, 26, 1.0);
     EXPECT_NEAR(q[23], (30.24 + 1.3) * 0.97 * 0.97 - 26, 1e-12);
 }
 
@@ -206,7 +206,7 @@ TEST(PlaceChoice, ATypedPlaceWithoutRecordGivesNoCorrection) {
     AnsweringReporter report("喀什");
     EXPECT_EQ(choice.lookup(tables, "苏州", report), nullptr);
     EXPECT_EQ(placeCorrection(nullptr, 1, 1), 0);
-    auto q = EnvelopeCoolingLoad(tables, choice, report, "苏州", 1, 1, 1, 18.6, 0, 1.0);
+    auto q = EnvelopeCoolingLoad(tables, choice.lookup(tables, "苏州", report), 1, 1, 1, 18.6, 0, 1.0);
     EXPECT_NEAR(q[0], 0.01 * 0.97, 1e-12);
     EXPECT_EQ(report.entries.size(), 1u);
 }

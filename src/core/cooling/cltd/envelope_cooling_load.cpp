@@ -22,13 +22,6 @@ double placeCorrection(const PlaceCorrection* place, int typeClass, int orientat
     return group.at(static_cast<size_t>(orientation - 1)) / 10;
 }
 
-HourlySeries EnvelopeCoolingLoad(const CltdTables& tables, PlaceChoice& choice, Reporter& report,
-                                 std::string_view city, int colour, int typeClass, int orientation,
-                                 double alphaW, double roomTemperature, double K) {
-    return EnvelopeCoolingLoad(tables, choice.lookup(tables, city, report), colour, typeClass, orientation, alphaW,
-                               roomTemperature, K);
-}
-
 HourlySeries EnvelopeCoolingLoad(const CltdTables& tables, const PlaceCorrection* place, int colour, int typeClass,
                                  int orientation, double alphaW, double roomTemperature, double K) {
     const double delta = placeCorrection(place, typeClass, orientation);

@@ -2,12 +2,8 @@
 // temperature method.
 #pragma once
 
-#include <string_view>
-
 #include "base/hourly_series.h"
-#include "base/reporter.h"
 #include "cooling/cltd/cltd_tables.h"
-#include "cooling/cltd/place_choice.h"
 
 namespace qinglan {
 
@@ -18,14 +14,11 @@ double kRho(int colour, int orientation);
 // Δ in °C for a type class 1..6 and orientation 1..9; 0 without a record.
 double placeCorrection(const PlaceCorrection* place, int typeClass, int orientation);
 
-// city: `City` of the system record (UTF-8); colour: `WallColour` or
+// place: the correction record of the project's city or the place chosen
+// for it (PlaceChoice::lookup), null when none; colour: `WallColour` or
 // `RoofColour`; typeClass 1..6 ("Ⅰ".."Ⅵ"); orientation 1..8 for a wall, 9 for
 // a roof; alphaW `AlphaOut`; K of the surface. W/m², negative when the
 // corrected cooling-load temperature is below the room temperature.
-HourlySeries EnvelopeCoolingLoad(const CltdTables& tables, PlaceChoice& choice, Reporter& report,
-                                 std::string_view city, int colour, int typeClass, int orientation,
-                                 double alphaW, double roomTemperature, double K);
-// The same with the place's correction record already looked up (null: none).
 HourlySeries EnvelopeCoolingLoad(const CltdTables& tables, const PlaceCorrection* place, int colour, int typeClass,
                                  int orientation, double alphaW, double roomTemperature, double K);
 
